@@ -1,0 +1,338 @@
+#pragma once
+// Scene objects: a GameObject carries a name, tag, layer, an active flag, a Transform and a
+// list of components. Behaviour lives in components with creation, enable, start, update,
+// physics-step, disable and destroy callbacks.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+class Rigidbody2D;
+class Joint2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& o);
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view t) const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    // True between OnEnable and OnDisable: the object is active in the hierarchy and this
+    // component is enabled.
+    bool isActiveAndEnabled() const { return live_; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    // Routines owned by this component. They stop when it is disabled or destroyed.
+    RoutineHandle StartRoutine(Routine r);
+    void StopRoutine(RoutineHandle& h);
+    void StopRoutine(const RoutineHandle& h);
+    void StopAllRoutines();
+
+    // A deep copy for Instantiate(object). Components that cannot be copied return null (the
+    // copy then lacks them and a warning is logged).
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // Called on each copied component after the whole tree is copied; map resolves an object
+    // of the original tree to its copy (null when outside the copied tree).
+    virtual void OnCloned(const class CloneMap& map) { (void)map; }
+
+    // ---- callbacks ----
+    virtual void Awake() {}          // once, at the first activation in the hierarchy
+    virtual void OnEnable() {}       // each time it becomes active and enabled
+    virtual void Start() {}          // once, before the first update, after the batch's Awakes
+    virtual void Update() {}         // every frame
+    virtual void FixedUpdate() {}    // every physics step
+    virtual void LateUpdate() {}     // every frame, after all updates
+    virtual void OnDisable() {}      // each time it stops being active and enabled
+    virtual void OnDestroy() {}      // when destroyed, if it was ever created
+    virtual void OnApplicationQuit() {}
+    virtual void OnCollisionEnter2D(const Collision2D& c) { (void)c; }
+    virtual void OnCollisionStay2D(const Collision2D& c) { (void)c; }
+    virtual void OnCollisionExit2D(const Collision2D& c) { (void)c; }
+    virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+    virtual void OnJointBreak2D(Joint2D* joint) { (void)joint; }
+    // Set by components that need the stay callbacks (they cost a call per contact per step).
+    virtual bool wantsStayCallbacks() const { return false; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool destroyPending_ = false;
+    bool startQueued_ = false;
+    int32_t liveIndex_ = -1;
+};
+
+// Opt-in copy support: `class Foo : public Cloneable<Foo> { ... }` copies by copy constructor.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+enum class Space { Self, World };
+
+class Transform final : public Component {
+public:
+    Vec3 localPosition() const { return localPos_; }
+    void setLocalPosition(Vec3 p);
+    Quat localRotation() const { return localRot_; }
+    void setLocalRotation(Quat q);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s);
+    Vec3 localEulerAngles() const { return localRot_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::Euler(e)); }
+
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    Quat rotation() const;
+    void setRotation(Quat q);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 e) { setRotation(Quat::Euler(e)); }
+    void SetPositionAndRotation(Vec3 p, Quat q);
+    // World scale ignoring skew, as the phone engine reports it.
+    Vec3 lossyScale() const;
+
+    Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+    Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+    Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+    void setUp(Vec3 dir);
+    void setRight(Vec3 dir);
+
+    Vec3 TransformPoint(Vec3 p) const { return localToWorld().MultiplyPoint(p); }
+    Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocal().MultiplyPoint(p); }
+    Vec3 TransformVector(Vec3 v) const { return localToWorld().MultiplyVector(v); }
+    Vec3 InverseTransformVector(Vec3 v) const { return worldToLocal().MultiplyVector(v); }
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 InverseTransformDirection(Vec3 d) const { return Quat::Inverse(rotation()) * d; }
+    void Translate(Vec3 d, Space space = Space::Self);
+    void Rotate(Vec3 eulers, Space space = Space::Self);
+    void RotateAround(Vec3 point, Vec3 axis, float degrees);
+
+    const Affine& localToWorld() const;
+    Affine worldToLocal() const { return localToWorld().Inverse(); }
+
+    Transform* parent() const { return parent_; }
+    Transform* root() const;
+    // Keeps the world placement when worldPositionStays, else the local one.
+    void SetParent(Transform* p, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int i);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform* p) const;
+    // Direct child by name, or a path of names "a/b/c".
+    Transform* Find(std::string_view path) const;
+
+    // Bumped whenever this transform's world placement may have changed (its own or an
+    // ancestor's). Physics bodies compare it to notice moves made by game code.
+    uint32_t worldVersion() const { return version_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    void Invalidate();
+
+    Vec3 localPos_{};
+    Quat localRot_{};
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable Affine world_{};
+    mutable Quat worldRot_{};
+    mutable bool dirty_ = true;
+    uint32_t version_ = 1;
+};
+
+class GameObject final : public Object {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
+
+    // Creates an object in the current scene (under parent when given).
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // The first active object with this name or path anywhere in the scene.
+    static GameObject* Find(std::string_view nameOrPath);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(std::string_view t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void setLayer(int l) { layer_ = (l < 0 || l > 31) ? 0 : l; ++layerVersion_; }
+    uint32_t layerVersion() const { return layerVersion_; }
+
+    Transform& transform() { return *transform_; }
+    const Transform& transform() const { return *transform_; }
+    Transform* transformPtr() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool a);
+    bool isDestroyPending() const { return destroyPending_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    Component* AttachComponent(std::unique_ptr<Component> c);
+
+    template <class T> T* GetComponent() const {
+        for (auto& c : components_)
+            if (!c->destroyPending_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroyPending_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // First node called name, breadth first, this node included; inactive nodes only when asked.
+    GameObject* FindChild(std::string_view name, bool includeInactive = false);
+    std::vector<GameObject*> FindChildren(std::string_view name, bool includeInactive = false);
+
+    // Kept across scene loads (a root only, like the engine we port from).
+    void DontDestroyOnLoad();
+    bool dontDestroyOnLoad() const { return dontDestroy_; }
+    Scene* scene() const { return scene_; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+    explicit GameObject(std::string name);
+    template <class F> void VisitDepthFirst(F&& f, bool includeInactive) const;
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    uint32_t layerVersion_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroyPending_ = false;
+    bool dontDestroy_ = false;
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;
+    size_t sceneIndex_ = 0;
+};
+
+class CloneMap {
+public:
+    GameObject* Map(const GameObject* original) const;
+    Component* Map(const Component* original) const;
+    template <class T> T* MapAs(const T* original) const {
+        if constexpr (std::is_base_of_v<GameObject, T>) return Map(original);
+        else return dynamic_cast<T*>(Map(static_cast<const Component*>(original)));
+    }
+    template <class T> Handle<T> MapHandle(const Handle<T>& h) const {
+        T* o = h.get();
+        if (!o) return {};
+        T* m = MapAs<T>(o);
+        return m ? Handle<T>(m) : h;  // outside the copied tree: keep pointing at the original
+    }
+    std::vector<std::pair<const GameObject*, GameObject*>> objects;
+    std::vector<std::pair<const Component*, Component*>> components;
+};
+
+// ---- template definitions ----
+
+template <class F>
+void GameObject::VisitDepthFirst(F&& f, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    if (!f(const_cast<GameObject*>(this))) return;
+    for (Transform* ch : transform_->children_) ch->gameObject()->VisitDepthFirst(f, includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    VisitDepthFirst(
+        [&](GameObject* go) {
+            if (found) return false;
+            found = go->GetComponent<T>();
+            return !found;
+        },
+        includeInactive);
+    return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    VisitDepthFirst(
+        [&](GameObject* go) {
+            for (auto& c : go->components_)
+                if (!c->destroyPending_)
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            return true;
+        },
+        includeInactive);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+}
+
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const {
+    return gameObject_->GetComponentInChildren<T>(inc);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return gameObject_->GetComponentsInChildren<T>(inc);
+}
+template <class T> T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace eng

@@ -1,0 +1,687 @@
+#include "engine/core/scene.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+
+namespace eng {
+
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() {
+    if (!g_current) g_current = this;
+}
+
+Scene::~Scene() {
+    Clear();
+    systems_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene& Scene::Current() {
+    if (!g_current) {
+        static Scene fallback;  // registers itself as current
+        (void)fallback;
+    }
+    return *g_current;
+}
+bool Scene::HasCurrent() { return g_current != nullptr; }
+void Scene::SetCurrent(Scene* s) { g_current = s; }
+
+// ---------------- creation ----------------
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->scene_ = this;
+    raw->sceneIndex_ = all_.size();
+    all_.push_back(std::move(go));
+    auto tr = std::make_unique<Transform>();
+    tr->gameObject_ = raw;
+    raw->transform_ = tr.get();
+    tr->awoken_ = tr->started_ = true;  // transforms take no callbacks
+    raw->components_.push_back(std::move(tr));
+    if (parent) {
+        raw->transform_->parent_ = parent;
+        parent->children_.push_back(raw->transform_);
+    } else {
+        roots_.push_back(raw);
+    }
+    if (buildDepth_ > 0) built_.emplace_back(raw);
+    Refresh(raw);
+    return raw;
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild() {
+    if (buildDepth_ == 0) return;
+    if (--buildDepth_ > 0) return;
+    auto built = std::move(built_);
+    built_.clear();
+    std::unordered_set<const GameObject*> set;
+    for (auto& h : built)
+        if (h) set.insert(h.get());
+    // Refresh each top of the batch once; the refresh walks the subtree parent first.
+    for (auto& h : built) {
+        GameObject* g = h.get();
+        if (!g) continue;
+        Transform* p = g->transform_->parent_;
+        if (p && set.count(p->gameObject())) continue;
+        Refresh(g);
+    }
+}
+
+GameObject* Scene::Instantiate(const Prefab& p, Transform* parent, bool active) {
+    BeginBuild();
+    GameObject* root = CreateGameObject(p.name.empty() ? p.path : p.name, nullptr);
+    if (p.build) p.build(*root);
+    if (!active) root->activeSelf_ = false;
+    if (parent) root->transform_->SetParent(parent, false);
+    EndBuild();
+    return root;
+}
+
+GameObject* Scene::Instantiate(const Prefab& p, Vec3 pos, Quat rot, Transform* parent, bool active) {
+    BeginBuild();
+    GameObject* root = CreateGameObject(p.name.empty() ? p.path : p.name, nullptr);
+    if (p.build) p.build(*root);
+    if (!active) root->activeSelf_ = false;
+    if (parent) root->transform_->SetParent(parent, false);
+    root->transform_->SetPositionAndRotation(pos, rot);
+    EndBuild();
+    return root;
+}
+
+GameObject* Scene::CloneTree(const GameObject* src, Transform* parent, CloneMap& map) {
+    GameObject* dst = CreateGameObject(src->name_, parent);
+    dst->tag_ = src->tag_;
+    dst->layer_ = src->layer_;
+    dst->activeSelf_ = src->activeSelf_;
+    Transform& st = *src->transform_;
+    Transform& dt = *dst->transform_;
+    dt.localPos_ = st.localPos_;
+    dt.localRot_ = st.localRot_;
+    dt.localScale_ = st.localScale_;
+    dt.Invalidate();
+    map.objects.emplace_back(src, dst);
+    map.components.emplace_back(src->transform_, dst->transform_);
+    for (auto& c : src->components_) {
+        if (c.get() == src->transform_ || c->destroyPending_) continue;
+        auto copy = c->Clone();
+        if (!copy) {
+            Log::Warning("Instantiate: a component of '" + src->name_ + "' cannot be copied");
+            continue;
+        }
+        Component* raw = copy.get();
+        raw->gameObject_ = dst;
+        dst->components_.push_back(std::move(copy));
+        map.components.emplace_back(c.get(), raw);
+    }
+    for (Transform* ch : st.children_) CloneTree(ch->gameObject(), dst->transform_, map);
+    return dst;
+}
+
+GameObject* Scene::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (!original) {
+        Log::Error("Instantiate: the object to copy is null");
+        return nullptr;
+    }
+    BeginBuild();
+    CloneMap map;
+    GameObject* root = CloneTree(original, nullptr, map);
+    root->name_ += "(Clone)";
+    if (parent) root->transform_->SetParent(parent, worldPositionStays);
+    for (auto& [orig, copy] : map.components) copy->OnCloned(map);
+    EndBuild();
+    return root;
+}
+
+// ---------------- lifecycle ----------------
+
+void Scene::Refresh(GameObject* go) {
+    if (!go) return;
+    RefreshNode(go);
+}
+
+void Scene::RefreshNode(GameObject* go) {
+    Transform* p = go->transform_->parent_;
+    bool desired = go->activeSelf_ && !go->destroyPending_ && (!p || p->gameObject()->activeInHierarchy_);
+    go->activeInHierarchy_ = desired;
+    if (buildDepth_ == 0) {
+        if (desired) {
+            for (size_t i = 0; i < go->components_.size(); ++i) {
+                if (!go->activeInHierarchy_) break;  // something in a callback turned it off
+                Component* c = go->components_[i].get();
+                if (c->destroyPending_) continue;
+                if (!c->awoken_) {
+                    c->awoken_ = true;
+                    c->Awake();
+                    if (!go->activeInHierarchy_) break;
+                }
+                if (c->enabled_ && !c->live_) Enliven(c);
+            }
+        } else {
+            for (size_t i = 0; i < go->components_.size(); ++i) {
+                Component* c = go->components_[i].get();
+                if (c->live_) Deaden(c);
+            }
+        }
+    }
+    // Children follow; copy the list since callbacks may re-parent.
+    if (!go->transform_->children_.empty()) {
+        std::vector<Handle<GameObject>> kids;
+        kids.reserve(go->transform_->children_.size());
+        for (Transform* c : go->transform_->children_) kids.emplace_back(c->gameObject());
+        for (auto& k : kids) {
+            GameObject* g = k.get();
+            if (!g || g->transform_->parent_ != go->transform_) continue;
+            // Skip subtrees already in the wanted state (cheap re-activation of big holders
+            // is not needed: every node is visited so its components are reconciled).
+            RefreshNode(g);
+        }
+    }
+}
+
+void Scene::Enliven(Component* c) {
+    c->live_ = true;
+    c->liveIndex_ = static_cast<int32_t>(live_.size());
+    live_.push_back(c);
+    if (!c->started_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.emplace_back(c);
+    }
+    c->OnEnable();
+}
+
+void Scene::Deaden(Component* c) {
+    c->live_ = false;
+    if (c->liveIndex_ >= 0 && static_cast<size_t>(c->liveIndex_) < live_.size() && live_[c->liveIndex_] == c) {
+        live_[c->liveIndex_] = nullptr;
+        liveDirty_ = true;
+    }
+    c->liveIndex_ = -1;
+    StopRoutinesOf(c);
+    c->OnDisable();
+}
+
+void Scene::ComponentEnabledChanged(Component* c) {
+    if (buildDepth_ > 0 || c->destroyPending_) return;
+    GameObject* go = c->gameObject_;
+    if (c->enabled_ && go->activeInHierarchy_ && !c->live_) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && go->activeInHierarchy_ && !c->live_) Enliven(c);
+    } else if (!c->enabled_ && c->live_) {
+        Deaden(c);
+    }
+}
+
+void Scene::ComponentAttached(Component* c) {
+    if (buildDepth_ > 0) return;
+    GameObject* go = c->gameObject_;
+    if (!go->activeInHierarchy_) return;
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && go->activeInHierarchy_ && !c->live_ && !c->destroyPending_) Enliven(c);
+}
+
+void Scene::OnReparented(GameObject* go, Transform* oldParent) {
+    bool wasRoot = oldParent == nullptr;
+    bool isRoot = go->transform_->parent_ == nullptr;
+    if (wasRoot && !isRoot) RemoveRoot(go);
+    if (!wasRoot && isRoot) roots_.push_back(go);
+    Refresh(go);
+}
+
+void Scene::RemoveRoot(GameObject* go) {
+    auto it = std::find(roots_.begin(), roots_.end(), go);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+void Scene::DispatchToComponents(GameObject* go, const std::function<void(Component*)>& f) const {
+    if (!go || !go->activeInHierarchy_) return;
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->live_ && !c->destroyPending_) f(c);
+    }
+}
+
+void Scene::FlushStarts() {
+    while (!startQueue_.empty()) {
+        auto q = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& h : q) {
+            Component* c = h.get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->live_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::CompactLive() {
+    if (!liveDirty_) return;
+    size_t w = 0;
+    for (size_t r = 0; r < live_.size(); ++r) {
+        Component* c = live_[r];
+        if (!c) continue;
+        c->liveIndex_ = static_cast<int32_t>(w);
+        live_[w++] = c;
+    }
+    live_.resize(w);
+    liveDirty_ = false;
+}
+
+// ---------------- frame ----------------
+
+void Scene::Tick(float unscaledDt) {
+    BeginFrame(unscaledDt);
+    RunFixedSteps();
+    RunUpdate();
+    RunLateUpdate();
+    EndFrame();
+}
+
+void Scene::BeginFrame(float unscaledDt) {
+    Time::BeginFrame(unscaledDt);
+    ++frame_;
+    for (auto& s : systems_) s->OnFrameStart();
+}
+
+void Scene::StepFixed() {
+    Time::BeginFixedStep();
+    FlushStarts();
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n && i < live_.size(); ++i)
+        if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+    ResumeRoutines(true);
+    for (auto& s : systems_) s->OnFixedStep(Time::fixedDeltaTime());
+    Time::EndFixedStep();
+}
+
+void Scene::RunFixedSteps() {
+    accumulator_ += Time::deltaTime();
+    const double step = Time::fixedDeltaTime();
+    int steps = 0;
+    // A small tolerance keeps a 1/60 s frame from drifting a step late through rounding.
+    while (accumulator_ + 1e-7 >= step) {
+        if (steps >= maxFixedStepsPerFrame) {
+            accumulator_ = 0;  // drop what cannot be caught up rather than spiral
+            break;
+        }
+        StepFixed();
+        accumulator_ -= step;
+        ++steps;
+    }
+}
+
+void Scene::RunUpdate() {
+    FlushStarts();
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n && i < live_.size(); ++i)
+        if (Component* c = live_[i]; c && c->started_) c->Update();
+    ResumeRoutines(false);
+    for (auto& s : systems_) s->OnAfterUpdate();
+}
+
+void Scene::RunLateUpdate() {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n && i < live_.size(); ++i)
+        if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+    for (auto& s : systems_) s->OnAfterLateUpdate();
+}
+
+void Scene::EndFrame() {
+    ProcessDestroys();
+    CompactLive();
+    CompactRoutines();
+    if (pendingScene_ >= 0) {
+        int idx = pendingScene_;
+        pendingScene_ = -1;
+        for (auto& s : systems_) s->OnSceneUnload();
+        std::vector<GameObject*> doomed;
+        for (GameObject* r : roots_)
+            if (!r->dontDestroy_) doomed.push_back(r);
+        std::vector<Handle<GameObject>> hs(doomed.begin(), doomed.end());
+        for (auto& h : hs)
+            if (h) DestroyNow(h.get());
+        CompactLive();
+        sceneIndex_ = idx;
+        auto it = sceneLoaders_.find(idx);
+        if (it != sceneLoaders_.end()) it->second();
+        else Log::Error("LoadScene: no scene with index " + std::to_string(idx));
+    }
+    for (auto& s : systems_) s->OnEndFrame();
+}
+
+// ---------------- destruction ----------------
+
+void Scene::Destroy(GameObject* go, float delay) {
+    if (!go) return;
+    if (delay > 0) {
+        delayed_.push_back({Time::time() + delay, Handle<GameObject>(go), {}});
+        return;
+    }
+    if (go->destroyPending_) return;
+    pendingDestroy_.emplace_back(go);
+}
+
+void Scene::Destroy(Component* c, float delay) {
+    if (!c) return;
+    if (dynamic_cast<Transform*>(c)) {
+        Log::Error("Destroying a transform is not allowed; destroy its object instead");
+        return;
+    }
+    if (delay > 0) {
+        delayed_.push_back({Time::time() + delay, {}, Handle<Component>(c)});
+        return;
+    }
+    pendingComponentDestroy_.emplace_back(c);
+}
+
+void Scene::DestroyImmediate(GameObject* go) {
+    if (go) DestroyNow(go);
+}
+
+void Scene::ProcessDestroys() {
+    if (!delayed_.empty()) {
+        double now = Time::time();
+        std::vector<DelayedDestroy> keep;
+        for (auto& d : delayed_) {
+            if (d.at <= now) {
+                if (d.go) pendingDestroy_.push_back(d.go);
+                if (d.comp) pendingComponentDestroy_.push_back(d.comp);
+            } else {
+                keep.push_back(d);
+            }
+        }
+        delayed_ = std::move(keep);
+    }
+    // Destruction may call OnDestroy, which may destroy more: loop until quiet.
+    for (int guard = 0; guard < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++guard) {
+        auto comps = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (auto& h : comps)
+            if (Component* c = h.get()) DestroyComponentNow(c);
+        auto gos = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& h : gos)
+            if (GameObject* g = h.get()) DestroyNow(g);
+    }
+}
+
+void Scene::DestroyComponentNow(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (c->live_) Deaden(c);
+    c->destroyPending_ = true;
+    if (c->awoken_) c->OnDestroy();
+    StopRoutinesOf(c);
+    auto& v = go->components_;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i].get() == c) {
+            v.erase(v.begin() + static_cast<long>(i));
+            break;
+        }
+    }
+}
+
+void Scene::DestroyNow(GameObject* go) {
+    Handle<GameObject> self(go);
+    go->destroyPending_ = true;
+    // Disable the subtree (parents first), then OnDestroy children first.
+    RefreshNode(go);
+    if (!self) return;
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (Transform* c : g->transform_->children_) stack.push_back(c->gameObject());
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* g = *it;
+        g->destroyPending_ = true;
+        for (auto& c : g->components_) {
+            if (c->live_) Deaden(c.get());
+            if (c->awoken_ && !c->destroyPending_ && c.get() != g->transform_) {
+                c->destroyPending_ = true;
+                c->OnDestroy();
+            }
+            c->destroyPending_ = true;
+            StopRoutinesOf(c.get());
+        }
+        for (auto& s : systems_) s->OnObjectDestroyed(g);
+    }
+    // Detach the top from its parent or the root list.
+    Transform* p = go->transform_->parent_;
+    if (p) {
+        auto& v = p->children_;
+        v.erase(std::remove(v.begin(), v.end(), go->transform_), v.end());
+    } else {
+        RemoveRoot(go);
+    }
+    // Free storage, deepest first.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* g = *it;
+        size_t idx = g->sceneIndex_;
+        if (idx >= all_.size() || all_[idx].get() != g) continue;
+        size_t last = all_.size() - 1;
+        if (idx != last) {
+            std::swap(all_[idx], all_[last]);
+            all_[idx]->sceneIndex_ = idx;
+        }
+        g->sceneIndex_ = static_cast<size_t>(-1);
+        all_.pop_back();  // deletes g and its components
+    }
+}
+
+void Scene::Clear() {
+    clearing_ = true;
+    std::vector<Handle<GameObject>> hs(roots_.begin(), roots_.end());
+    for (auto& h : hs)
+        if (h) DestroyNow(h.get());
+    all_.clear();
+    roots_.clear();
+    live_.clear();
+    startQueue_.clear();
+    pendingDestroy_.clear();
+    pendingComponentDestroy_.clear();
+    delayed_.clear();
+    for (auto& r : routines_)
+        if (r->h && !r->running) r->h.destroy();
+    routines_.clear();
+    routineById_.clear();
+    accumulator_ = 0;
+    clearing_ = false;
+}
+
+void Scene::Quit() {
+    quitting_ = true;
+    auto live = live_;
+    std::vector<Handle<Component>> hs;
+    for (Component* c : live)
+        if (c) hs.emplace_back(c);
+    for (auto& h : hs)
+        if (Component* c = h.get()) c->OnApplicationQuit();
+}
+
+// ---------------- scenes ----------------
+
+void Scene::RegisterScene(int index, std::function<void()> loader) { sceneLoaders_[index] = std::move(loader); }
+
+void Scene::LoadScene(int index) { pendingScene_ = index; }
+
+GameObject* Scene::FindInTree(GameObject* root, std::string_view path) const {
+    if (!root->activeInHierarchy_) return nullptr;
+    size_t slash = path.find('/');
+    if (slash != std::string_view::npos) {
+        if (root->name_ != path.substr(0, slash)) return nullptr;
+        Transform* t = root->transform_->Find(path.substr(slash + 1));
+        return (t && t->gameObject()->activeInHierarchy_) ? t->gameObject() : nullptr;
+    }
+    return root->FindChild(path, false);
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    bool absolute = !nameOrPath.empty() && nameOrPath[0] == '/';
+    if (absolute) nameOrPath.remove_prefix(1);
+    for (GameObject* r : roots_)
+        if (GameObject* g = FindInTree(r, nameOrPath)) return g;
+    return nullptr;
+}
+
+// ---------------- routines ----------------
+
+RoutineHandle Scene::StartRoutine(Component* owner, Routine r) {
+    if (!r.valid()) return {};
+    auto rec = std::make_unique<RoutineRecord>();
+    rec->id = nextRoutineId_++;
+    rec->owner = owner;
+    rec->h = r.release();
+    rec->h.promise().id = rec->id;
+    rec->h.promise().owner = owner;
+    RoutineRecord* raw = rec.get();
+    routineById_[raw->id] = raw;
+    routines_.push_back(std::move(rec));
+    uint64_t id = raw->id;
+    ResumeOne(*raw);  // synchronously up to the first wait
+    return RoutineHandle{id};
+}
+
+void Scene::ResumeOne(RoutineRecord& r) {
+    if (r.done || r.stopped) return;
+    uint64_t prev = currentRoutine_;
+    currentRoutine_ = r.id;
+    r.running = true;
+    r.h.promise().wait = WaitState{};
+    r.h.resume();
+    r.running = false;
+    currentRoutine_ = prev;
+    if (r.h.done() || r.stopped) FinishRecord(r);
+}
+
+void Scene::FinishRecord(RoutineRecord& r) {
+    if (r.done) return;
+    r.done = true;
+    if (r.h) {
+        r.h.destroy();
+        r.h = {};
+    }
+    routineById_.erase(r.id);
+    routinesDirty_ = true;
+}
+
+void Scene::StopRoutine(uint64_t id) {
+    auto it = routineById_.find(id);
+    if (it == routineById_.end()) return;
+    RoutineRecord& r = *it->second;
+    r.stopped = true;
+    if (!r.running) FinishRecord(r);
+    // A running routine finishes its current segment and is freed when it next suspends.
+}
+
+void Scene::StopRoutinesOf(Component* owner) {
+    if (routineById_.empty()) return;
+    for (auto& r : routines_)
+        if (!r->done && r->owner == owner) {
+            r->stopped = true;
+            if (!r->running) FinishRecord(*r);
+        }
+}
+
+bool Scene::RoutineRunning(uint64_t id) const { return id && routineById_.count(id) > 0; }
+
+void Scene::ResumeRoutines(bool fixedPhase) {
+    const double now = Time::time();
+    const double unow = Time::unscaledTime();
+    const int frame = Time::frameCount();
+    const size_t n = routines_.size();
+    for (size_t i = 0; i < n && i < routines_.size(); ++i) {
+        RoutineRecord& r = *routines_[i];
+        if (r.done || r.stopped || r.running) continue;
+        const WaitState& w = r.h.promise().wait;
+        bool ready = false;
+        switch (w.kind) {
+            case WaitKind::FixedStep: ready = fixedPhase; break;
+            case WaitKind::None: ready = !fixedPhase; break;
+            case WaitKind::Scaled: ready = !fixedPhase && frame > w.frame && now + 1e-6 >= w.until; break;
+            case WaitKind::Realtime: ready = !fixedPhase && frame > w.frame && unow + 1e-6 >= w.until; break;
+            case WaitKind::Frames: ready = !fixedPhase && frame - w.frame >= w.frames; break;
+            case WaitKind::Until: ready = !fixedPhase && (!w.pred || w.pred()); break;
+            case WaitKind::Routine: ready = !fixedPhase && !RoutineRunning(w.other); break;
+        }
+        if (ready) ResumeOne(r);
+    }
+}
+
+void Scene::CompactRoutines() {
+    if (!routinesDirty_) return;
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return r->done; }),
+                    routines_.end());
+    routinesDirty_ = false;
+}
+
+// ---------------- awaiters ----------------
+
+void Routine::promise_type::unhandled_exception() {
+    Log::Error("A routine ended with an exception");
+}
+
+Routine::promise_type::SubAwaiter Routine::promise_type::await_transform(Routine&& sub) {
+    if (!owner || !owner->isActiveAndEnabled()) return SubAwaiter{0};
+    RoutineHandle h = Scene::Current().StartRoutine(owner, std::move(sub));
+    return SubAwaiter{h.id};
+}
+
+bool Routine::promise_type::SubAwaiter::await_ready() const noexcept {
+    return !Scene::Current().RoutineRunning(id);
+}
+
+void Routine::promise_type::SubAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    h.promise().wait = WaitState{WaitKind::Routine, 0, Time::frameCount(), 0, id, {}};
+}
+
+bool RoutineHandle::running() const { return id && Scene::HasCurrent() && Scene::Current().RoutineRunning(id); }
+
+namespace detail {
+void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+    WaitState s = state;
+    s.frame = Time::frameCount();
+    if (s.kind == WaitKind::Scaled) s.until += Time::time();
+    if (s.kind == WaitKind::Realtime) s.until += Time::unscaledTime();
+    h.promise().wait = std::move(s);
+}
+void UntilAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+    h.promise().wait = WaitState{WaitKind::Until, 0, Time::frameCount(), 0, 0, pred};
+}
+}  // namespace detail
+
+detail::WaitAwaiter Wait(float seconds) {
+    return {WaitState{WaitKind::Scaled, seconds > 0 ? seconds : 0.0, 0, 0, 0, {}}};
+}
+detail::WaitAwaiter WaitRealtime(float seconds) {
+    return {WaitState{WaitKind::Realtime, seconds > 0 ? seconds : 0.0, 0, 0, 0, {}}};
+}
+detail::WaitAwaiter NextFrame() { return {WaitState{WaitKind::Frames, 0, 0, 1, 0, {}}}; }
+detail::WaitAwaiter Frames(int n) { return {WaitState{WaitKind::Frames, 0, 0, n < 1 ? 1 : n, 0, {}}}; }
+detail::WaitAwaiter NextFixedStep() { return {WaitState{WaitKind::FixedStep, 0, 0, 0, 0, {}}}; }
+detail::UntilAwaiter WaitUntil(std::function<bool()> pred) { return {std::move(pred)}; }
+detail::UntilAwaiter WaitWhile(std::function<bool()> pred) {
+    return {[p = std::move(pred)] { return !p(); }};
+}
+detail::UntilAwaiter WaitFor(RoutineHandle h) {
+    uint64_t id = h.id;
+    return {[id] { return !Scene::Current().RoutineRunning(id); }};
+}
+
+}  // namespace eng

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Probe : Component {
+    std::string id;
+    explicit Probe(std::string i = "") : id(std::move(i)) {}
+    void Awake() override { g_calls.push_back(id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id + ".Start"); }
+    void Update() override { g_calls.push_back(id + ".Update"); }
+    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+struct SceneFixture : ::testing::Test {
+    Scene scene;
+    void SetUp() override {
+        Scene::SetCurrent(&scene);
+        Time::Reset();
+        g_calls.clear();
+    }
+    void TearDown() override { scene.Clear(); }
+    void Frame() { scene.Tick(1.0f / 60.0f); }
+    int Count(const std::string& s) { return static_cast<int>(std::count(g_calls.begin(), g_calls.end(), s)); }
+};
+}  // namespace
+
+TEST_F(SceneFixture, ChildOfInactiveParentIsCreatedOnlyWhenParentActivates) {
+    GameObject* holder = scene.CreateGameObject("holder");
+    holder->SetActive(false);
+    GameObject* block = scene.CreateGameObject("block", &holder->transform());
+    block->AddComponent<Probe>("b");
+    EXPECT_TRUE(g_calls.empty());
+    Frame();
+    EXPECT_TRUE(g_calls.empty());
+    holder->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
+    Frame();
+    EXPECT_EQ(Count("b.Start"), 1);
+    EXPECT_EQ(Count("b.Update"), 1);
+}
+
+TEST_F(SceneFixture, TemplateBatchRunsAllAwakesBeforeAnyStart) {
+    Prefab p{"Object/Test", "Test", [](GameObject& root) {
+                 root.AddComponent<Probe>("a");
+                 GameObject* child = GameObject::Create("child", &root.transform());
+                 child->AddComponent<Probe>("c");
+             }};
+    GameObject* go = scene.Instantiate(p);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "c.Awake", "c.OnEnable"}));
+    Frame();
+    EXPECT_EQ(Count("a.Start"), 1);
+    EXPECT_EQ(Count("c.Start"), 1);
+}
+
+TEST_F(SceneFixture, DestroyIsDeferredAndHandlesReadEmpty) {
+    GameObject* go = scene.CreateGameObject("x");
+    Probe* p = go->AddComponent<Probe>("x");
+    Handle<Probe> h(p);
+    Handle<GameObject> hg(go);
+    scene.Destroy(go);
+    EXPECT_TRUE(h);  // still there until the frame ends
+    Frame();
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(hg);
+    EXPECT_EQ(Count("x.OnDisable"), 1);
+    EXPECT_EQ(Count("x.OnDestroy"), 1);
+}
+
+TEST_F(SceneFixture, EnableCascadeAndReentrantDeactivation) {
+    struct Killer : Component {
+        GameObject* target = nullptr;
+        void OnEnable() override { target->SetActive(false); }
+    };
+    GameObject* root = scene.CreateGameObject("root");
+    root->SetActive(false);
+    GameObject* a = scene.CreateGameObject("a", &root->transform());
+    auto* k = a->AddComponent<Killer>();
+    k->target = root;
+    GameObject* b = scene.CreateGameObject("b", &root->transform());
+    b->AddComponent<Probe>("b");
+    root->SetActive(true);  // a's OnEnable turns the root off again
+    EXPECT_FALSE(root->activeInHierarchy());
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_EQ(Count("b.OnEnable"), Count("b.OnDisable"));
+}
+
+namespace {
+struct Runner : Component {
+    std::vector<std::string>* log = nullptr;
+    bool stopSelf = false;
+    Routine Seq() {
+        log->push_back("first");
+        co_await Wait(0);
+        log->push_back("second");
+        if (stopSelf) StopAllRoutines();
+        co_await Wait(0.1f);
+        log->push_back("third");
+    }
+};
+}  // namespace
+
+TEST_F(SceneFixture, RoutineRunsSynchronouslyToFirstWaitAndZeroWaitLastsAFrame) {
+    std::vector<std::string> log;
+    GameObject* go = scene.CreateGameObject("r");
+    auto* r = go->AddComponent<Runner>();
+    r->log = &log;
+    r->StartRoutine(r->Seq());
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+    Frame();
+    EXPECT_EQ(log.size(), 2u);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(SceneFixture, RoutineStoppedFromInsideNeverResumes) {
+    std::vector<std::string> log;
+    GameObject* go = scene.CreateGameObject("r");
+    auto* r = go->AddComponent<Runner>();
+    r->log = &log;
+    r->stopSelf = true;
+    r->StartRoutine(r->Seq());
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SceneFixture, RoutineStopsWhenOwnerDisabled) {
+    std::vector<std::string> log;
+    GameObject* go = scene.CreateGameObject("r");
+    auto* r = go->AddComponent<Runner>();
+    r->log = &log;
+    r->StartRoutine(r->Seq());
+    go->SetActive(false);
+    go->SetActive(true);
+    for (int i = 0; i < 20; ++i) Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+}
+
+TEST_F(SceneFixture, ScaledWaitFreezesAtTimeScaleZero) {
+    std::vector<std::string> log;
+    GameObject* go = scene.CreateGameObject("r");
+    auto* r = go->AddComponent<Runner>();
+    r->log = &log;
+    r->StartRoutine(r->Seq());
+    Frame();
+    Time::setTimeScale(0);
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_EQ(log.size(), 2u);
+    Time::setTimeScale(1);
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(SceneFixture, TransformWorldLocalAndMirroring) {
+    GameObject* p = scene.CreateGameObject("p");
+    p->transform().setPosition({10, 5, 0});
+    p->transform().setLocalScale({-1, 1, 1});
+    GameObject* c = scene.CreateGameObject("c", &p->transform());
+    c->transform().setLocalPosition({2, 0, 0});
+    Vec3 w = c->transform().position();
+    EXPECT_NEAR(w.x, 8, 1e-5);
+    EXPECT_NEAR(w.y, 5, 1e-5);
+    Vec3 back = p->transform().InverseTransformPoint(w);
+    EXPECT_NEAR(back.x, 2, 1e-5);
+    c->transform().SetParent(nullptr, true);
+    EXPECT_NEAR(c->transform().position().x, 8, 1e-5);
+    Quat q = Quat::Euler(0, 0, 90);
+    EXPECT_NEAR(q.eulerAngles().z, 90, 1e-3);
+    EXPECT_TRUE(Quat(0, 0, 0, 0).isZero());
+    p->transform().setRotation(Quat(0, 0, 0, 0));
+    EXPECT_NEAR(p->transform().rotation().w, 1, 1e-6);
+}
+
+TEST(LogFormat, BracedIndexes) {
+    EXPECT_EQ(Log::Format("a {0} b {1} {0}", 1, "x"), "a 1 b x 1");
+    EXPECT_EQ(Log::Format("{2} stays", 1), "{2} stays");
+}
