@@ -1,0 +1,66 @@
+#pragma once
+// Everything the game loads by resource path ("Object/AtomBomb", "Blocks/BrickWall",
+// "AudioClip/AtomBombExplode", "Data/MapJson/map1"). No art ships: templates are builder
+// functions, sprites and clips are generated on first load, text comes from content/.
+// A missing path gives nothing and one log line, never a crash.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/scene.hpp"
+#include "engine/render/texture.hpp"
+
+namespace eng {
+
+class AudioClip;
+class Material;
+
+class Resources {
+public:
+    using PrefabBuilder = std::function<void(GameObject&)>;
+    using SpriteGenerator = std::function<SpritePtr()>;
+    using ClipGenerator = std::function<std::shared_ptr<AudioClip>()>;
+    using MaterialGenerator = std::function<std::shared_ptr<Material>()>;
+
+    // Registration (done once at start-up by each subsystem). A later registration of the same
+    // path replaces the earlier one.
+    static void RegisterPrefab(std::string path, PrefabBuilder build, std::string objectName = {});
+    static void RegisterSprite(std::string path, SpriteGenerator gen);
+    // A sheet of named sprites: "path,name" loads one of them.
+    static void RegisterSpriteSheet(std::string path,
+                                    std::function<std::vector<SpritePtr>()> gen);
+    static void RegisterClip(std::string path, ClipGenerator gen);
+    static void RegisterMaterial(std::string path, MaterialGenerator gen);
+    // Text registered in code (otherwise text is read from content/<path>.json or .txt).
+    static void RegisterText(std::string path, std::string text);
+
+    // Loading. Results are cached by path; null / nullopt and one log line when missing.
+    static const Prefab* LoadPrefab(std::string_view path);
+    static SpritePtr LoadSprite(std::string_view path);
+    static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+    static std::shared_ptr<Material> LoadMaterial(std::string_view path);
+    static std::optional<std::string> LoadText(std::string_view path);
+
+    static bool HasPrefab(std::string_view path);
+    static bool HasSprite(std::string_view path);
+    static bool HasClip(std::string_view path);
+    static bool HasText(std::string_view path);
+
+    // Registered paths under a folder ("Blocks/"), sorted, for LoadAll-style walks.
+    static std::vector<std::string> PrefabPaths(std::string_view folder);
+    static std::vector<std::string> SpritePaths(std::string_view folder);
+    static std::vector<std::string> ClipPaths(std::string_view folder);
+
+    // Empties the caches (generated assets are made again on next load).
+    static void UnloadUnused();
+    // Where text resources are read from (content/ of the source tree by default).
+    static void SetContentDir(std::string dir);
+    static const std::string& contentDir();
+    // Silences the "missing" log line for probes that expect a miss.
+    static bool quietMisses;
+};
+
+}  // namespace eng
