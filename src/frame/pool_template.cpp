@@ -1,0 +1,79 @@
+#include "frame/pool_template.hpp"
+
+#include <cmath>
+
+#include "engine/core/math.hpp"
+#include "frame/pool_member.hpp"
+
+using namespace eng;
+
+GameObject* PoolTemplate::MakeCopy(Transform* parent) {
+    if (!poolPattern) return nullptr;
+    GameObject* go = Scene::Current().Instantiate(*poolPattern, parent, /*active=*/false);
+    auto* m = go->GetComponent<PoolMember>();
+    if (!m) m = go->AddComponent<PoolMember>();
+    m->myPool = this;
+    m->inPool = false;
+    return go;
+}
+
+GameObject* PoolTemplate::GetPool(Transform* parent) {
+    while (!inactive.empty()) {
+        Handle<GameObject> h = inactive.back();
+        inactive.pop_back();
+        GameObject* go = h.get();
+        if (!go || go->isDestroyPending()) continue;
+        if (auto* m = go->GetComponent<PoolMember>()) m->inPool = false;
+        return go;
+    }
+    return MakeCopy(parent);
+}
+
+void PoolTemplate::Despawn(GameObject* obj) {
+    if (!obj) return;
+    auto* m = obj->GetComponent<PoolMember>();
+    obj->SetActive(false);
+    if (m && m->inPool) return;
+    if (m) m->inPool = true;
+    inactive.emplace_back(obj);
+}
+
+void PoolTemplate::CreateReadyPool(int count, Transform* parent) {
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = MakeCopy(nullptr);
+        if (!go) return;
+        if (parent) go->transform().SetParent(parent, true);
+        go->GetComponent<PoolMember>()->inPool = true;
+        inactive.emplace_back(go);
+    }
+}
+
+void PoolTemplate::ClearAndDestroy(float percent) {
+    PruneDead();
+    float c = std::isfinite(percent) ? Mathf::Clamp(percent, 0.0f, 100.0f) : 0.0f;
+    int n = static_cast<int>(std::floor(static_cast<double>(c) / 100.0 * static_cast<double>(inactive.size())));
+    std::vector<Handle<GameObject>> kept;
+    kept.reserve(inactive.size());
+    while (!inactive.empty()) {
+        Handle<GameObject> h = inactive.back();
+        inactive.pop_back();
+        GameObject* go = h.get();
+        if (!go || go->isDestroyPending()) continue;
+        if (n > 0 && !go->activeSelf()) {
+            --n;
+            Scene::Current().Destroy(go);
+            continue;
+        }
+        kept.push_back(h);
+    }
+    inactive = std::move(kept);
+}
+
+int PoolTemplate::Count() {
+    PruneDead();
+    return static_cast<int>(inactive.size());
+}
+
+void PoolTemplate::PruneDead() {
+    std::erase_if(inactive, [](const Handle<GameObject>& h) { return !h || h->isDestroyPending(); });
+}
