@@ -72,6 +72,12 @@ public:
     // Local-space bounds at scale 1: min and max corners.
     Vec2 boundsMin() const { return {-pivot_.x / ppu_, -pivot_.y / ppu_}; }
     Vec2 boundsMax() const { return {(rect_.width - pivot_.x) / ppu_, (rect_.height - pivot_.y) / ppu_}; }
+    // Nine-slice borders in pixels: the parts kept unstretched when drawn in sliced mode.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+    };
+    const Border& border() const { return border_; }
+    void setBorder(Border b) { border_ = b; }
 
 private:
     std::shared_ptr<Texture> tex_;
@@ -80,6 +86,7 @@ private:
     Vec2 pivot_;
     float ppu_ = 100;
     std::string name_;
+    Border border_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

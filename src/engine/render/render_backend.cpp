@@ -1,0 +1,368 @@
+#include "engine/render/render_backend.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+
+namespace eng {
+
+namespace detail {
+std::function<void(const Texture&)>& TextureFreeHook();
+}
+
+namespace {
+// Marks a texture the back end could not copy, so its destruction still reaches us.
+char g_failedMarker;
+
+SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+
+// SDL's software renderer turns texture coordinates into texel numbers by truncating
+// coord * size, so a sprite edge at texel 2 that float arithmetic delivers as 1.9999999 pulls
+// in a whole neighbouring row. Coordinates meant to lie on a texel edge are nudged a sliver
+// inside it; the texture's outer edges stay exactly 0 and 1.
+float SnapToTexel(float coord, float size) {
+    constexpr float kNearEdge = 1e-3f, kInside = 1.0f / 64.0f;
+    float t = coord * size;
+    float n = std::round(t);
+    if (std::fabs(t - n) > kNearEdge) return coord;
+    if (n <= 0) return 0.0f;
+    if (n >= size) return 1.0f;
+    return (n + kInside) / size;
+}
+}  // namespace
+
+// Every live back end, so a texture dying anywhere frees its copies in all of them.
+struct BackendRegistry {
+    static std::vector<RenderBackend*>& List() {
+        static std::vector<RenderBackend*> list;
+        return list;
+    }
+    static void OnTextureFreed(const Texture& t) {
+        for (RenderBackend* b : List()) b->Forget(&t);
+    }
+};
+
+struct RenderBackend::Scratch {
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+};
+
+RenderBackend::RenderBackend() : scratch_(std::make_unique<Scratch>()) {}
+
+void RenderBackend::Register() {
+    auto& hook = detail::TextureFreeHook();
+    if (!hook) hook = &BackendRegistry::OnTextureFreed;
+    BackendRegistry::List().push_back(this);
+}
+
+std::unique_ptr<RenderBackend> RenderBackend::CreateHeadless(int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    std::unique_ptr<RenderBackend> b(new RenderBackend());
+    b->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!b->surface_) {
+        Log::Error(Log::Format("headless renderer: no {0}x{1} surface: {2}", w, h, SDL_GetError()));
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateSoftwareRenderer(b->surface_);
+    if (!b->renderer_) {
+        Log::Error(Log::Format("headless renderer: software renderer failed: {0}", SDL_GetError()));
+        return nullptr;
+    }
+    b->w_ = w;
+    b->h_ = h;
+    b->Register();
+    return b;
+}
+
+std::unique_ptr<RenderBackend> RenderBackend::CreateWindowed(const std::string& title, int w, int h) {
+    w = std::max(1, w);
+    h = std::max(1, h);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(Log::Format("window: SDL video did not start: {0}", SDL_GetError()));
+        return nullptr;
+    }
+    std::unique_ptr<RenderBackend> b(new RenderBackend());
+    b->ownsVideo_ = true;
+    b->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!b->window_) {
+        Log::Error(Log::Format("window: could not open: {0}", SDL_GetError()));
+        return nullptr;
+    }
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!b->renderer_) {
+        Log::Warning(Log::Format("window: no hardware renderer ({0}); drawing in software", SDL_GetError()));
+        b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!b->renderer_) {
+        Log::Error(Log::Format("window: no renderer at all: {0}", SDL_GetError()));
+        return nullptr;
+    }
+    b->RefreshSize();
+    b->Register();
+    return b;
+}
+
+RenderBackend::~RenderBackend() {
+    auto& live = BackendRegistry::List();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    for (auto& [tex, entry] : cache_) {
+        if (entry.tex) SDL_DestroyTexture(entry.tex);
+        if (tex->gpuOwner != this) continue;
+        // Hand the texture's marker to another back end still holding a copy, so its death
+        // still reaches that one.
+        tex->gpuOwner = nullptr;
+        tex->gpuHandle = nullptr;
+        tex->gpuVersion = 0;
+        for (RenderBackend* other : live) {
+            auto it = other->cache_.find(tex);
+            if (it == other->cache_.end()) continue;
+            tex->gpuOwner = other;
+            tex->gpuHandle = it->second.tex ? static_cast<void*>(it->second.tex) : &g_failedMarker;
+            tex->gpuVersion = it->second.version;
+            break;
+        }
+    }
+    cache_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderBackend::RefreshSize() {
+    if (headless()) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        w_ = w;
+        h_ = h;
+    }
+}
+
+void RenderBackend::BeginFrame(Color clear) {
+    RefreshSize();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void RenderBackend::DrawWorld(const DrawList& list, const Camera& cam, FrameStats& stats) {
+    Vec3 c = cam.transform()->position();
+    float ortho = cam.orthographicSize > 1e-6f ? cam.orthographicSize : 1e-6f;
+    float ppu = static_cast<float>(h_) / (ortho * 2);
+    // World y grows up, SDL's grows down from the top row.
+    DrawMapped(list, ppu, w_ * 0.5f - c.x * ppu, -ppu, h_ * 0.5f + c.y * ppu, stats);
+}
+
+void RenderBackend::DrawScreen(const DrawList& list, FrameStats& stats) {
+    DrawMapped(list, 1, 0, -1, static_cast<float>(h_), stats);
+}
+
+void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float sy, float oy, FrameStats& stats) {
+    const auto& cmds = list.commands();
+    const auto& verts = list.vertices();
+    const auto& idx = list.indices();
+    auto& out = scratch_->verts;
+    auto& outIdx = scratch_->idx;
+    stats.commands += static_cast<int>(cmds.size());
+
+    float texW = 1, texH = 1;
+    auto toSdl = [&](const Vertex& v) {
+        SDL_Vertex s;
+        s.position = {v.pos.x * sx + ox, v.pos.y * sy + oy};
+        s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        // Our v runs up from the bottom row; SDL's from the top.
+        s.tex_coord = {SnapToTexel(v.uv.x, texW), SnapToTexel(1.0f - v.uv.y, texH)};
+        return s;
+    };
+
+    size_t i = 0;
+    while (i < cmds.size()) {
+        // Sorted neighbours sharing texture and blend go to SDL as one call, each batch with
+        // its own compact vertex array so SDL only walks what it draws.
+        const Texture* tex = cmds[i].texture;
+        const BlendMode blend = cmds[i].blend;
+        texW = tex ? static_cast<float>(tex->width()) : 1.0f;
+        texH = tex ? static_cast<float>(tex->height()) : 1.0f;
+        out.clear();
+        outIdx.clear();
+        size_t j = i;
+        for (; j < cmds.size() && cmds[j].texture == tex && cmds[j].blend == blend; ++j) {
+            const DrawCommand& cmd = cmds[j];
+            if (cmd.indexCount == 0) continue;
+            const uint32_t* ci = idx.data() + cmd.firstIndex;
+            uint32_t lo = ci[0], hi = ci[0];
+            for (uint32_t k = 1; k < cmd.indexCount; ++k) {
+                lo = std::min(lo, ci[k]);
+                hi = std::max(hi, ci[k]);
+            }
+            const int base = static_cast<int>(out.size()) - static_cast<int>(lo);
+            for (uint32_t v = lo; v <= hi; ++v) out.push_back(toSdl(verts[v]));
+            uint32_t k = 0;
+            for (; k + 6 <= cmd.indexCount; k += 6) {
+                const uint32_t* q = ci + k;
+                // A quad as AddQuad lays it out: (a b c) (a c d). SDL's software renderer
+                // draws an upright quad as one exact blit only when the shared diagonal runs
+                // from its top-left to its bottom-right corner, so turn the diagonal when
+                // the world's y-up flip has put it the other way.
+                if (q[3] == q[0] && q[4] == q[2]) {
+                    const SDL_FPoint a = out[q[0] + base].position, c = out[q[2] + base].position;
+                    if ((a.x - c.x) * (a.y - c.y) < 0) {
+                        const int t[6] = {int(q[0]), int(q[1]), int(q[5]), int(q[1]), int(q[2]), int(q[5])};
+                        for (int n : t) outIdx.push_back(n + base);
+                        continue;
+                    }
+                }
+                for (int n = 0; n < 6; ++n) outIdx.push_back(static_cast<int>(q[n]) + base);
+            }
+            for (; k < cmd.indexCount; ++k) outIdx.push_back(static_cast<int>(ci[k]) + base);
+        }
+        i = j;
+        if (outIdx.empty()) continue;
+
+        SDL_Texture* st = nullptr;
+        if (tex) {
+            st = Resolve(tex, stats);
+            if (!st) continue;
+            SDL_SetTextureBlendMode(st, ToSdl(blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+        }
+        if (SDL_RenderGeometry(renderer_, st, out.data(), static_cast<int>(out.size()), outIdx.data(),
+                               static_cast<int>(outIdx.size())) != 0 &&
+            !geometryErrorLogged_) {
+            geometryErrorLogged_ = true;
+            Log::Error(Log::Format("renderer: drawing triangles failed: {0}", SDL_GetError()));
+        }
+        stats.batches += 1;
+        stats.triangles += static_cast<int>(outIdx.size() / 3);
+    }
+}
+
+SDL_Texture* RenderBackend::Resolve(const Texture* tex, FrameStats& stats) {
+    CachedTexture& e = cache_[tex];
+    if (e.version != tex->version()) Upload(tex, e, stats);
+    if (!e.tex) return nullptr;
+    if (e.filter != tex->filterMode) {
+        SDL_SetTextureScaleMode(e.tex, tex->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        e.filter = tex->filterMode;
+    }
+    return e.tex;
+}
+
+void RenderBackend::Upload(const Texture* tex, CachedTexture& e, FrameStats& stats) {
+    const int w = tex->width(), h = tex->height();
+    e.version = tex->version();
+    if (e.tex) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(e.tex, nullptr, nullptr, &tw, &th);
+        if (tw != w || th != h) {
+            SDL_DestroyTexture(e.tex);
+            e.tex = nullptr;
+        }
+    }
+    if (!e.tex) {
+        e.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!e.tex) {
+            // Logged once per change of the pixels, not every frame.
+            Log::Error(Log::Format("renderer: texture {0} ({1}x{2}) could not be made: {3}", tex->name(), w, h,
+                                   SDL_GetError()));
+            e.failed = true;
+            tex->gpuOwner = this;
+            tex->gpuHandle = &g_failedMarker;
+            tex->gpuVersion = e.version;
+            return;
+        }
+        e.failed = false;
+        tex->gpuOwner = this;
+        tex->gpuHandle = e.tex;
+        SDL_SetTextureScaleMode(e.tex, tex->filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        e.filter = tex->filterMode;
+    }
+
+    void* dst = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.tex, nullptr, &dst, &pitch) != 0) {
+        Log::Error(Log::Format("renderer: texture {0} could not be written: {1}", tex->name(), SDL_GetError()));
+        return;
+    }
+    const std::vector<Color32>& px = tex->pixels();
+    for (int y = 0; y < h; ++y) {
+        // Our rows run bottom first; SDL's top first.
+        const Color32* src = px.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch);
+        for (int x = 0; x < w; ++x) {
+            const Color32 c = src[x];
+            row[x] = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
+        }
+    }
+    SDL_UnlockTexture(e.tex);
+    tex->gpuVersion = e.version;
+    stats.texturesUploaded += 1;
+}
+
+void RenderBackend::Forget(const Texture* tex) {
+    auto it = cache_.find(tex);
+    if (it == cache_.end()) return;
+    if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+    cache_.erase(it);
+}
+
+void RenderBackend::Present() { SDL_RenderPresent(renderer_); }
+
+std::vector<Color32> RenderBackend::ReadPixels() {
+    std::vector<Color32> out;
+    std::vector<uint32_t> raw(static_cast<size_t>(w_) * static_cast<size_t>(h_));
+    // SDL_RenderReadPixels also flushes the queued draws, for either back end.
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(), w_ * 4) != 0) {
+        Log::Error(Log::Format("renderer: reading the frame failed: {0}", SDL_GetError()));
+        return out;
+    }
+    out.resize(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        uint32_t p = raw[i];
+        out[i] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+    }
+    return out;
+}
+
+Color32 RenderBackend::ReadPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return {};
+    uint32_t p = 0;
+    SDL_Rect r{x, h_ - 1 - y, 1, 1};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, &p, 4) != 0) return {};
+    return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+}
+
+bool RenderBackend::SavePNG(const std::string& path) {
+    int rc;
+    if (headless()) {
+        SDL_RenderFlush(renderer_);
+        rc = IMG_SavePNG(surface_, path.c_str());
+    } else {
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot) {
+            Log::Error(Log::Format("screenshot {0}: no surface: {1}", path, SDL_GetError()));
+            return false;
+        }
+        rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+        if (rc == 0) rc = IMG_SavePNG(shot, path.c_str());
+        SDL_FreeSurface(shot);
+    }
+    if (rc != 0) {
+        Log::Error(Log::Format("screenshot {0} not written: {1}", path, SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

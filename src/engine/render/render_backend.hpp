@@ -1,0 +1,109 @@
+#pragma once
+// Where frames are drawn: an SDL window with the hardware renderer, or, headless, SDL's
+// software renderer drawing into a surface in memory. Both take the same draw lists through
+// the same calls, so everything a test sees headless is what the window shows.
+//
+// The app makes exactly one, explicitly (nothing initialises SDL behind its back):
+//     auto backend = RenderBackend::CreateWindowed("Demolish", 1280, 720);  // or
+//     auto backend = RenderBackend::CreateHeadless(1280, 720);
+// Either returns null (after one error line) when SDL refuses.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/frame_stats.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class Camera;
+
+class RenderBackend {
+public:
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
+
+    // Initialises SDL video, opens a resizable window and an accelerated, vsynced renderer,
+    // falling back to SDL's software renderer for the window.
+    static std::unique_ptr<RenderBackend> CreateWindowed(const std::string& title, int w = kDefaultWidth,
+                                                         int h = kDefaultHeight);
+    // Software renderer on an in-memory surface; needs no SDL_Init and no display.
+    static std::unique_ptr<RenderBackend> CreateHeadless(int w = kDefaultWidth, int h = kDefaultHeight);
+
+    ~RenderBackend();
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    bool headless() const { return window_ == nullptr; }
+    // Drawable size in pixels (a window's may change when it is resized).
+    int width() const { return w_; }
+    int height() const { return h_; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+    // Picks up the drawable size (a window's changes when it is resized or moved to another
+    // display).
+    void RefreshSize();
+    // Starts a frame: picks up the drawable size and clears to the colour.
+    void BeginFrame(Color clear);
+    // World list (world units) seen through the camera: x right, y up, the camera's position
+    // at the centre of the screen and 2 * orthographicSize world units across its height.
+    void DrawWorld(const DrawList& list, const Camera& cam, FrameStats& stats);
+    // Screen list in pixels, origin at the bottom-left, y up (like screen points).
+    void DrawScreen(const DrawList& list, FrameStats& stats);
+    // Shows the frame (window) or finishes it (headless). Read back or save before this: a
+    // window's back buffer is undefined after presenting.
+    void Present();
+
+    // Writes the current frame as a PNG. False (with an error line) when it could not.
+    bool SavePNG(const std::string& path);
+    // The current frame, top row first, width() * height() pixels.
+    std::vector<Color32> ReadPixels();
+    // One pixel of the current frame, in screen points: (0, 0) is the bottom-left pixel.
+    Color32 ReadPixel(int x, int y);
+
+    // Back-end copies of textures currently held.
+    size_t cachedTextureCount() const { return cache_.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* tex = nullptr;
+        uint64_t version = 0;
+        FilterMode filter = FilterMode::Bilinear;
+        bool failed = false;  // could not be made; retried only when the pixels change
+    };
+
+    struct Scratch;
+    RenderBackend();
+    void Register();
+    // The SDL copy of tex, uploaded again when its pixels changed; null if unusable.
+    SDL_Texture* Resolve(const Texture* tex, FrameStats& stats);
+    void Upload(const Texture* tex, CachedTexture& entry, FrameStats& stats);
+    // Draws a list after mapping each point p to (p.x * sx + ox, p.y * sy + oy) in SDL pixels.
+    void DrawMapped(const DrawList& list, float sx, float ox, float sy, float oy, FrameStats& stats);
+    void Forget(const Texture* tex);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    int w_ = 0, h_ = 0;
+    bool ownsVideo_ = false;
+    bool geometryErrorLogged_ = false;
+    std::unordered_map<const Texture*, CachedTexture> cache_;
+
+    // Vertex and index buffers kept between frames to avoid reallocating.
+    std::unique_ptr<Scratch> scratch_;
+
+    friend struct BackendRegistry;
+};
+
+}  // namespace eng

@@ -1,0 +1,166 @@
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "render_fixture.hpp"
+
+using namespace render_test;
+
+namespace {
+
+TEST_F(RenderFixture, AppliedTextureIsUploadedAgainAndOnlyThen) {
+    auto tex = SolidTexture(kRed);
+    AddSprite(UnitSprite(tex));
+    Frame();
+    EXPECT_EQ(At({0, 0}), kRed);
+    EXPECT_EQ(rs->stats().texturesUploaded, 1);
+
+    Frame();
+    EXPECT_EQ(rs->stats().texturesUploaded, 0);
+
+    // Painted but not applied: the old copy stays on screen.
+    tex->Fill(kGreen);
+    Frame();
+    EXPECT_EQ(At({0, 0}), kRed);
+
+    tex->Apply();
+    Frame();
+    EXPECT_EQ(At({0, 0}), kGreen);
+    EXPECT_EQ(rs->stats().texturesUploaded, 1);
+}
+
+TEST_F(RenderFixture, DeadTextureFreesItsCopyInEveryBackEnd) {
+    auto other = RenderBackend::CreateHeadless(64, 64);
+    ASSERT_NE(other, nullptr);
+    {
+        auto tex = SolidTexture(kRed);
+        SpriteRenderer* r = AddSprite(UnitSprite(tex));
+        Frame();
+        // Draw the same texture through a second back end too.
+        DrawList list;
+        r->Submit(list, cam->viewRect());
+        FrameStats st;
+        other->BeginFrame(Color::black());
+        other->DrawScreen(list, st);
+        EXPECT_EQ(rs->backend()->cachedTextureCount(), 1u);
+        EXPECT_EQ(other->cachedTextureCount(), 1u);
+        scene.DestroyImmediate(r->gameObject());
+    }
+    EXPECT_EQ(rs->backend()->cachedTextureCount(), 0u);
+    EXPECT_EQ(other->cachedTextureCount(), 0u);
+
+    // A back end going first leaves the texture safe to use and to die later.
+    auto tex = SolidTexture(kBlue);
+    AddSprite(UnitSprite(tex));
+    {
+        auto third = RenderBackend::CreateHeadless(64, 64);
+        DrawList list;
+        Vec2 corners[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        list.AddQuad(tex.get(), corners, uvs, Color::white(), 0);
+        FrameStats st;
+        third->DrawScreen(list, st);
+        EXPECT_EQ(third->ReadPixel(5, 5), kBlue);
+    }
+    Frame();
+    EXPECT_EQ(At({0, 0}), kBlue);
+}
+
+TEST_F(RenderFixture, SavedPngHoldsTheFrame) {
+    AddSprite(UnitSprite(SolidTexture(kGreen)), {-6, -3.5f, 0});  // bottom-left corner of the view
+    Frame();
+    auto path = (std::filesystem::temp_directory_path() / "render_test_frame.png").string();
+    ASSERT_TRUE(rs->SavePNG(path));
+    SDL_Surface* img = IMG_Load(path.c_str());
+    ASSERT_NE(img, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 1280);
+    EXPECT_EQ(rgba->h, 720);
+    auto pixel = [&](int x, int yFromTop) {
+        return static_cast<const uint32_t*>(rgba->pixels)[yFromTop * (rgba->pitch / 4) + x];
+    };
+    // World (-6, -3.5) is pixel (40, 10) from the bottom: row 709 from the top.
+    EXPECT_EQ(pixel(40, 709), 0xFF00FF00u);
+    EXPECT_EQ(pixel(640, 360), 0xFF000000u);
+    // ReadPixels agrees: top row first.
+    std::vector<Color32> px = rs->backend()->ReadPixels();
+    ASSERT_EQ(px.size(), size_t(1280 * 720));
+    EXPECT_EQ(px[709 * 1280 + 40], kGreen);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(img);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(rs->SavePNG("/nonexistent-dir/x/frame.png"));
+    EXPECT_TRUE(Log::Contains("not written"));
+}
+
+TEST_F(RenderFixture, OffScreenAndDisabledRenderersCostNothing) {
+    auto s = UnitSprite(SolidTexture(kWhite));
+    AddSprite(s, {0, 0, 0});
+    AddSprite(s, {6.3f, 0, 0});  // straddles the right edge (view ends at 6.4)
+    AddSprite(s, {50, 0, 0});
+    AddSprite(s, {0, -40, 0});
+    SpriteRenderer* off = AddSprite(s, {1, 1, 0});
+    off->setEnabled(false);
+    SpriteRenderer* hidden = AddSprite(s, {-1, 1, 0});
+    hidden->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(rs->stats().renderers, 4);
+    EXPECT_EQ(rs->stats().culled, 2);
+    EXPECT_EQ(rs->stats().triangles, 4);
+    EXPECT_EQ(At({1, 1}), kBlack);
+
+    // Moving the camera brings one in and pushes others out.
+    cam->transform()->setPosition({50, 0, -10});
+    Frame();
+    EXPECT_EQ(rs->stats().culled, 3);
+    EXPECT_EQ(At({50, 0}), kWhite);
+}
+
+TEST_F(RenderFixture, OverlayDrawsInScreenPixelsOnTopOfTheWorld) {
+    AddSprite(UnitSprite(SolidTexture(kRed)), {-6, -3.2f, 0})->setSortingLayerName("Ground");
+    auto tex = SolidTexture(kBlue);
+    rs->SetOverlaySource([&](DrawList& ui) {
+        // A 20x10 pixel bar at the bottom-left corner, y up.
+        Vec2 corners[4] = {{0, 0}, {20, 0}, {20, 10}, {0, 10}};
+        Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        ui.AddQuad(tex.get(), corners, uvs, Color::white(), 0);
+        Vec2 c2[4] = {{100, 100}, {110, 100}, {110, 110}, {100, 110}};
+        ui.AddQuad(nullptr, c2, uvs, Color::yellow(), 1);  // untextured
+    });
+    Frame();
+    auto* be = rs->backend();
+    EXPECT_EQ(be->ReadPixel(5, 5), kBlue);     // over the world sprite
+    EXPECT_EQ(be->ReadPixel(30, 40), kRed);    // the sprite, uncovered part
+    EXPECT_EQ(be->ReadPixel(5, 15), kRed);
+    EXPECT_TRUE(Near(be->ReadPixel(105, 105), Color32::From(Color::yellow())));
+    EXPECT_EQ(be->ReadPixel(105, 115), kBlack);
+    EXPECT_GE(rs->stats().commands, 3);
+
+    // Without a camera the world is skipped (one warning) and the overlay still drawn.
+    cam->setEnabled(false);
+    Frame();
+    Frame();
+    EXPECT_EQ(be->ReadPixel(30, 40), kBlack);
+    EXPECT_EQ(be->ReadPixel(5, 5), kBlue);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+
+    rs->SetOverlaySource({});
+    Frame();
+    EXPECT_EQ(be->ReadPixel(5, 5), kBlack);
+}
+
+TEST(RenderBackendTest, HeadlessNeedsNoVideoAndClampsSize) {
+    auto b = RenderBackend::CreateHeadless(0, -5);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->headless());
+    EXPECT_EQ(b->width(), 1);
+    EXPECT_EQ(b->height(), 1);
+    EXPECT_EQ(b->ReadPixel(3, 3), Color32{});  // outside: empty, no crash
+    RenderSystem none(nullptr);
+    none.Render();  // no back end: a warning, nothing else
+    EXPECT_EQ(none.SavePNG("/tmp/never.png"), false);
+}
+
+}  // namespace
