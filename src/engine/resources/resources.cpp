@@ -117,7 +117,8 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     auto& s = S();
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
     size_t comma = path.find(',');
-    if (comma != std::string_view::npos) {
+    // A sprite registered under its full "sheet,name" path stands on its own: no sheet needed.
+    if (comma != std::string_view::npos && !s.spriteGens.count(path)) {
         std::string_view sheet = path.substr(0, comma), name = path.substr(comma + 1);
         auto sit = s.sheets.find(sheet);
         if (sit == s.sheets.end()) {

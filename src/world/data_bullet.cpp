@@ -1,0 +1,1 @@
+#include "world/data_bullet.hpp"

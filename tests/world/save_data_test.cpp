@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/core/log.hpp"
+#include "world/save_data.hpp"
+
+namespace {
+
+JsonBlock Block(std::string name, std::string kind, eng::Vec2 pos, std::string partner = "") {
+    JsonBlock b;
+    b.objName = std::move(name);
+    b.iD = std::move(kind);
+    b.pos = pos;
+    b.rot = {0, 0, 0.70710677f, 0.70710677f};
+    b.scale = {1, -1, 1};
+    b.connectedRbName = std::move(partner);
+    b.connectedAnchor = {0, -2};
+    return b;
+}
+
+int Warnings() { return eng::Log::Count(eng::LogLevel::Warning); }
+
+TEST(SaveData, WritesTheExactCompactFormat) {
+    SaveData d;
+    d.jsonBlocks.push_back(Block("w1", "BrickWall", {-10, -20.15f}));
+    std::string text = d.ToJson();
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(text.find(' '), std::string::npos);
+    // keys in the format's order
+    size_t last = 0;
+    for (const char* k : {"\"jsonBlocks\"", "\"objName\"", "\"iD\"", "\"pos\"", "\"rot\"", "\"scale\"",
+                          "\"connectedRbName\"", "\"connectedAnchor\""}) {
+        size_t at = text.find(k);
+        ASSERT_NE(at, std::string::npos) << k;
+        EXPECT_GT(at + 1, last) << k;
+        last = at;
+    }
+    EXPECT_NE(text.find("\"rot\":{\"x\":0"), std::string::npos);
+    EXPECT_EQ(SaveData().ToJson(), "{\"jsonBlocks\":[]}");
+}
+
+TEST(SaveData, RoundTripKeepsEveryRecord) {
+    SaveData d;
+    d.jsonBlocks.push_back(Block("base", "ConcretePillar", {1.25f, -20.15f}));
+    d.jsonBlocks.push_back(Block("top", "Petro", {0.1f, 3.3333333f}, "base"));
+    d.jsonBlocks.push_back(Block("ünïcode \"q\"", "ElectrictTower", {-1e-7f, 123456.78f}, "nobody"));
+    SaveDataReadReport rep;
+    SaveData back = SaveData::FromJson(d.ToJson(), &rep);
+    EXPECT_TRUE(rep.parsed);
+    EXPECT_EQ(rep.records, 3);
+    EXPECT_EQ(rep.skipped, 0);
+    EXPECT_EQ(back.jsonBlocks, d.jsonBlocks);
+}
+
+TEST(SaveData, ReaderIgnoresUnknownKeysAndAcceptsAnyNumberForm) {
+    const char* text = R"({"extra":1,"jsonBlocks":[{"objName":"a","iD":"Glass","pos":{"x":1e1,"y":-2},
+        "rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"colour":"red"}]})";
+    SaveDataReadReport rep;
+    SaveData d = SaveData::FromJson(text, &rep);
+    ASSERT_EQ(d.jsonBlocks.size(), 1u);
+    EXPECT_EQ(d.jsonBlocks[0].pos, eng::Vec2(10, -2));
+    // A block that holds nothing may leave the joint keys out.
+    EXPECT_EQ(d.jsonBlocks[0].connectedRbName, "");
+    EXPECT_EQ(d.jsonBlocks[0].connectedAnchor, eng::Vec2(0, 0));
+    EXPECT_EQ(rep.skipped, 0);
+}
+
+TEST(SaveData, BadRecordsAreSkippedOneLineEach) {
+    const std::string good = R"({"objName":"ok","iD":"BrickWall","pos":{"x":0,"y":0},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":"","connectedAnchor":{"x":0,"y":0}})";
+    struct Case {
+        const char* what;
+        std::string record;
+    };
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string r = good;
+        r.replace(r.find(from), from.size(), to);
+        return r;
+    };
+    const Case cases[] = {
+        {"unknown kind", with(R"("iD":"BrickWall")", R"("iD":"BrikWall")")},
+        {"empty kind", with(R"("iD":"BrickWall")", R"("iD":"")")},
+        {"None", with(R"("iD":"BrickWall")", R"("iD":"None")")},
+        {"Magnet", with(R"("iD":"BrickWall")", R"("iD":"Magnet")")},
+        {"missing kind", with(R"("iD":"BrickWall",)", "")},
+        {"missing pos", with(R"("pos":{"x":0,"y":0},)", "")},
+        {"missing pos.y", with(R"("pos":{"x":0,"y":0})", R"("pos":{"x":0})")},
+        {"missing scale", with(R"("scale":{"x":1,"y":1,"z":1},)", "")},
+        {"string number", with(R"("x":1,"y":1,"z":1)", R"("x":"1","y":1,"z":1)")},
+        {"null (NaN written)", with(R"("pos":{"x":0,)", R"("pos":{"x":null,)")},
+        {"overflow to inf", with(R"("pos":{"x":0,)", R"("pos":{"x":1e60,)")},
+        {"zero scale", with(R"("scale":{"x":1,)", R"("scale":{"x":0,)")},
+        {"zero rotation", with(R"("w":1)", R"("w":0)")},
+        {"name not a string", with(R"("objName":"ok")", R"("objName":7)")},
+        {"not an object", "42"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "{\"jsonBlocks\":[" + with(R"("objName":"ok")", R"("objName":"first")") + "," + c.record +
+                           "," + with(R"("objName":"ok")", R"("objName":"last")") + "]}";
+        eng::Log::Clear();
+        SaveDataReadReport rep;
+        SaveData d = SaveData::FromJson(text, &rep);
+        EXPECT_TRUE(rep.parsed) << c.what;
+        EXPECT_EQ(rep.records, 3) << c.what;
+        EXPECT_EQ(rep.skipped, 1) << c.what;
+        ASSERT_EQ(d.jsonBlocks.size(), 2u) << c.what;
+        EXPECT_EQ(d.jsonBlocks[0].objName, "first");
+        EXPECT_EQ(d.jsonBlocks[1].objName, "last");
+        EXPECT_EQ(Warnings(), 1) << c.what;
+        EXPECT_TRUE(eng::Log::Contains("skipped block 1")) << c.what;
+    }
+}
+
+TEST(SaveData, DuplicateNamesKeepTheFirst) {
+    SaveData d;
+    d.jsonBlocks.push_back(Block("same", "BrickWall", {0, 0}));
+    d.jsonBlocks.push_back(Block("same", "StoneWall", {5, 0}));
+    d.jsonBlocks.push_back(Block("other", "StoneWall", {9, 0}, "same"));
+    eng::Log::Clear();
+    SaveDataReadReport rep;
+    SaveData back = SaveData::FromJson(d.ToJson(), &rep);
+    EXPECT_EQ(rep.skipped, 1);
+    ASSERT_EQ(back.jsonBlocks.size(), 2u);
+    EXPECT_EQ(back.jsonBlocks[0].iD, "BrickWall");
+    EXPECT_TRUE(eng::Log::Contains("\"same\": duplicate objName"));
+}
+
+TEST(SaveData, TextThatIsNotAMapGivesAnEmptyMap) {
+    for (const char* text : {"", "not json", "{\"jsonBlocks\":[", "[1,2]", "{\"jsonBlocks\":{}}", "{}", "\xff\xfe"}) {
+        eng::Log::Clear();
+        SaveDataReadReport rep;
+        rep.records = 99;
+        SaveData d = SaveData::FromJson(text, &rep);
+        EXPECT_FALSE(rep.parsed) << text;
+        EXPECT_EQ(rep.records, 0) << text;
+        EXPECT_TRUE(d.jsonBlocks.empty()) << text;
+        EXPECT_EQ(Warnings(), 1) << text;
+    }
+}
+
+TEST(SaveData, AuthoringFilesStayInTheirFolder) {
+    auto dir = std::filesystem::temp_directory_path() / ("demolish_savedata_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    SaveData d;
+    d.jsonBlocks.push_back(Block("a", "WoodenBox", {0, -21.15f}));
+    ASSERT_TRUE(d.SaveMap(dir));
+    EXPECT_TRUE(std::filesystem::exists(dir / "mapmap.json"));
+    ASSERT_TRUE(d.SaveMap(dir, "map3.json"));
+    auto back = SaveData::LoadMap(dir, 3);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->jsonBlocks, d.jsonBlocks);
+    for (const char* bad : {"../escape.json", "/tmp/x.json", "sub/x.json", "..", "", ".hidden", "a\\b.json"}) {
+        eng::Log::Clear();
+        EXPECT_FALSE(d.SaveMap(dir, bad)) << bad;
+        EXPECT_EQ(Warnings(), 1) << bad;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.json"));
+    EXPECT_FALSE(SaveData::LoadMap(dir, 7).has_value());
+    // A corrupt file reads as an empty map and stays on disk untouched.
+    { std::ofstream(dir / "map9.json") << "{broken"; }
+    SaveDataReadReport rep;
+    auto broken = SaveData::LoadMap(dir, 9, &rep);
+    ASSERT_TRUE(broken.has_value());
+    EXPECT_TRUE(broken->jsonBlocks.empty());
+    EXPECT_FALSE(rep.parsed);
+    EXPECT_EQ(std::filesystem::file_size(dir / "map9.json"), 7u);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
