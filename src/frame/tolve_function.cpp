@@ -1,0 +1,102 @@
+#include "frame/tolve_function.hpp"
+
+#include <cmath>
+#include <deque>
+
+#include "engine/resources/resources.hpp"
+
+using namespace eng;
+
+namespace {
+template <class F>
+void BreadthFirst(Transform* node, F&& visit) {
+    if (!node) return;
+    std::deque<Transform*> queue{node};
+    while (!queue.empty()) {
+        Transform* t = queue.front();
+        queue.pop_front();
+        if (!visit(t)) return;
+        for (Transform* c : t->children()) queue.push_back(c);
+    }
+}
+
+Vec2 FiniteOr(Vec2 p, Vec2 fallback) { return Mathf::IsFinite(p) ? p : fallback; }
+}  // namespace
+
+Transform* TolveFunction::FindFirstChildWithName(Transform* node, std::string_view name) {
+    Transform* found = nullptr;
+    BreadthFirst(node, [&](Transform* t) {
+        if (t->gameObject()->name() == name) found = t;
+        return !found;
+    });
+    return found;
+}
+
+std::vector<Transform*> TolveFunction::FindAllChildrenWithName(Transform* node, std::string_view name) {
+    std::vector<Transform*> out;
+    BreadthFirst(node, [&](Transform* t) {
+        if (t->gameObject()->name() == name) out.push_back(t);
+        return true;
+    });
+    return out;
+}
+
+Transform* TolveFunction::GetBigestParent(Transform* node) { return node ? node->root() : nullptr; }
+
+bool TolveFunction::GetRandom(int percent) { return Random::Range(0, 100) < percent; }
+
+bool TolveFunction::GetRandom(float percent) {
+    if (!(percent >= 0.0f && percent <= 100.0f)) return false;  // also refuses NaN
+    return Random::value() < percent / 100.0f;
+}
+
+Vec2 TolveFunction::GetRandomVector2(float min, float max) {
+    float x = Random::Range(min, max);
+    float y = Random::Range(min, max);
+    return {x, y};
+}
+
+bool TolveFunction::TrueOrFasle() { return Random::Range(0, 2) == 0; }
+
+int TolveFunction::RandomNegativeOrPositiveNumber() { return Random::Range(0, 2) == 1 ? -1 : 1; }
+
+// Aimed lines come from the player's drag points, so any line can arrive; a non-finite spawn
+// point would reach the physics world.
+Vec2 TolveFunction::GetSpawnPosBaseXPos(Vec2 a, Vec2 b, float x) {
+    float dx = a.x - b.x;
+    if (std::fabs(dx) < kDegenerateSlopeEpsilon) return FiniteOr({x, a.y}, a);
+    float m = (a.y - b.y) / dx;
+    return FiniteOr({x, m * x + (a.y - a.x * m)}, a);
+}
+
+Vec2 TolveFunction::GetSpawnPosBaseYPos(Vec2 a, Vec2 b, float y) {
+    float dx = a.x - b.x;
+    if (std::fabs(dx) < kDegenerateSlopeEpsilon) return FiniteOr({a.x, y}, a);
+    float m = (a.y - b.y) / dx;
+    if (std::fabs(m) < kDegenerateSlopeEpsilon) return FiniteOr({a.x, y}, a);
+    return FiniteOr({(y - (a.y - a.x * m)) / m, y}, a);
+}
+
+Quat TolveFunction::GetQuaternionFromDirection(Vec2 d) {
+    return Quat::AngleAxis(std::atan2(d.y, d.x) * 57.29578f, Vec3{0, 0, 1});
+}
+
+Quat TolveFunction::DirectionToQuaternion(Vec2 d) { return Quat::Euler(0, 0, std::atan2(d.y, d.x) * 57.29578f); }
+
+Vec2 TolveFunction::MoveTowardByDistance(Vec2 from, Vec2 to, float distance) {
+    Vec2 gap = to - from;
+    float len = gap.magnitude();
+    if (len <= kMoveTowardMinGap) return from;
+    float step = std::fmin(distance, len);
+    return from + gap * (step / len);
+}
+
+SpritePtr TolveFunction::LoadSprite(std::string_view path) {
+    if (path.empty()) return nullptr;
+    return Resources::LoadSprite(path);
+}
+
+Color TolveFunction::FadeColor(Color c, float alpha) {
+    c.a = alpha;
+    return c;
+}

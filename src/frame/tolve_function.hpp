@@ -1,0 +1,65 @@
+#pragma once
+// Small shared helpers: tree search by name, random choices, straight-line and rotation
+// geometry, sprite loading and colours, the pointer's world position and the over-UI test.
+// Stateless.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/random.hpp"
+#include "engine/render/texture.hpp"
+
+class TolveFunction {
+public:
+    // Lines closer to vertical or horizontal than this are treated as exactly so.
+    static constexpr float kDegenerateSlopeEpsilon = 1e-6f;
+    static constexpr float kMoveTowardMinGap = 1e-5f;
+
+    // Breadth first over the subtree, the node itself first, inactive nodes included.
+    static eng::Transform* FindFirstChildWithName(eng::Transform* node, std::string_view name);
+    static std::vector<eng::Transform*> FindAllChildrenWithName(eng::Transform* node, std::string_view name);
+    template <class T>
+    static std::vector<T*> FindAllChildrenWithName(eng::Transform* node, std::string_view name) {
+        std::vector<T*> out;
+        for (eng::Transform* t : FindAllChildrenWithName(node, name))
+            if (T* c = t->gameObject()->GetComponent<T>()) out.push_back(c);
+        return out;
+    }
+    static eng::Transform* GetBigestParent(eng::Transform* node);
+
+    // The pointer's world position through the main camera, depth dropped.
+    static eng::Vec2 GetMousePosInWorld();
+    // Whether the primary pointer is over the user interface; false when it is not.
+    static bool isClickInUI();
+
+    // An integer in [0, 100) below percent: 0 is never true, 100 always.
+    static bool GetRandom(int percent);
+    // False outside [0, 100]; otherwise a float in [0, 1] below percent / 100.
+    static bool GetRandom(float percent);
+    static eng::Vec2 GetRandomVector2(float min, float max);
+    static bool TrueOrFasle();
+    static int RandomNegativeOrPositiveNumber();
+    // times passes of swap(i, j) with j drawn in [i, count), from the game's one generator so
+    // a seeded run shuffles the same way.
+    template <class T>
+    static void ShuffleList(std::vector<T>& list, int times = 1) {
+        const int n = static_cast<int>(list.size());
+        for (int pass = 0; pass < times; ++pass)
+            for (int i = 0; i < n; ++i) std::swap(list[i], list[eng::Random::Range(i, n)]);
+    }
+
+    // The point at x (or at y) on the straight line through a and b. A vertical line keeps
+    // a's height for a requested x and a's x for a requested y; a horizontal line keeps a's x
+    // for a requested y. The result is always finite.
+    static eng::Vec2 GetSpawnPosBaseXPos(eng::Vec2 a, eng::Vec2 b, float x);
+    static eng::Vec2 GetSpawnPosBaseYPos(eng::Vec2 a, eng::Vec2 b, float y);
+    static eng::Quat GetQuaternionFromDirection(eng::Vec2 direction);
+    static eng::Quat DirectionToQuaternion(eng::Vec2 direction);
+    static eng::Vec2 MoveTowardByDistance(eng::Vec2 from, eng::Vec2 to, float distance);
+
+    // None for an empty path; "sheet,name" picks a named sprite of a sheet (a second comma
+    // stays part of the name).
+    static eng::SpritePtr LoadSprite(std::string_view path);
+    static eng::Color FadeColor(eng::Color c, float alpha);
+};
