@@ -195,6 +195,7 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
         texH = tex ? static_cast<float>(tex->height()) : 1.0f;
         out.clear();
         outIdx.clear();
+        uint8_t minAlpha = 255;
         size_t j = i;
         for (; j < cmds.size() && cmds[j].texture == tex && cmds[j].blend == blend; ++j) {
             const DrawCommand& cmd = cmds[j];
@@ -206,7 +207,10 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
                 hi = std::max(hi, ci[k]);
             }
             const int base = static_cast<int>(out.size()) - static_cast<int>(lo);
-            for (uint32_t v = lo; v <= hi; ++v) out.push_back(toSdl(verts[v]));
+            for (uint32_t v = lo; v <= hi; ++v) {
+                out.push_back(toSdl(verts[v]));
+                minAlpha = std::min(minAlpha, out.back().color.a);
+            }
             uint32_t k = 0;
             for (; k + 6 <= cmd.indexCount; k += 6) {
                 const uint32_t* q = ci + k;
@@ -233,7 +237,10 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
         if (tex) {
             st = Resolve(tex, stats);
             if (!st) continue;
-            SDL_SetTextureBlendMode(st, ToSdl(blend));
+            // Opaque pixels at full alpha blend to themselves: skipping the blend is the same
+            // picture, and several times faster in software.
+            const bool opaque = blend == BlendMode::Alpha && minAlpha == 255 && cache_[tex].opaque;
+            SDL_SetTextureBlendMode(st, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
         }
@@ -296,16 +303,19 @@ void RenderBackend::Upload(const Texture* tex, CachedTexture& e, FrameStats& sta
         return;
     }
     const std::vector<Color32>& px = tex->pixels();
+    bool opaque = true;
     for (int y = 0; y < h; ++y) {
         // Our rows run bottom first; SDL's top first.
         const Color32* src = px.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w);
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch);
         for (int x = 0; x < w; ++x) {
             const Color32 c = src[x];
+            opaque = opaque && c.a == 255;
             row[x] = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
         }
     }
     SDL_UnlockTexture(e.tex);
+    e.opaque = opaque;
     tex->gpuVersion = e.version;
     stats.texturesUploaded += 1;
 }

@@ -80,6 +80,7 @@ private:
         uint64_t version = 0;
         FilterMode filter = FilterMode::Bilinear;
         bool failed = false;  // could not be made; retried only when the pixels change
+        bool opaque = false;  // every pixel at full alpha
     };
 
     struct Scratch;

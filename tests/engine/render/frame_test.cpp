@@ -164,3 +164,36 @@ TEST(RenderBackendTest, HeadlessNeedsNoVideoAndClampsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window path under SDL's dummy video driver: same drawing, read back and saved through
+// the renderer rather than a surface of ours.
+TEST(RenderBackendTest, WindowedBackEndDrawsReadsAndSaves) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto b = RenderBackend::CreateWindowed("test", 64, 48);
+    if (!b) GTEST_SKIP() << "no video driver here";
+    EXPECT_FALSE(b->headless());
+    EXPECT_EQ(b->width(), 64);
+    EXPECT_EQ(b->height(), 48);
+    auto tex = SolidTexture({10, 200, 30, 255});
+    DrawList list;
+    Vec2 corners[4] = {{0, 0}, {16, 0}, {16, 8}, {0, 8}};
+    Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.AddQuad(tex.get(), corners, uvs, Color::white(), 0);
+    FrameStats st;
+    b->BeginFrame(Color::black());
+    b->DrawScreen(list, st);
+    EXPECT_EQ(b->ReadPixel(4, 4), (Color32{10, 200, 30, 255}));
+    EXPECT_EQ(b->ReadPixel(4, 12), (Color32{0, 0, 0, 255}));
+    auto path = (std::filesystem::temp_directory_path() / "render_test_window.png").string();
+    ASSERT_TRUE(b->SavePNG(path));
+    SDL_Surface* img = IMG_Load(path.c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 64);
+    SDL_FreeSurface(img);
+    std::filesystem::remove(path);
+    b->Present();
+}
+
+}  // namespace
