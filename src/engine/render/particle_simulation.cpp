@@ -134,8 +134,9 @@ void ParticleSystem::EmitOverTime(float dt, const Frame& f) {
         const float t0 = run_.time, t1 = t0 + seg;
         if (emission.enabled) {
             run_.emitAccumulator += std::max(0.0f, emission.rateOverTime.Evaluate(run_.rng.Next01())) * seg;
-            const int n = static_cast<int>(run_.emitAccumulator);
-            run_.emitAccumulator -= static_cast<float>(n);
+            const int whole = static_cast<int>(std::min(run_.emitAccumulator, 1e6f));
+            run_.emitAccumulator -= static_cast<float>(whole);
+            const int n = std::min(whole, Room());
             for (int k = 0; k < n; ++k) {
                 // Spread evenly over the segment, so a moving emitter leaves an even stream.
                 const float at = elapsed + seg * static_cast<float>(k + 1) / static_cast<float>(n);
@@ -150,7 +151,8 @@ void ParticleSystem::EmitOverTime(float dt, const Frame& f) {
                     if (bt >= t1 || bt >= duration) break;
                     ++fired;
                     if (b.probability < 1 && run_.rng.Next01() > b.probability) continue;
-                    const int count = static_cast<int>(std::lround(b.count.Evaluate(run_.rng.Next01())));
+                    const float wanted = b.count.Evaluate(run_.rng.Next01());
+                    const int count = wanted > 0 ? std::min(static_cast<int>(std::lround(std::min(wanted, 1e6f))), Room()) : 0;
                     const float at = elapsed + std::max(0.0f, bt - t0);
                     for (int k = 0; k < count; ++k) EmitOne(f, dt - at, at / dt, nullptr);
                 }

@@ -145,6 +145,7 @@ void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
     if (count <= 0 || !isActiveAndEnabled()) return;
     if (!run_.seeded) Reseed();
     const Frame f = MakeFrame();
+    count = std::min(count, Room());
     for (int i = 0; i < count; ++i) EmitOne(f, 0, 1, &params);
     if (!run_.particles.empty()) Listen();
 }
@@ -163,6 +164,10 @@ void ParticleSystem::Simulate(float t, bool withChildren, bool restart) {
 }
 
 // ---------------- lifecycle ----------------
+
+void ParticleSystem::OnCloned(const CloneMap& map) {
+    for (SubEmitter& s : subEmitters.subEmitters) s.system = map.MapHandle(s.system);
+}
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();

@@ -107,6 +107,8 @@ public:
     static const TexturePtr& DefaultTexture();
 
     void Submit(DrawList& out, const Rect& view) override;
+    // Sub-emitters inside the copied tree point at their copies.
+    void OnCloned(const CloneMap& map) override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -177,6 +179,8 @@ private:
     void PauseSelf();
     void ClearSelf();
     bool IsAliveSelf() const;
+    // How many more particles fit under maxParticles.
+    int Room() const { return std::max(0, main.maxParticles - static_cast<int>(run_.particles.size())); }
     float Duration() const { return main.duration > kMinDuration ? main.duration : kMinDuration; }
     void Reseed();
     void Listen();    // joins the updater's list

@@ -277,4 +277,55 @@ TEST_F(ParticleSystemTest, SubmitDrawsOneQuadPerParticleAndCullsOffscreen) {
     EXPECT_TRUE(list.commands().empty());
 }
 
+TEST_F(ParticleSystemTest, QuadSizeFollowsTheScalingMode) {
+    struct Case {
+        ParticleSystemScalingMode mode;
+        float width;  // parent scaled 2, the system itself 3
+    };
+    const Case cases[] = {
+        {ParticleSystemScalingMode::Hierarchy, 6},
+        {ParticleSystemScalingMode::Local, 3},
+        {ParticleSystemScalingMode::Shape, 1},
+    };
+    for (const Case& c : cases) {
+        GameObject* parent = scene.CreateGameObject("parent");
+        parent->transform().setLocalScale({2, 2, 1});
+        ParticleSystem* ps = Make(
+            [&](ParticleSystem& p) {
+                Burst(1, 1)(p);
+                p.main.scalingMode = c.mode;
+                p.main.startSpeed = 0;
+            },
+            parent->transformPtr());
+        ps->transform()->setLocalScale({3, 3, 1});
+        Frames(1);
+        DrawList list;
+        ps->Submit(list, Rect(-50, -50, 100, 100));
+        ASSERT_EQ(list.vertices().size(), 4u);
+        EXPECT_NEAR(list.vertices()[1].pos.x - list.vertices()[0].pos.x, c.width, 1e-4f);
+        scene.DestroyImmediate(parent);
+    }
+}
+
+TEST_F(ParticleSystemTest, PrewarmStartsFullAndCopiesStartAfresh) {
+    ParticleSystem* ps = Make([](ParticleSystem& p) {
+        p.main.duration = 1;
+        p.main.startLifetime = 10;
+        p.main.prewarm = true;
+        p.emission.rateOverTime = 50;
+    });
+    Frames(1);
+    EXPECT_NEAR(ps->particleCount(), 51, 2);
+
+    // A copy has the settings and its own particles, and its sub-emitter is the copied child.
+    ParticleSystem* sub = Make([](ParticleSystem& p) { p.main.playOnAwake = false; }, ps->transform());
+    ps->subEmitters.subEmitters = {SubEmitter{sub}};
+    GameObject* copy = scene.Instantiate(ps->gameObject());
+    auto* cps = copy->GetComponent<ParticleSystem>();
+    ASSERT_NE(cps, nullptr);
+    EXPECT_FLOAT_EQ(cps->main.startLifetime.constantMax, 10);
+    EXPECT_EQ(cps->particleCount(), 0);
+    EXPECT_EQ(cps->subEmitters.subEmitters[0].system.get(), copy->transform().GetChild(0)->gameObject()->GetComponent<ParticleSystem>());
+}
+
 }  // namespace
