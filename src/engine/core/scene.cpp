@@ -294,7 +294,9 @@ void Scene::Tick(float unscaledDt) {
 void Scene::BeginFrame(float unscaledDt) {
     Time::BeginFrame(unscaledDt);
     ++frame_;
-    for (auto& s : systems_) s->OnFrameStart();
+    // Systems are visited by index everywhere: one may be added from inside another's callback
+    // (the first tween made in a contact callback adds the tween system).
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameStart();
 }
 
 void Scene::StepFixed() {
@@ -304,7 +306,7 @@ void Scene::StepFixed() {
     for (size_t i = 0; i < n && i < live_.size(); ++i)
         if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
     ResumeRoutines(true);
-    for (auto& s : systems_) s->OnFixedStep(Time::fixedDeltaTime());
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(Time::fixedDeltaTime());
     Time::EndFixedStep();
 }
 
@@ -330,14 +332,14 @@ void Scene::RunUpdate() {
     for (size_t i = 0; i < n && i < live_.size(); ++i)
         if (Component* c = live_[i]; c && c->started_) c->Update();
     ResumeRoutines(false);
-    for (auto& s : systems_) s->OnAfterUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate();
 }
 
 void Scene::RunLateUpdate() {
     const size_t n = live_.size();
     for (size_t i = 0; i < n && i < live_.size(); ++i)
         if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
-    for (auto& s : systems_) s->OnAfterLateUpdate();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterLateUpdate();
 }
 
 void Scene::EndFrame() {
@@ -347,7 +349,7 @@ void Scene::EndFrame() {
     if (pendingScene_ >= 0) {
         int idx = pendingScene_;
         pendingScene_ = -1;
-        for (auto& s : systems_) s->OnSceneUnload();
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnload();
         std::vector<GameObject*> doomed;
         for (GameObject* r : roots_)
             if (!r->dontDestroy_) doomed.push_back(r);
@@ -360,7 +362,7 @@ void Scene::EndFrame() {
         if (it != sceneLoaders_.end()) it->second();
         else Log::Error("LoadScene: no scene with index " + std::to_string(idx));
     }
-    for (auto& s : systems_) s->OnEndFrame();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndFrame();
 }
 
 // ---------------- destruction ----------------
@@ -460,7 +462,7 @@ void Scene::DestroyNow(GameObject* go) {
             c->destroyPending_ = true;
             StopRoutinesOf(c.get());
         }
-        for (auto& s : systems_) s->OnObjectDestroyed(g);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(g);
     }
     // Detach the top from its parent or the root list.
     Transform* p = go->transform_->parent_;
