@@ -483,15 +483,18 @@ void Car(ArtCanvas& c, Color body, int kind) {  // 0 sedan, 1 pickup, 2 police
 
 void Truck(ArtCanvas& c, Color cab) {
     float w = c.w(), h = c.h();
-    float r = 0.6f;
-    c.Rect(0.3f, r * 0.9f, w - 0.2f, r * 0.9f + 0.5f, C(50, 50, 55));  // chassis / flatbed
-    c.RoundRect(w - 3.4f, r * 0.9f, w, h, 0.35f, cab);
-    c.VerticalShade(w - 3.4f, r, w, h, 0.8f, 1.15f);
-    c.RoundRect(w - 1.6f, h * 0.55f, w - 0.2f, h - 0.3f, 0.15f, C(150, 200, 230));
-    c.Rect(w - 3.25f, h * 0.4f, w - 1.9f, h * 0.46f, Dark(cab, 0.6f));
-    c.Rect(w - 3.6f, r * 0.9f, w - 3.4f, h - 0.5f, C(160, 160, 165));
-    c.Ellipse(w - 0.1f, r + 0.6f, 0.1f, 0.15f, C(255, 240, 170));
-    for (float x : {1.3f, 2.8f, w - 5.5f, w - 1.6f}) Wheel(c, x, r, r);
+    float r = 0.6f, deck = r * 1.6f;
+    float cabL = w - 4.2f;
+    c.Rect(0.2f, r * 0.8f, cabL, deck, C(55, 55, 60));                       // chassis
+    c.Rect(0.1f, deck, cabL - 0.1f, deck + 0.9f, Dark(cab, 0.8f));           // side boards
+    for (float x = 0.6f; x < cabL - 0.4f; x += 1.2f) c.Rect(x, deck, x + 0.12f, deck + 0.9f, Dark(cab, 0.55f));
+    c.RoundRect(cabL, r * 0.8f, w, h, 0.4f, cab);
+    c.VerticalShade(cabL, r, w, h, 0.8f, 1.15f);
+    c.RoundRect(w - 2.0f, h * 0.55f, w - 0.25f, h - 0.35f, 0.15f, C(150, 200, 230));
+    c.Rect(cabL + 0.2f, h * 0.45f, w - 2.3f, h * 0.5f, Dark(cab, 0.6f));
+    c.Rect(cabL - 0.25f, deck, cabL, h - 0.4f, C(160, 160, 165));            // exhaust stack
+    c.Ellipse(w - 0.1f, r + 0.7f, 0.1f, 0.18f, C(255, 240, 170));
+    for (float x : {1.3f, 2.8f, cabL - 2.0f, w - 1.8f}) Wheel(c, x, r, r);
 }
 
 void Container(ArtCanvas& c, Color body) {
