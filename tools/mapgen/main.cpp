@@ -1,6 +1,6 @@
 // Writes the five built-in maps (content/Data/MapJson/map1..5.json) and, on request, a contact
 // sheet of every generated block picture.
-//   mapgen [--out DIR] [--sheet FILE.png]
+//   mapgen [--out DIR] [--sheet FILE.png] [--preview mapN OUT.png]
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -197,13 +197,13 @@ void MapDowntown(CityBuilder& b) {
 void MapHarbour(CityBuilder& b) {
     // The quay ends at x = -12 and starts again at x = 22: the map's terrain holds the water
     // between (TerrainInMap3).
-    float x = -100;
+    float x = -170;
     for (int i = 0; i < 3; ++i) {
         Building bd = Frame(b, x, 3, 2 + i % 2, i == 1 ? kConcrete : kSteelHall);
         Roof(b, bd, kRoof);
         x = bd.right + 1;
     }
-    x = Street(b, x, 10, {N::TurquoiseTruck, N::GreenTruck, N::RedTruck}) + 1;
+    x = Street(b, x, 36, {N::TurquoiseTruck, N::GreenTruck, N::RedTruck}) + 1;
     N boxes[] = {N::TurquoiseContainer, N::GreenContainer, N::PurpleContainer};
     while (x + 14.6f < -13) {
         float cx = x + 7.3f;
@@ -308,6 +308,37 @@ bool WriteSheet(const std::string& file) {
     return ok;
 }
 
+// A flat picture of a written map: each block's box in its picture's average colour.
+bool WritePreview(const std::string& file, const SaveData& d) {
+    RegisterBlockArt();
+    float x0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& j : d.jsonBlocks) {
+        eng::Vec2 f = CityBuilder::Footprint(*ParseNodeID(j.iD), j.rot.z != 0);
+        x0 = std::min(x0, j.pos.x - f.x / 2), x1 = std::max(x1, j.pos.x + f.x / 2), y1 = std::max(y1, j.pos.y + f.y / 2);
+    }
+    const float k = 8, y0 = kG - 2;
+    int W = int((x1 - x0 + 4) * k), H = int((y1 - y0 + 4) * k);
+    SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!img) return false;
+    SDL_FillRect(img, nullptr, SDL_MapRGBA(img->format, 200, 225, 245, 255));
+    SDL_Rect ground{0, H - int((kG - y0 + 2) * k), W, int((kG - y0 + 2) * k)};
+    SDL_FillRect(img, &ground, SDL_MapRGBA(img->format, 110, 90, 60, 255));
+    for (const auto& j : d.jsonBlocks) {
+        NodeID id = *ParseNodeID(j.iD);
+        eng::Vec2 f = CityBuilder::Footprint(id, j.rot.z != 0);
+        auto s = eng::Resources::LoadSprite(RubblonData::IconPath(id));
+        float r = 0, g = 0, bl = 0, n = 0;
+        for (const auto& c : s->texture()->pixels())
+            if (c.a > 60) r += c.r, g += c.g, bl += c.b, ++n;
+        n = std::max(n, 1.0f);
+        SDL_Rect box{int((j.pos.x - f.x / 2 - x0 + 2) * k), H - int((j.pos.y + f.y / 2 - y0 + 2) * k) , std::max(1, int(f.x * k) - 1), std::max(1, int(f.y * k) - 1)};
+        SDL_FillRect(img, &box, SDL_MapRGBA(img->format, uint8_t(r / n), uint8_t(g / n), uint8_t(bl / n), 255));
+    }
+    bool ok = IMG_SavePNG(img, file.c_str()) == 0;
+    SDL_FreeSurface(img);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -317,6 +348,11 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) out = argv[++i];
         else if (a == "--sheet" && i + 1 < argc) sheet = argv[++i];
+        else if (a == "--preview" && i + 2 < argc) {
+            // --preview MAP.json OUT.png
+            auto d = SaveData::FromJson(eng::Resources::LoadText("Data/MapJson/" + std::string(argv[i + 1])).value_or(""));
+            return WritePreview(argv[i + 2], d) ? 0 : 1;
+        }
         else {
             std::fprintf(stderr, "usage: mapgen [--out DIR] [--sheet FILE.png]\n");
             return 2;
