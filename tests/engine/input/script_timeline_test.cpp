@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/input/script_timeline.hpp"
+#include "engine/render/camera.hpp"
+
+using namespace eng;
+
+namespace {
+constexpr float kDt = 1.0f / 60.0f;
+
+struct TimelineFixture : ::testing::Test {
+    Scene scene;
+    InputSystem* input = nullptr;
+    void SetUp() override {
+        Scene::SetCurrent(&scene);
+        Time::Reset();
+        Input::Reset();
+        Log::Clear();
+        Camera::SetScreenSize(1280, 720);
+        input = &scene.AddSystem<InputSystem>();
+    }
+    void TearDown() override {
+        scene.Clear();
+        Input::Reset();
+    }
+    void Script(const std::string& json) {
+        auto t = std::make_unique<ScriptTimeline>();
+        std::string err;
+        ASSERT_TRUE(t->Load(json, err)) << err;
+        input->SetTimeline(std::move(t));
+    }
+    struct Seen {
+        TouchPhase phase;
+        Vec2 pos;
+        bool operator==(const Seen& o) const {
+            return phase == o.phase && Vec2::Distance(pos, o.pos) < 0.01f;
+        }
+    };
+    // Every frame with a touch, for `frames` frames.
+    std::vector<Seen> Record(int frames) {
+        std::vector<Seen> out;
+        for (int i = 0; i < frames; ++i) {
+            scene.Tick(kDt);
+            for (const Touch& t : Input::touches()) out.push_back({t.phase, t.position});
+        }
+        return out;
+    }
+};
+using P = TouchPhase;
+}  // namespace
+
+TEST_F(TimelineFixture, ScriptedTapMatchesARealMouseClick) {
+    Script(R"([{"t": 0.05, "tap": [200, 300]}])");
+    auto scripted = Record(10);
+    EXPECT_EQ(scripted, (std::vector<Seen>{{P::Began, {200, 300}}, {P::Ended, {200, 300}}}));
+    EXPECT_TRUE(input->timeline()->finished());
+
+    input->SetTimeline(nullptr);
+    Input::Reset();
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 200;
+    e.button.y = 720 - 300;
+    Input::HandleSdlEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    Input::HandleSdlEvent(e);
+    EXPECT_EQ(Record(3), scripted);
+}
+
+TEST_F(TimelineFixture, ScriptedDragMovesEachFrameThenReleases) {
+    Script(R"({"events": [{"t": 0, "drag": {"from": [0, 0], "to": [100, 50], "duration": 0.1}}]})");
+    auto seen = Record(12);
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen.front(), (Seen{P::Began, {0, 0}}));
+    EXPECT_EQ(seen.back(), (Seen{P::Ended, {100, 50}}));
+    EXPECT_EQ(seen[seen.size() - 2], (Seen{P::Moved, {100, 50}}));
+    for (size_t i = 1; i + 1 < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].phase, P::Moved);
+        EXPECT_GT(seen[i].pos.x, seen[i - 1].pos.x);
+    }
+    // The mouse pointer follows finger 0.
+    EXPECT_EQ(Input::mousePosition(), Vec2(100, 50));
+}
+
+TEST_F(TimelineFixture, DownMoveUpWithStationaryFramesAndOtherFingers) {
+    Script(R"([
+        {"t": 0.0, "down": [10, 10], "finger": 2},
+        {"t": 0.05, "move": [20, 10], "finger": 2},
+        {"t": 0.1, "up": [20, 10], "finger": 2},
+        {"t": 0.1, "key": "Escape"}
+    ])");
+    std::vector<P> phases;
+    bool escape = false;
+    for (int i = 0; i < 10; ++i) {
+        scene.Tick(kDt);
+        for (const Touch& t : Input::touches()) {
+            EXPECT_EQ(t.fingerId, 2);
+            phases.push_back(t.phase);
+        }
+        escape |= Input::GetKeyDown(KeyCode::Escape);
+    }
+    EXPECT_TRUE(escape);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetMouseButton(0));  // finger 2 is not the mouse
+    ASSERT_GE(phases.size(), 4u);
+    EXPECT_EQ(phases.front(), P::Began);
+    EXPECT_EQ(phases.back(), P::Ended);
+    EXPECT_NE(std::find(phases.begin(), phases.end(), P::Stationary), phases.end());
+    EXPECT_EQ(std::count(phases.begin(), phases.end(), P::Moved), 1);
+}
+
+TEST_F(TimelineFixture, WorldPointsGoThroughTheMainCamera) {
+    GameObject* camGo = scene.CreateGameObject("Main Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = 10;  // 720 px for 20 units: 36 px a unit
+    camGo->transform().setPosition({5, 0, -10});
+    Script(R"([{"t": 0, "down": {"world": [7, 1]}}, {"t": 0.05, "move": true, "world": [5, 0]},
+               {"t": 0.1, "drag": {"from": [5, 0], "to": [6, 0], "world": true, "duration": 0}}])");
+    scene.Tick(kDt);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 640 + 2 * 36, 0.01f);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 360 + 36, 0.01f);
+    for (int i = 0; i < 4; ++i) scene.Tick(kDt);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 640, 0.01f);
+    camGo->SetActive(false);  // no camera: world events are skipped with an error
+    for (int i = 0; i < 4; ++i) scene.Tick(kDt);
+    EXPECT_GE(Log::Count(LogLevel::Error), 1);
+}
+
+TEST(ScriptTimeline, MalformedScriptsAreRejectedWithTheirPlace) {
+    struct Case {
+        const char* text;
+        const char* expect;
+    };
+    const std::vector<Case> cases = {
+        {"[{\"t\": 1, \"tap\": [1, 2]},\n  {\"t\": 2 \"tap\": [1, 2]}]", "line 2"},
+        {"not json", "line 1"},
+        {R"({"t": 1, "tap": [1, 2]})", "list of events"},
+        {R"([{"tap": [1, 2]}])", "events[0]: missing \"t\""},
+        {R"([{"t": -1, "tap": [1, 2]}])", "\"t\" must be"},
+        {R"([{"t": "soon", "tap": [1, 2]}])", "\"t\" must be"},
+        {R"([{"t": 2, "tap": [1, 2]}, {"t": 1, "tap": [1, 2]}])", "events[1] (t=1) comes before"},
+        {R"([{"t": 1, "explode": [1, 2]}])", "unknown action \"explode\""},
+        {R"([{"t": 1}])", "no action"},
+        {R"([{"t": 1, "tap": [1, 2], "down": [1, 2]}])", "more than one action"},
+        {R"([{"t": 1, "tap": [1]}])", "\"tap\" needs [x, y]"},
+        {R"([{"t": 1, "tap": [1, 2], "finger": -1}])", "\"finger\""},
+        {R"([{"t": 1, "drag": {"from": [1, 2]}}])", "\"to\""},
+        {R"([{"t": 1, "drag": {"from": [1, 2], "to": [3, 4], "duration": -2}}])", "\"duration\""},
+        {R"([{"t": 1, "key": "Hyperspace"}])", "\"key\" must name a key"},
+        {R"([3])", "events[0]: not an object"},
+    };
+    for (const auto& c : cases) {
+        ScriptTimeline t;
+        std::string err;
+        EXPECT_FALSE(t.Load(c.text, err)) << c.text;
+        EXPECT_NE(err.find(c.expect), std::string::npos) << c.text << "\n  got: " << err;
+        EXPECT_EQ(t.eventCount(), 0u);
+    }
+    ScriptTimeline t;
+    std::string err;
+    EXPECT_TRUE(t.Load("[]", err));
+    EXPECT_TRUE(t.finished());
+    EXPECT_FALSE(t.LoadFile("/nonexistent/script.json", err));
+    EXPECT_NE(err.find("cannot read"), std::string::npos);
+}
+
+TEST(ScriptTimeline, RegisteredActionsReceiveTheirEventInOrder) {
+    std::vector<std::string> got;
+    ScriptTimeline::RegisterAction("skill", [&](const nlohmann::json& e) { got.push_back(e["skill"]); });
+    ScriptTimeline::RegisterAction("press", [&](const nlohmann::json& e) { got.push_back(e["press"]); });
+    ScriptTimeline t;
+    std::string err;
+    ASSERT_TRUE(t.Load(R"([{"t": 0.5, "skill": "AtomBomb", "at": [1, 2]},
+                           {"t": 0.5, "press": "StartMap1"}, {"t": 2, "skill": "Meteor"}])", err))
+        << err;
+    t.Update(0.4f);
+    EXPECT_TRUE(got.empty());
+    t.Update(0.5f);
+    EXPECT_EQ(got, (std::vector<std::string>{"AtomBomb", "StartMap1"}));
+    t.Update(5);
+    EXPECT_EQ(got.size(), 3u);
+    EXPECT_TRUE(t.finished());
+    ScriptTimeline::UnregisterAction("skill");
+    ScriptTimeline::UnregisterAction("press");
+    EXPECT_FALSE(t.Load(R"([{"t": 0.5, "skill": "AtomBomb"}])", err));
+}
