@@ -37,6 +37,97 @@ float SnapToTexel(float coord, float size) {
     if (n >= size) return 1.0f;
     return (n + kInside) / size;
 }
+// SDL's software rasteriser works out texture coordinates in 32-bit integers as texel times
+// eight times the triangle's pixel area, so a textured triangle large on screen (a zoomed-in,
+// turned sprite) overflows and reads memory outside the texture. Such triangles are cut into
+// quarters until they are safe; pieces wholly off screen are dropped. Upright rectangles are
+// left alone: SDL blits those without the rasteriser.
+constexpr double kSafeProduct = 1u << 30;  // half of 2^31, for margin
+constexpr int kMaxSplitDepth = 8;
+
+double TriangleArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    return std::fabs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                     double(c.position.x - a.position.x) * (b.position.y - a.position.y)) * 0.5;
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    SDL_Vertex m;
+    m.position = {(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f};
+    m.tex_coord = {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f};
+    m.color = {uint8_t((a.color.r + b.color.r + 1) / 2), uint8_t((a.color.g + b.color.g + 1) / 2),
+               uint8_t((a.color.b + b.color.b + 1) / 2), uint8_t((a.color.a + b.color.a + 1) / 2)};
+    return m;
+}
+
+bool IsUprightPair(const std::vector<SDL_Vertex>& v, const int* t) {
+    // Two triangles over four corners with two distinct x and two distinct y values.
+    float xs[2] = {v[t[0]].position.x, 0}, ys[2] = {v[t[0]].position.y, 0};
+    int nx = 1, ny = 1;
+    for (int k = 1; k < 6; ++k) {
+        float x = v[t[k]].position.x, y = v[t[k]].position.y;
+        if (x != xs[0] && (nx == 1 || x != xs[1])) {
+            if (nx == 2) return false;
+            xs[nx++] = x;
+        }
+        if (y != ys[0] && (ny == 1 || y != ys[1])) {
+            if (ny == 2) return false;
+            ys[ny++] = y;
+        }
+    }
+    return nx == 2 && ny == 2;
+}
+
+// Appends (a, b, c) to idx, cut as needed. False when a piece was still unsafe at the depth
+// limit and had to be skipped.
+bool EmitSafe(std::vector<SDL_Vertex>& v, std::vector<int>& idx, SDL_Vertex a, SDL_Vertex b, SDL_Vertex c,
+              double limitArea, int w, int h, int depth) {
+    float minX = std::min({a.position.x, b.position.x, c.position.x});
+    float maxX = std::max({a.position.x, b.position.x, c.position.x});
+    float minY = std::min({a.position.y, b.position.y, c.position.y});
+    float maxY = std::max({a.position.y, b.position.y, c.position.y});
+    if (maxX < 0 || maxY < 0 || minX > w || minY > h) return true;  // nothing to see
+    if (TriangleArea(a, b, c) <= limitArea) {
+        int base = static_cast<int>(v.size());
+        v.push_back(a);
+        v.push_back(b);
+        v.push_back(c);
+        idx.insert(idx.end(), {base, base + 1, base + 2});
+        return true;
+    }
+    if (depth >= kMaxSplitDepth) return false;
+    SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    bool ok = EmitSafe(v, idx, a, ab, ca, limitArea, w, h, depth + 1);
+    ok = EmitSafe(v, idx, ab, b, bc, limitArea, w, h, depth + 1) && ok;
+    ok = EmitSafe(v, idx, ca, bc, c, limitArea, w, h, depth + 1) && ok;
+    ok = EmitSafe(v, idx, ab, bc, ca, limitArea, w, h, depth + 1) && ok;
+    return ok;
+}
+
+// Cuts the oversized textured triangles of a batch (see above). False if some had to be skipped.
+bool SplitOversized(std::vector<SDL_Vertex>& v, std::vector<int>& idx, int texMax, int w, int h) {
+    const double limitArea = kSafeProduct / (8.0 * (texMax + 1));
+    const size_t n = idx.size() - idx.size() % 3;
+    // Quick pass: most frames have nothing to cut.
+    bool any = false;
+    for (size_t t = 0; t < n && !any; t += 3) any = TriangleArea(v[idx[t]], v[idx[t + 1]], v[idx[t + 2]]) > limitArea;
+    if (!any) return true;
+
+    std::vector<int> kept;
+    kept.reserve(idx.size());
+    bool ok = true;
+    for (size_t t = 0; t < n; t += 3) {
+        if (t + 6 <= n && IsUprightPair(v, idx.data() + t)) {
+            kept.insert(kept.end(), idx.begin() + long(t), idx.begin() + long(t + 6));
+            t += 3;
+            continue;
+        }
+        const SDL_Vertex a = v[idx[t]], b = v[idx[t + 1]], c = v[idx[t + 2]];
+        ok = EmitSafe(v, kept, a, b, c, limitArea, w, h, 0) && ok;
+    }
+    idx.swap(kept);
+    return ok;
+}
+
 }  // namespace
 
 // Every live back end, so a texture dying anywhere frees its copies in all of them.
@@ -79,6 +170,7 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateHeadless(int w, int h) {
     }
     b->w_ = w;
     b->h_ = h;
+    b->software_ = true;
     b->Register();
     return b;
 }
@@ -107,6 +199,8 @@ std::unique_ptr<RenderBackend> RenderBackend::CreateWindowed(const std::string& 
         Log::Error(Log::Format("window: no renderer at all: {0}", SDL_GetError()));
         return nullptr;
     }
+    SDL_RendererInfo info;
+    b->software_ = SDL_GetRendererInfo(b->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     b->RefreshSize();
     b->Register();
     return b;
@@ -231,6 +325,11 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
             for (; k < cmd.indexCount; ++k) outIdx.push_back(static_cast<int>(ci[k]) + base);
         }
         i = j;
+        if (tex && software_ && !SplitOversized(out, outIdx, std::max(tex->width(), tex->height()), w_, h_) &&
+            !droppedLogged_) {
+            droppedLogged_ = true;
+            Log::Warning("renderer: a textured triangle too large to draw in software was skipped");
+        }
         if (outIdx.empty()) continue;
 
         SDL_Texture* st = nullptr;

@@ -99,6 +99,8 @@ private:
     int w_ = 0, h_ = 0;
     bool ownsVideo_ = false;
     bool geometryErrorLogged_ = false;
+    bool software_ = false;       // SDL's software renderer draws (headless, or the window's fallback)
+    bool droppedLogged_ = false;
     std::unordered_map<const Texture*, CachedTexture> cache_;
 
     // Vertex and index buffers kept between frames to avoid reallocating.

@@ -201,3 +201,22 @@ TEST_F(RenderFixture, CopiedSpriteKeepsItsLook) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turned sprite cut from a large sheet, zoomed in until it covers the screen many times
+// over: the software rasteriser's texture arithmetic overflows on it uncut and shows garbage.
+TEST_F(RenderFixture, HugeTurnedSpriteDrawsItsOwnTexels) {
+    auto tex = SolidTexture(kGreen, 2048, 2048);
+    auto s = Sprite::Create(tex, Rect(1024, 1024, 1024, 1024), {0.5f, 0.5f}, 4);  // 256 units
+    SpriteRenderer* r = AddSprite(s);
+    int wrong = 0;
+    for (int angle = 5; angle < 360; angle += 40) {
+        r->transform()->setEulerAngles({0, 0, float(angle)});
+        Frame();
+        for (Vec2 p : {Vec2{0, 0}, Vec2{-5, 3}, Vec2{5, -3}, Vec2{6, 3.5f}}) wrong += At(p) != kGreen;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
