@@ -54,14 +54,15 @@ void Canvas::FitToScreen() {
     if (rt->anchorMin() != Vec2{0, 0} || rt->anchorMax() != Vec2{0, 0}) rt->setAnchors({0, 0}, {0, 0});
     if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->setPivot({0.5f, 0.5f});
     rt->setSizeDelta({w / s, h / s});
-    t->setLocalPosition({w / 2, h / 2, 0});
-    t->setLocalRotation(Quat::identity());
-    t->setLocalScale({s, s, 1});
+    // Only real changes: every UI transform below is recomputed after one.
+    if (t->localPosition() != Vec3{w / 2, h / 2, 0}) t->setLocalPosition({w / 2, h / 2, 0});
+    if (!(t->localRotation() == Quat::identity())) t->setLocalRotation(Quat::identity());
+    if (t->localScale() != Vec3{s, s, 1}) t->setLocalScale({s, s, 1});
 }
 
 void Canvas::Awake() {
     RectTransform::Of(gameObject());
-    if (Scene::HasCurrent()) UISystem::Ensure(Scene::Current());
+    if (Scene* s = gameObject()->scene()) UISystem::Ensure(*s);
 }
 
 void Canvas::OnEnable() {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/execute_events.hpp"
 #include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_input_feed.hpp"
 #include "engine/ui/ui_raycaster.hpp"
 
 namespace eng {
@@ -20,6 +21,7 @@ UISystem* UISystem::Current() {
 void UISystem::OnFrameStart() {
     UpdateLayout();
     if (feed_) feed_(*this);
+    else UIInputFeed::Feed(*this);
 }
 
 void UISystem::OnSceneUnload() {
@@ -54,14 +56,18 @@ const PointerEventData* UISystem::pointer(int id) const {
 }
 
 bool UISystem::IsPointerOverGameObject(int id) const {
+    auto live = [](const PointerEventData* e) {
+        // A touch that ended in an earlier frame no longer counts.
+        return e && (e->down || e->lastFrame == Time::frameCount());
+    };
     if (id < 0) {
-        if (hasHover_) return hoverHit_.get() != nullptr;
-        id = 0;
+        // The mouse: its button is finger 0 while held; otherwise where it hovers.
+        const PointerEventData* e = pointer(0);
+        if (live(e)) return e->pointerEnter.get() != nullptr;
+        return hasHover_ && hoverHit_.get() != nullptr;
     }
     const PointerEventData* e = pointer(id);
-    if (!e) return false;
-    if (!e->down && e->lastFrame != Time::frameCount()) return false;  // a touch of an earlier frame
-    return e->pointerEnter.get() != nullptr;
+    return live(e) && e->pointerEnter.get() != nullptr;
 }
 
 void UISystem::ProcessPointer(int id, PointerPhase phase, Vec2 pos) {

@@ -5,7 +5,7 @@
 //
 // Wiring in the app (once, after the input system is added so touches are fresh):
 //     auto& ui = UISystem::Ensure(scene);
-//     ui.SetPointerFeed(...);   // or call ProcessPointer yourself before the world sees touches
+//     (touches come from Input each frame; SetPointerFeed replaces that, e.g. for tools)
 //     renderSystem.SetOverlaySource([&ui](DrawList& d) { ui.BuildDrawList(d); });
 #include <functional>
 #include <map>
@@ -32,7 +32,8 @@ public:
     // The current scene's UI system, or null.
     static UISystem* Current();
 
-    // Called at frame start with this system, to feed the frame's pointers (from the input).
+    // Called at frame start with this system to feed the frame's pointers. Unset, the touches
+    // and mouse of Input are fed (UIInputFeed).
     void SetPointerFeed(std::function<void(UISystem&)> feed) { feed_ = std::move(feed); }
 
     void OnFrameStart() override;
@@ -44,7 +45,8 @@ public:
     void ProcessMouseHover(Vec2 screenPos);
 
     // True when that pointer's latest position (during its touch, or in the frame it ended)
-    // is over a raycast-target graphic. -1 asks about the mouse (pointer 0 if none was fed).
+    // is over a raycast-target graphic. -1 asks about the mouse: finger 0 while it is down or
+    // ended this frame, else the hover position.
     bool IsPointerOverGameObject(int pointerId = -1) const;
     const PointerEventData* pointer(int pointerId) const;
 

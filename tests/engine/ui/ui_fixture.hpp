@@ -26,6 +26,7 @@ struct UIFixture : ::testing::Test {
         Log::Clear();
         Camera::SetScreenSize(1280, 720);
         ui = &UISystem::Ensure(scene);
+        ui->SetPointerFeed([](UISystem&) {});  // tests feed pointers themselves
         canvas = Canvas::Create("Canvas");
     }
     void TearDown() override { scene.Clear(); }
