@@ -41,7 +41,8 @@ Tween DOLocalPath(Transform* t, std::vector<Vec3> waypoints, float duration,
 // Shakes of the local position, rotation (degrees) and scale, back to the start at the end.
 // vibrato: swings per second; randomness: degrees (0..180) by which each swing may deviate
 // from the opposite of the last. A single strength shakes in the game's plane: x and y for
-// position and scale, z for rotation.
+// position and scale, z for rotation. Shakes and punches default to the Linear ease (their
+// swings are their shape); random swings are drawn from eng::Random when the tween starts.
 Tween DOShakePosition(Transform* t, float duration, Vec3 strength, int vibrato = 10, float randomness = 90,
                       bool snapping = false, bool fadeOut = true);
 Tween DOShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,
