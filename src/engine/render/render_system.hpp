@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/frame_stats.hpp"
 #include "engine/render/render_backend.hpp"
 #include "engine/render/renderer.hpp"
