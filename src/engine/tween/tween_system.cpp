@@ -17,6 +17,17 @@ TweenSystem* TweenSystem::Find() {
     return Scene::HasCurrent() ? Scene::Current().GetSystem<TweenSystem>() : nullptr;
 }
 
+TweenSystem::~TweenSystem() {
+    // Tweens still running hold callbacks that may hold their own handles: free them so the
+    // scene's end frees the tweens too.
+    for (auto* list : {&tweens_, &added_})
+        for (auto& t : *list) {
+            t->Drop();
+            if (auto* s = dynamic_cast<TweenSequenceCore*>(t.get())) s->ReleaseChildren();
+            t->ReleaseCallbacks();
+        }
+}
+
 void TweenSystem::OnAfterUpdate() { Step(Time::deltaTime(), Time::unscaledDeltaTime()); }
 
 void TweenSystem::Step(float scaledDt, float unscaledDt) {

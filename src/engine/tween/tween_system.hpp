@@ -18,6 +18,8 @@ public:
     static TweenSystem& Get();
     // The one in the current scene, or null when no tween was ever made there.
     static TweenSystem* Find();
+    TweenSystem() = default;
+    ~TweenSystem() override;
 
     void OnAfterUpdate() override;
     // One step with explicit clocks (the frame calls it with the frame deltas).
