@@ -1,10 +1,15 @@
 #include "engine/storage/player_prefs.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/storage/data_dir.hpp"
 
 namespace eng {
 
 KeyValueStore& PlayerPrefs::store() {
+    // The store commits when it is torn down at exit and may log then; touching the log
+    // first makes it outlive the store.
+    static const bool logReady = (Log::Count(LogLevel::Debug), true);
+    (void)logReady;
     static KeyValueStore s;
     return s;
 }

@@ -178,6 +178,8 @@ TEST_F(AudioFixture, DestroyingTheSystemFirstLeavesSourcesSafe) {
 
 TEST(AudioBackendChoice, FallsBackToSilenceWhenNoDeviceOpens) {
     Log::Clear();
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string keep = old ? old : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         AudioSystem sys(AudioBackendKind::SdlMixer);
@@ -206,5 +208,6 @@ TEST(AudioBackendChoice, FallsBackToSilenceWhenNoDeviceOpens) {
             sys.backend().Stop(sys.backend().Start(empty, 1, 1, false));
         }
     }
-    unsetenv("SDL_AUDIODRIVER");
+    if (old) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
 }
