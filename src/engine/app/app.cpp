@@ -1,5 +1,233 @@
 #include "engine/app/app.hpp"
 
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/engine_systems.hpp"
+#include "engine/core/layers.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/storage/player_prefs.hpp"
+
 namespace eng {
-int RunApp(int, char**) { return 0; }
+
+namespace {
+AppHooks& Hooks() {
+    static AppHooks h;
+    return h;
+}
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+struct Series {
+    double sum = 0, max = 0;
+    int n = 0;
+    void Add(double v) {
+        sum += v;
+        if (v > max) max = v;
+        ++n;
+    }
+    nlohmann::json Json() const { return {{"mean", n ? sum / n : 0.0}, {"max", max}}; }
+};
+
+struct FrameTimes {
+    Series physics, logic, draw, total;
+};
+
+// One frame of the scene, timed by phase.
+void TimedFrame(Scene& scene, float dt, FrameTimes& ft) {
+    auto t0 = Clock::now();
+    scene.BeginFrame(dt);
+    auto t1 = Clock::now();
+    scene.RunFixedSteps();
+    auto t2 = Clock::now();
+    scene.RunUpdate();
+    scene.RunLateUpdate();
+    scene.EndFrame();
+    if (Hooks().afterFrame) Hooks().afterFrame();
+    auto t3 = Clock::now();
+    ft.physics.Add(Ms(t1, t2));
+    ft.logic.Add(Ms(t0, t1) + Ms(t2, t3));
+}
+
+nlohmann::json BuildReport(const AppOptions& o, Scene& scene, int frames, const FrameTimes& ft) {
+    nlohmann::json r;
+    r["frames"] = frames;
+    r["sim_seconds"] = Time::time();
+    r["seed"] = o.seed;
+    std::map<std::string, int> byTag, byLayer;
+    scene.ForEachObject([&](GameObject* g) {
+        if (!g->activeInHierarchy()) return;
+        byTag[g->tag()]++;
+        const std::string& ln = Layers::LayerToName(g->layer());
+        byLayer[ln.empty() ? std::to_string(g->layer()) : ln]++;
+    });
+    r["objects_by_tag"] = byTag;
+    r["objects_by_layer"] = byLayer;
+    r["sounds"] = EngineSystems::SoundStartCounts();
+    nlohmann::json log;
+    log["warnings"] = Log::Count(LogLevel::Warning);
+    log["errors"] = Log::Count(LogLevel::Error);
+    nlohmann::json msgs = nlohmann::json::array();
+    for (const LogEntry& e : Log::Entries())
+        if (e.level != LogLevel::Debug) msgs.push_back(e.text);
+    log["messages"] = msgs;
+    r["log"] = log;
+    r["frame_ms"] = {{"physics", ft.physics.Json()}, {"logic", ft.logic.Json()}, {"draw", ft.draw.Json()},
+                     {"total", ft.total.Json()}};
+    if (Hooks().report) Hooks().report(r);
+    return r;
+}
+
+bool WriteReport(const std::string& path, const nlohmann::json& r) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        Log::Error("Could not write the report to " + path);
+        return false;
+    }
+    out << r.dump(2) << "\n";
+    return static_cast<bool>(out);
+}
+
+void OpenStore(const AppOptions& o) {
+    if (!PlayerPrefs::OpenDefault(o.dataDir)) Log::Warning("Settings are kept in memory for this run");
+}
+
+}  // namespace
+
+void SetAppHooks(AppHooks hooks) { Hooks() = std::move(hooks); }
+
+int RunWithOptions(const AppOptions& o) {
+    Log::SetEcho(true, o.verbose);
+    Random::InitState(o.seed);
+    Time::Reset();
+    OpenStore(o);
+
+    std::unique_ptr<Scene> scenePtr = std::make_unique<Scene>();
+    Scene& scene = *scenePtr;
+    Scene::SetCurrent(&scene);
+
+    std::unique_ptr<RenderBackend> backend =
+        o.headless ? RenderBackend::CreateHeadless(o.width, o.height)
+                   : RenderBackend::CreateWindowed("Demolish", o.width, o.height);
+    if (!backend && !o.headless) {
+        Log::Error("No window could be opened; try --headless");
+        return 1;
+    }
+    RenderSystem& render = scene.AddSystem<RenderSystem>(std::move(backend));
+    if (render.backend()) Camera::SetScreenSize(render.backend()->width(), render.backend()->height());
+    else Camera::SetScreenSize(o.width, o.height);
+
+    std::string scriptError;
+    if (!EngineSystems::Install(scene, o, scriptError)) {
+        std::fprintf(stderr, "demolish: %s\n", scriptError.c_str());
+        return 2;
+    }
+
+    if (Hooks().start) Hooks().start(scene, o);
+
+    FrameTimes ft;
+    int frames = 0;
+    size_t nextShot = 0;
+    auto shots = o.screenshotsAt;
+    std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+
+    if (o.headless) {
+        const float dt = 1.0f / 60.0f;
+        for (frames = 0; frames < o.frames && !EngineSystems::QuitRequested(); ++frames) {
+            auto t0 = Clock::now();
+            EngineSystems::BeforeFrame(scene);
+            TimedFrame(scene, dt, ft);
+            bool last = frames + 1 == o.frames;
+            bool shotDue = nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first;
+            bool draw = !o.skipDraw || shotDue || (last && !o.screenshot.empty());
+            auto t1 = Clock::now();
+            if (draw) {
+                render.Render();
+                while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
+                    render.SavePNG(shots[nextShot].second);
+                    ++nextShot;
+                }
+                if (last && !o.screenshot.empty()) render.SavePNG(o.screenshot);
+                render.Present();
+            }
+            auto t2 = Clock::now();
+            ft.draw.Add(Ms(t1, t2));
+            ft.total.Add(Ms(t0, t2));
+        }
+        // Shots asked for past the end of the run are taken of the last frame.
+        if (nextShot < shots.size()) {
+            render.Render();
+            for (; nextShot < shots.size(); ++nextShot) render.SavePNG(shots[nextShot].second);
+        }
+    } else {
+        auto prev = Clock::now();
+        bool screenshotDone = false;
+        while (!EngineSystems::QuitRequested() && (o.frames < 0 || frames < o.frames)) {
+            auto now = Clock::now();
+            float dt = static_cast<float>(std::chrono::duration<double>(now - prev).count());
+            prev = now;
+            EngineSystems::PumpWindowEvents();
+            EngineSystems::BeforeFrame(scene);
+            TimedFrame(scene, dt, ft);
+            auto t1 = Clock::now();
+            render.Render();
+            while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
+                render.SavePNG(shots[nextShot].second);
+                ++nextShot;
+            }
+            if (o.frames > 0 && frames + 1 == o.frames && !o.screenshot.empty()) {
+                render.SavePNG(o.screenshot);
+                screenshotDone = true;
+            }
+            render.Present();
+            auto t2 = Clock::now();
+            ft.draw.Add(Ms(t1, t2));
+            ft.total.Add(Ms(now, t2));
+            ++frames;
+        }
+        if (!screenshotDone && !o.screenshot.empty()) {
+            render.Render();
+            render.SavePNG(o.screenshot);
+        }
+    }
+
+    scene.Quit();
+    if (Hooks().shutdown) Hooks().shutdown();
+    PlayerPrefs::Save();
+    int rc = 0;
+    if (!o.report.empty() && !WriteReport(o.report, BuildReport(o, scene, frames, ft))) rc = 1;
+    scene.Clear();
+    EngineSystems::Shutdown();
+    Scene::SetCurrent(nullptr);
+    scenePtr.reset();
+    return rc;
+}
+
+int RunApp(int argc, char** argv) {
+    AppOptions o;
+    std::string error, help;
+    int p = ParseCommandLine(argc, argv, o, error, help);
+    if (p == 1) {
+        std::printf("%s", help.c_str());
+        return 0;
+    }
+    if (p == 2) {
+        std::fprintf(stderr, "demolish: %s\n", error.c_str());
+        return 2;
+    }
+    return RunWithOptions(o);
+}
+
 }  // namespace eng

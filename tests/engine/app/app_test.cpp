@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+int Parse(std::vector<std::string> args, AppOptions& o, std::string& err) {
+    std::vector<char*> argv;
+    static std::string prog = "demolish";
+    argv.push_back(prog.data());
+    for (auto& a : args) argv.push_back(a.data());
+    std::string help;
+    return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o, err, help);
+}
+
+fs::path TempDir(const std::string& name) {
+    fs::path d = fs::temp_directory_path() / ("demolish_app_test_" + name);
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+}  // namespace
+
+TEST(CommandLine, BadInputIsRejectedWithExitCodeTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        int rc;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "30"}, 0},
+        {{"--frames", "abc"}, 2},
+        {{"--frames", "0"}, 2},
+        {{"--no-such-flag"}, 2},
+        {{"--screenshot-at", "oops"}, 2},
+        {{"--screenshot-at", "x:out.png"}, 2},
+        {{"--screenshot-at", "1.5:out.png"}, 0},
+        {{"--map", "2", "--map-file", "a.json"}, 2},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        std::string err;
+        EXPECT_EQ(Parse(c.args, o, err), c.rc) << (c.args.empty() ? "" : c.args[0]) << " " << err;
+        if (c.rc == 2) EXPECT_FALSE(err.empty());
+    }
+    AppOptions o;
+    std::string err;
+    ASSERT_EQ(Parse({"--headless"}, o, err), 0);
+    EXPECT_EQ(o.frames, 600);  // headless runs default to ten seconds
+}
+
+TEST(HeadlessRun, MissingOrMalformedScriptExitsTwo) {
+    fs::path d = TempDir("script");
+    AppOptions o;
+    o.headless = true;
+    o.frames = 2;
+    o.dataDir = d.string();
+    o.script = (d / "missing.json").string();
+    EXPECT_EQ(RunWithOptions(o), 2);
+    std::ofstream(d / "bad.json") << "[{\"t\": 1, \"down\": ";
+    o.script = (d / "bad.json").string();
+    EXPECT_EQ(RunWithOptions(o), 2);
+}
+
+TEST(HeadlessRun, WritesReportAndScreenshots) {
+    fs::path d = TempDir("report");
+    AppHooks hooks;
+    hooks.start = [](Scene& scene, const AppOptions&) {
+        GameObject* cam = scene.CreateGameObject("Main Camera");
+        cam->AddComponent<Camera>()->orthographicSize = 5;
+        GameObject* box = scene.CreateGameObject("box");
+        box->setTag("node");
+        auto tex = std::make_shared<Texture>(4, 4);
+        tex->Fill({255, 0, 0, 255});
+        box->AddComponent<SpriteRenderer>()->setSprite(Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+    };
+    hooks.report = [](nlohmann::json& r) { r["game"] = "here"; };
+    SetAppHooks(hooks);
+    AppOptions o;
+    o.headless = true;
+    o.frames = 30;
+    o.seed = 7;
+    o.dataDir = d.string();
+    o.report = (d / "r.json").string();
+    o.screenshot = (d / "last.png").string();
+    o.screenshotsAt = {{0.25f, (d / "early.png").string()}};
+    ASSERT_EQ(RunWithOptions(o), 0);
+    SetAppHooks({});
+
+    std::ifstream in(o.report);
+    nlohmann::json r = nlohmann::json::parse(in);
+    EXPECT_EQ(r["frames"], 30);
+    EXPECT_EQ(r["seed"], 7);
+    EXPECT_NEAR(r["sim_seconds"].get<double>(), 0.5, 1e-3);
+    EXPECT_EQ(r["objects_by_tag"]["node"], 1);
+    for (const char* k : {"objects_by_layer", "sounds", "log", "frame_ms"}) EXPECT_TRUE(r.contains(k)) << k;
+    for (const char* k : {"physics", "logic", "draw", "total"}) EXPECT_TRUE(r["frame_ms"][k].contains("max")) << k;
+    EXPECT_EQ(r["game"], "here");
+    EXPECT_TRUE(fs::exists(o.screenshot));
+    EXPECT_TRUE(fs::exists(d / "early.png"));
+    EXPECT_TRUE(fs::exists(d / "prefs.db"));
+}
