@@ -35,6 +35,7 @@ bool AudioClipInfo::PlayAudioSource(float delay, float now, GameObject* owner, f
     if (!free) return false;
     if (delay != 0) free->PlayDelayed(delay);
     else free->Play();
+    ++timesPlayed;
     return true;
 }
 

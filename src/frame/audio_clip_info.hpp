@@ -18,6 +18,8 @@ public:
     float lastTimePlayClip = kNeverPlayed;
     float countDownTime = 0;
     bool isLoop = false;
+    // Accepted starts since the table was built (the headless report lists them).
+    int timesPlayed = 0;
 
     bool CheckCountDownIsDone(float now) const { return now >= lastTimePlayClip + countDownTime; }
     bool AtLeastASoundPlay() const;

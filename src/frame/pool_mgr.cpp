@@ -232,3 +232,22 @@ void PoolMgr::PrintLargestPool() const {
     Log::Debug(Log::Format("Curren bigest pool is: {0} with {1} object.",
                            best->poolPattern ? best->poolPattern->name : std::string("?"), bestCount));
 }
+
+std::map<std::string, PoolTemplate::Stats> PoolMgr::PoolStats() const {
+    std::unordered_map<const Prefab*, std::string> names;
+    auto nameTable = [&names](const auto& table, auto idType) {
+        using Id = decltype(idType);
+        for (auto& [id, info] : table)
+            if (info.cached) names[info.cached] = std::string(PoolIdName(static_cast<Id>(id)));
+    };
+    nameTable(prefabsSkill, PrefabsSkillName{});
+    nameTable(prefabsEffect, PrefabsEffectName{});
+    nameTable(prefabsBuildingBreak, PrefabsBreakPartName{});
+    std::map<std::string, PoolTemplate::Stats> out;
+    for (auto& [tmpl, pool] : poolParten()) {
+        auto it = names.find(tmpl);
+        std::string key = it != names.end() ? it->second : (tmpl ? tmpl->path : std::string("?"));
+        out[key] = pool->GetStats();
+    }
+    return out;
+}

@@ -80,6 +80,9 @@ public:
     std::vector<eng::Transform*> GetBuildingBlockHolderChild() const;
     void ReleaseSomething();
     void PrintLargestPool() const;
+    // Every pool by its id name (a block pool by its template path): copies made, out in the
+    // world and waiting.
+    std::map<std::string, PoolTemplate::Stats> PoolStats() const;
 
 private:
     template <class T> PrefabInfo* InfoFor(T id);

@@ -14,6 +14,7 @@ GameObject* PoolTemplate::MakeCopy(Transform* parent) {
     if (!m) m = go->AddComponent<PoolMember>();
     m->myPool = this;
     m->inPool = false;
+    made_.emplace_back(go);
     return go;
 }
 
@@ -76,4 +77,17 @@ int PoolTemplate::Count() {
 
 void PoolTemplate::PruneDead() {
     std::erase_if(inactive, [](const Handle<GameObject>& h) { return !h || h->isDestroyPending(); });
+}
+
+PoolTemplate::Stats PoolTemplate::GetStats() {
+    Stats s;
+    s.created = static_cast<int>(made_.size());
+    s.waiting = Count();
+    for (auto& h : made_) {
+        GameObject* go = h.get();
+        if (!go || go->isDestroyPending()) continue;
+        auto* m = go->GetComponent<PoolMember>();
+        if (!m || !m->inPool) ++s.active;
+    }
+    return s;
 }

@@ -21,10 +21,17 @@ public:
     // Waiting copies still alive.
     int Count();
 
+    // Copies made so far, those out in the world, and those waiting (for the run report).
+    struct Stats {
+        int created = 0, active = 0, waiting = 0;
+    };
+    Stats GetStats();
+
     const eng::Prefab* poolPattern;
 
 private:
     eng::GameObject* MakeCopy(eng::Transform* parent);
     void PruneDead();
     std::vector<eng::Handle<eng::GameObject>> inactive;
+    std::vector<eng::Handle<eng::GameObject>> made_;
 };

@@ -1,0 +1,87 @@
+#include "frontend/ui_art.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/core/math.hpp"
+
+using namespace eng;
+
+namespace {
+// Coverage of a shape whose signed distance (negative inside) is d, over one pixel.
+float Soft(float d) { return Mathf::Clamp01(0.5f - d); }
+
+float g_radius = UiArt::kRoundedRadius;
+
+float RoundedCoverage(float x, float y, int w, int h) {
+    const float r = g_radius;
+    float cx = std::clamp(x, r, w - r);
+    float cy = std::clamp(y, r, h - r);
+    float d = std::hypot(x - cx, y - cy) - r;
+    return Soft(d);
+}
+
+float DiscCoverage(float x, float y, int w, int h) {
+    const float r = w * 0.5f - 1;
+    return Soft(std::hypot(x - w * 0.5f, y - h * 0.5f) - r);
+}
+
+float GearCoverage(float x, float y, int w, int h) {
+    const float dx = x - w * 0.5f, dy = y - h * 0.5f;
+    const float dist = std::hypot(dx, dy);
+    const float angle = std::atan2(dy, dx);
+    const float outer = w * 0.46f, body = w * 0.36f, hole = w * 0.15f;
+    // Teeth: a square wave round the body, eased so the flanks are not razor thin.
+    const float wave = std::cos(angle * UiArt::kGearTeeth);
+    const float rim = wave > 0.25f ? outer : body;
+    const float outside = Soft(dist - rim);
+    const float inside = Soft(hole - dist);
+    return outside * inside;
+}
+}  // namespace
+
+SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), float border, const char* name) {
+    auto tex = std::make_shared<Texture>(w, h, name);
+    tex->filterMode = FilterMode::Bilinear;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float a = coverage(x + 0.5f, y + 0.5f, w, h);
+            tex->SetPixel32(x, y, Color32{255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))});
+        }
+    tex->Apply();
+    SpritePtr s = Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 100, name);
+    if (border > 0) s->setBorder({border, border, border, border});
+    return s;
+}
+
+const SpritePtr& UiArt::RoundedRect() {
+    static SpritePtr s = Paint(kRoundedSize, kRoundedSize, RoundedCoverage, static_cast<float>(kRoundedRadius), "UiRounded");
+    return s;
+}
+
+SpritePtr UiArt::RoundedRect(int width, int height, int radius) {
+    static std::map<std::tuple<int, int, int>, SpritePtr> cache;
+    width = std::clamp(width, 1, 4096);
+    height = std::clamp(height, 1, 4096);
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    auto key = std::make_tuple(width, height, radius);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    g_radius = static_cast<float>(radius);
+    SpritePtr s = Paint(width, height, RoundedCoverage, 0, "UiRoundedFit");
+    g_radius = UiArt::kRoundedRadius;
+    cache[key] = s;
+    return s;
+}
+
+const SpritePtr& UiArt::Disc() {
+    static SpritePtr s = Paint(kDiscSize, kDiscSize, DiscCoverage, 0, "UiDisc");
+    return s;
+}
+
+const SpritePtr& UiArt::Gear() {
+    static SpritePtr s = Paint(kGearSize, kGearSize, GearCoverage, 0, "UiGear");
+    return s;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Generated pictures of the front end: a white rounded rectangle (nine-sliced and tinted by
+// each widget), a disc and a gear. Painted once per process with soft one-pixel edges.
+#include "engine/render/texture.hpp"
+
+
+class UiArt {
+public:
+    static constexpr int kRoundedSize = 64;
+    static constexpr int kRoundedRadius = 18;
+    static constexpr int kDiscSize = 128;
+    static constexpr int kGearSize = 128;
+    static constexpr int kGearTeeth = 8;
+
+    static const eng::SpritePtr& RoundedRect();
+    // A rounded rectangle painted at its own size (canvas units), so it needs no slicing.
+    static eng::SpritePtr RoundedRect(int width, int height, int radius);
+    static const eng::SpritePtr& Disc();
+    static const eng::SpritePtr& Gear();
+
+private:
+    static eng::SpritePtr Paint(int w, int h, float (*coverage)(float x, float y, int w, int h), float border,
+                                const char* name);
+};

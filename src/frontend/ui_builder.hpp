@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers that build the front end's widgets in code: boxes placed by anchor, tinted
+// rounded panels, labels, labelled buttons and sliders.
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
+
+class UiBuilder {
+public:
+    static constexpr float kCornerRadius = 36;  // canvas units
+
+    // A box of a fixed size, its pivot at `anchor` of both itself and the parent, offset by pos.
+    static eng::RectTransform* Box(const std::string& name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 size,
+                                   eng::Vec2 pos = {});
+    // A box that fills its parent.
+    static eng::RectTransform* Fill(const std::string& name, eng::Transform* parent);
+    static eng::Image* Panel(eng::RectTransform* rt, eng::Color color, bool rounded = true);
+    static eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, int size,
+                            eng::Color color = eng::Color::white(), bool bold = false);
+    static eng::Button* MakeButton(const std::string& name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 size,
+                                   eng::Vec2 pos, eng::Color color, const std::string& label, int labelSize);
+    static eng::Slider* MakeSlider(const std::string& name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 size,
+                                   eng::Vec2 pos, eng::Color track, eng::Color fill);
+};

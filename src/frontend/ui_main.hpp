@@ -1,0 +1,39 @@
+#pragma once
+// STAND-IN of the front end's in-game display: the named children the skill managers look up
+// ("attackCircle", "DirectionArrow" with its three pieces, "C4SkillButton", "TriggerC4Button",
+// "warringShowInterPopup"), the in-game panel "InGamePanel" with the reset and home buttons,
+// the skill-name banner, and the orders in which the display drives the game. The front-end
+// subsystem adds the map-change panel, the build button, the hide-controls toggle, the native
+// ads and the screen transition (the orders run at once here).
+#include <string>
+
+#include "engine/ui/text.hpp"
+#include "frame/base_ui.hpp"
+
+class UIMain : public BaseUI<UIMain> {
+public:
+    static constexpr float kSkillNameFadeIn = 0.5f;
+    static constexpr float kSkillNameHold = 1.5f;
+    static constexpr float kSkillNameFadeOut = 0.5f;
+
+    void GetUIComponents() override;
+    void SetUIEvents() override;
+
+    void ShowSkillName(const std::string& text);
+    void ShowNativeOpen();
+    void ShowMainUIInGame();
+    void HideMainUIInGame();
+    void SetActiveMainUIInGame(bool value);
+
+    void OnButtonSelectMap(int mapIndex);
+    void OnButtonResetMap();
+    void OnButtonHome();
+
+    eng::Handle<eng::GameObject> InGamePanel;
+    eng::Handle<eng::Text> skillNameTmp;
+    // Whether a native-ad panel exists; none does until the ad network is built.
+    eng::Handle<eng::GameObject> nativeOpenPanel;
+
+private:
+    eng::GameObject* Child(const char* name) const;
+};

@@ -1,0 +1,73 @@
+#include "frontend/ui_menu.hpp"
+
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/storage/player_prefs.hpp"
+#include "frame/audio.hpp"
+#include "frame/game_config2.hpp"
+#include "frame/main_game.hpp"
+#include "frame/tolve_function.hpp"
+#include "skills/tags_skill.hpp"
+#include "world/main_map.hpp"
+
+using namespace eng;
+
+namespace {
+constexpr std::string_view kTutorialKey = "GBU57Tutorial";
+}
+
+void UIMenu::InitMenu() { InitMenuInterface(); }
+
+void UIMenu::InitMenuInterface() { InitListMapButton(); }
+
+void UIMenu::InitListMapButton() {
+    const int count = static_cast<int>(GameConfig2::lockMap.size());
+    for (int i = 0; i < count; ++i) {
+        Transform* t = TolveFunction::FindFirstChildWithName(transform(), "StartMap" + std::to_string(i + 1));
+        if (!t) {
+            Log::Error("UIMenu: the menu has no map button StartMap" + std::to_string(i + 1));
+            continue;
+        }
+        if (Transform* lock = TolveFunction::FindFirstChildWithName(t, "lock"))
+            lock->gameObject()->SetActive(MainMap::IsLockMap(i));
+        Button* b = t->gameObject()->GetComponent<Button>();
+        if (b && !wired_) b->onClick.AddListener(this, [this, b, i] { OnClickMapButton(b, i); });
+    }
+    wired_ = true;
+}
+
+void UIMenu::OnClickMapButton(Button* playMapBt, int mapIndex) {
+    if (MainMap::IsLockMap(mapIndex)) {
+        MainMap::UnlockMap(mapIndex);
+        if (playMapBt)
+            if (Transform* lock = TolveFunction::FindFirstChildWithName(playMapBt->transform(), "lock"))
+                lock->gameObject()->SetActive(false);
+    }
+    PlayMap(mapIndex);
+}
+
+void UIMenu::PlayMap(int index) {
+    // The first map start of a run is silent here.
+    if (selectTitanv2InFirstTime)
+        if (Audio* a = Audio::instance()) a->PlayButtonAudio();
+    if (MainGame* game = MainGame::instance()) game->LoadMap(index);
+    HideMenu();
+    PlayTutorial();
+}
+
+void UIMenu::PlayTutorial() {
+    if (PlayerPrefs::HasKey(kTutorialKey)) {
+        if (!selectTitanv2InFirstTime) {
+            selectTitanv2InFirstTime = true;
+            if (TagsSkill* tags = TagsSkill::instance()) tags->SelectTitanv2();
+        }
+        return;
+    }
+    PlayerPrefs::SetInt(kTutorialKey, 1);
+    // The bunker-buster tutorial belongs to the tutorial frame, which is not built yet.
+    selectTitanv2InFirstTime = true;
+}
+
+void UIMenu::ShowMenu() { gameObject()->SetActive(true); }
+void UIMenu::HideMenu() { gameObject()->SetActive(false); }

@@ -1,0 +1,227 @@
+#include "game/game_scene.hpp"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "creatures/spawn_brainrot_creatures.hpp"
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/storage/player_prefs.hpp"
+#include "engine/ui/canvas.hpp"
+#include "frame/audio.hpp"
+#include "frame/audio_enum.hpp"
+#include "frame/camera_shake.hpp"
+#include "frame/camera_touch_event.hpp"
+#include "frame/main_game.hpp"
+#include "frame/pool_mgr.hpp"
+#include "frame/tag_and_layer.hpp"
+#include "frontend/setting_main.hpp"
+#include "frontend/ui_art.hpp"
+#include "frontend/ui_builder.hpp"
+#include "frontend/ui_main.hpp"
+#include "frontend/ui_menu.hpp"
+#include "game/auto_play_map.hpp"
+#include "services/ad_manager.hpp"
+#include "services/remote_configs.hpp"
+#include "skills/skills_toggle.hpp"
+#include "skills/tags_skill.hpp"
+#include "titans/control_titan_ui.hpp"
+#include "world/art/block_art.hpp"
+#include "world/dig_in_ground.hpp"
+#include "world/main_map.hpp"
+
+using namespace eng;
+
+namespace {
+
+// The front end's palette.
+constexpr Color kPanelDark{0.07f, 0.09f, 0.13f, 0.88f};
+constexpr Color kScreenDim{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color kMapButton{0.93f, 0.45f, 0.16f, 1.0f};
+constexpr Color kButtonDark{0.16f, 0.19f, 0.25f, 0.92f};
+constexpr Color kButtonAccent{0.22f, 0.55f, 0.86f, 1.0f};
+constexpr Color kLockShade{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kSubtle{0.78f, 0.82f, 0.88f, 1.0f};
+constexpr Color kAimRed{1.0f, 0.25f, 0.2f, 0.55f};
+
+const Vec2 kCenter{0.5f, 0.5f};
+const Vec2 kTopLeft{0, 1};
+const Vec2 kTopRight{1, 1};
+const Vec2 kTopCenter{0.5f, 1};
+const Vec2 kBottomCenter{0.5f, 0};
+const Vec2 kBottomLeft{0, 0};
+
+void BuildCameraRig() {
+    GameObject* holder = GameObject::Create("CameraHolder");
+    holder->transform().setPosition({0, 0, GameScene::kCameraDepth});
+    GameObject* camGo = GameObject::Create("Main Camera", holder->transformPtr());
+    Camera* cam = camGo->AddComponent<Camera>();
+    cam->orthographicSize = SettingMain::cameraSize;
+    holder->AddComponent<CameraShake>();
+    holder->AddComponent<CameraTouchEvent>();
+}
+
+void BuildInGameDisplay(Transform* canvas) {
+    RectTransform* root = UiBuilder::Fill("UIMain", canvas);
+
+    RectTransform* panel = UiBuilder::Fill("InGamePanel", root->transform());
+    UiBuilder::MakeButton("ResetMapButton", panel->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark, "Reset", 44);
+    UiBuilder::MakeButton("HomeButton", panel->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonDark, "Home", 44);
+
+    UiBuilder::Label("skillNameTmp", UiBuilder::Box("skillNameBox", root->transform(), kTopCenter, {1200, 120}, {0, -170})->transform(),
+                     "", 72, Color::white(), true);
+
+    RectTransform* circle = UiBuilder::Box("attackCircle", root->transform(), kCenter, {140, 140});
+    Image* disc = circle->gameObject()->AddComponent<Image>();
+    disc->setSprite(UiArt::Disc());
+    disc->setColor(kAimRed);
+    disc->raycastTarget = false;
+
+    RectTransform* arrow = UiBuilder::Box("DirectionArrow", root->transform(), kCenter, {0, 0});
+    const char* pieces[] = {"tail", "middle", "head"};
+    for (const char* piece : pieces)
+        UiBuilder::Panel(UiBuilder::Box(piece, arrow->transform(), kCenter, {60, 60}), kAimRed)->raycastTarget = false;
+
+    UiBuilder::Box("C4SkillButton", root->transform(), kBottomLeft, {150, 150}, {40, 40});
+    UiBuilder::MakeButton("TriggerC4Button", root->transform(), kBottomCenter, {360, 120}, {0, 60}, kMapButton, "Detonate", 48);
+
+    RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
+    UiBuilder::Panel(popup, kPanelDark);
+    UiBuilder::Label("Text", popup->transform(), "An ad is about to show", 48, Color::white());
+
+    root->gameObject()->AddComponent<UIMain>();
+}
+
+void BuildMenu(Transform* canvas) {
+    RectTransform* root = UiBuilder::Fill("UIMenu", canvas);
+    UiBuilder::Panel(UiBuilder::Fill("MenuBackground", root->transform()), kScreenDim, false);
+    RectTransform* panel = UiBuilder::Box("MenuPanel", root->transform(), kCenter, {1300, 680});
+    UiBuilder::Panel(panel, kPanelDark);
+    UiBuilder::Label("Title", UiBuilder::Box("TitleBox", panel->transform(), kTopCenter, {1200, 170}, {0, -40})->transform(),
+                     "Demolish", 130, Color::white(), true);
+    UiBuilder::Label("Subtitle", UiBuilder::Box("SubtitleBox", panel->transform(), kTopCenter, {1200, 70}, {0, -220})->transform(),
+                     "Choose a map", 46, kSubtle);
+
+    constexpr float kCell = 200, kGap = 36;
+    const float rowWidth = UIMenu::kMapCount * kCell + (UIMenu::kMapCount - 1) * kGap;
+    RectTransform* holder = UiBuilder::Box("mapInMenuHolder", panel->transform(), kBottomCenter, {rowWidth, kCell}, {0, 90});
+    for (int i = 0; i < UIMenu::kMapCount; ++i) {
+        const float x = -rowWidth / 2 + kCell / 2 + i * (kCell + kGap);
+        Button* b = UiBuilder::MakeButton("StartMap" + std::to_string(i + 1), holder->transform(), kCenter, {kCell, kCell},
+                                          {x, 0}, kMapButton, std::to_string(i + 1), 110);
+        RectTransform* lock = UiBuilder::Box("lock", b->transform(), kCenter, {kCell, kCell});
+        UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
+        UiBuilder::Label("Text", lock->transform(), "locked", 40, Color::white(), true);
+    }
+    root->gameObject()->AddComponent<UIMenu>();
+}
+
+void BuildSettings(Transform* canvas) {
+    RectTransform* root = UiBuilder::Fill("SettingMain", canvas);
+    Button* gear = UiBuilder::MakeButton("SettingButton", root->transform(), kTopRight, {120, 120}, {-40, -40}, kButtonDark, "", 0);
+    RectTransform* icon = UiBuilder::Box("Icon", gear->transform(), kCenter, {84, 84});
+    Image* gearImg = icon->gameObject()->AddComponent<Image>();
+    gearImg->setSprite(UiArt::Gear());
+    gearImg->raycastTarget = false;
+
+    RectTransform* panel = UiBuilder::Fill("SettingPanel", root->transform());
+    UiBuilder::Panel(panel, kScreenDim, false);
+    RectTransform* box = UiBuilder::Box("SettingBox", panel->transform(), kCenter, {960, 620});
+    UiBuilder::Panel(box, kPanelDark);
+    UiBuilder::Label("Title", UiBuilder::Box("TitleBox", box->transform(), kTopCenter, {900, 110}, {0, -30})->transform(),
+                     "Settings", 72, Color::white(), true);
+    UiBuilder::Label("ZoomLabel", UiBuilder::Box("ZoomLabelBox", box->transform(), kTopCenter, {800, 60}, {0, -160})->transform(),
+                     "Camera zoom", 42, kSubtle);
+    UiBuilder::MakeSlider("CameraZoomSlider", box->transform(), kTopCenter, {760, 36}, {0, -240}, kButtonDark, kButtonAccent);
+    UiBuilder::Label("VolumeLabel", UiBuilder::Box("VolumeLabelBox", box->transform(), kTopCenter, {800, 60}, {0, -310})->transform(),
+                     "Sound volume", 42, kSubtle);
+    UiBuilder::MakeSlider("SoundVolumeSlider", box->transform(), kTopCenter, {760, 36}, {0, -390}, kButtonDark, kButtonAccent);
+    UiBuilder::MakeButton("CloseSettingButton", box->transform(), kBottomCenter, {320, 100}, {0, 40}, kButtonAccent, "Save", 46);
+    panel->gameObject()->SetActive(false);
+    root->gameObject()->AddComponent<SettingMain>();
+}
+
+void BuildTitanPanel(Transform* canvas) {
+    RectTransform* root = UiBuilder::Fill("ControlTitanUI", canvas);
+    UiBuilder::Fill("buttonHolder", root->transform());
+    root->gameObject()->AddComponent<ControlTitanUI>();
+}
+
+nlohmann::json PrefJson(const PrefValue& v) {
+    if (auto* i = std::get_if<int>(&v)) return *i;
+    if (auto* f = std::get_if<float>(&v)) return *f;
+    return std::get<std::string>(v);
+}
+
+}  // namespace
+
+void GameScene::Build(int mapNumber) {
+    TagAndLayer::RegisterLayersAndSortingLayers();
+    RegisterBlockArt();
+
+    Scene& scene = Scene::Current();
+    scene.BeginBuild();
+
+    BuildCameraRig();
+    GameObject::Create("PoolMgr")->AddComponent<PoolMgr>();
+    GameObject::Create("Audio")->AddComponent<Audio>();
+
+    GameObject* services = GameObject::Create("Services");
+    services->AddComponent<AdManager>();
+    services->AddComponent<RemoteConfigs>();
+
+    GameObject::Create("MainMap")->AddComponent<MainMap>();
+    GameObject::Create("DigInGround")->AddComponent<DigInGround>();
+    GameObject::Create("SkillsToggle")->AddComponent<SkillsToggle>();
+    GameObject::Create("TagsSkill")->AddComponent<TagsSkill>();
+    GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
+
+    // Later siblings draw on top: the display, then the menu over it, the settings over all.
+    Canvas* canvas = Canvas::Create("Canvas");
+    BuildInGameDisplay(canvas->transform());
+    BuildTitanPanel(canvas->transform());
+    BuildMenu(canvas->transform());
+    BuildSettings(canvas->transform());
+
+    GameObject::Create("MainGame")->AddComponent<MainGame>();
+
+    if (mapNumber > UIMenu::kMapCount) {
+        Log::Error(Log::Format("There is no built-in map {0}; the menu is shown instead", mapNumber));
+    } else if (mapNumber > 0) {
+        GameObject::Create("AutoPlayMap")->AddComponent<AutoPlayMap>()->mapIndex = mapNumber - 1;
+    }
+
+    scene.EndBuild();
+}
+
+void GameScene::AddReport(nlohmann::json& report) {
+    nlohmann::json store = nlohmann::json::object();
+    for (const auto& [key, value] : PlayerPrefs::Keys()) store[key] = PrefJson(value);
+    report["store"] = store;
+
+    nlohmann::json pools = nlohmann::json::object();
+    if (PoolMgr* pm = PoolMgr::instance())
+        for (const auto& [name, s] : pm->PoolStats())
+            pools[name] = {{"created", s.created}, {"active", s.active}, {"waiting", s.waiting}};
+    report["pools"] = pools;
+
+    nlohmann::json sounds = nlohmann::json::object();
+    if (Audio* audio = Audio::instance())
+        for (size_t i = 0; i < kSoundCount; ++i) {
+            auto id = static_cast<audioEnum>(i);
+            if (AudioClipInfo* info = audio->Info(id)) sounds[std::string(AudioEnumName(id))] = info->timesPlayed;
+        }
+    report["sound_ids"] = sounds;
+}
+
+void RegisterGame() {
+    AppHooks hooks;
+    hooks.start = [](Scene& scene, const AppOptions& o) {
+        (void)scene;
+        GameScene::Build(o.map);
+    };
+    hooks.report = [](nlohmann::json& r) { GameScene::AddReport(r); };
+    SetAppHooks(std::move(hooks));
+}

@@ -1,0 +1,1 @@
+#include "skills/skills_toggle.hpp"

@@ -1,0 +1,1 @@
+#include "skills/tags_skill.hpp"

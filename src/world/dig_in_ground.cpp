@@ -1,0 +1,1 @@
+#include "world/dig_in_ground.hpp"
