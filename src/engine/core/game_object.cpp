@@ -96,16 +96,15 @@ void Component::StopAllRoutines() {
 // ---------------- Transform ----------------
 
 void Transform::Invalidate() {
+    version_++;
+    dirty_ = true;
+    if (children_.empty()) return;  // the common case: a leaf needs no walk
     // Iterative so deep hierarchies cannot overflow the stack.
-    std::vector<Transform*> stack{this};
+    std::vector<Transform*> stack(children_.begin(), children_.end());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
         t->version_++;
-        if (t->dirty_) {
-            // Children of a dirty node are dirty already unless they were read since; the
-            // version still has to move for every one of them.
-        }
         t->dirty_ = true;
         for (Transform* c : t->children_) stack.push_back(c);
     }

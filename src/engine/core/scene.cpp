@@ -67,9 +67,10 @@ void Scene::EndBuild() {
     for (auto& h : built)
         if (h) set.insert(h.get());
     // Refresh each top of the batch once; the refresh walks the subtree parent first.
+    std::unordered_set<const GameObject*> done;
     for (auto& h : built) {
         GameObject* g = h.get();
-        if (!g) continue;
+        if (!g || !done.insert(g).second) continue;
         Transform* p = g->transform_->parent_;
         if (p && set.count(p->gameObject())) continue;
         Refresh(g);
@@ -224,7 +225,11 @@ void Scene::ComponentEnabledChanged(Component* c) {
 }
 
 void Scene::ComponentAttached(Component* c) {
-    if (buildDepth_ > 0) return;
+    if (buildDepth_ > 0) {
+        // An object made before the build still needs its new component woken at the end.
+        built_.emplace_back(c->gameObject_);
+        return;
+    }
     GameObject* go = c->gameObject_;
     if (!go->activeInHierarchy_) return;
     c->awoken_ = true;

@@ -187,3 +187,12 @@ TEST(LogFormat, BracedIndexes) {
     EXPECT_EQ(Log::Format("a {0} b {1} {0}", 1, "x"), "a 1 b x 1");
     EXPECT_EQ(Log::Format("{2} stays", 1), "{2} stays");
 }
+
+TEST_F(SceneFixture, ComponentAddedDuringBuildToExistingObjectIsWokenAtEnd) {
+    GameObject* existing = scene.CreateGameObject("existing");
+    scene.BeginBuild();
+    existing->AddComponent<Probe>("late");
+    EXPECT_TRUE(g_calls.empty());
+    scene.EndBuild();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+}
