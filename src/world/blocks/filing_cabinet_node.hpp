@@ -1,0 +1,10 @@
+#pragma once
+// Filing cabinets: keep their look until they break.
+#include "world/block_base.hpp"
+
+class FilingCabinetNode : public BlockBase {
+public:
+    // No cracked picture: the look stays until the block breaks.
+    void InitCrackSprite() override {}
+    void OnCrackedEvent() override {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Small objects that keep their look until they break.
+#include "world/block_base.hpp"
+
+class NotCrackAndBrockenNoPartsNode : public BlockBase {
+public:
+    // No cracked picture: the look stays until the block breaks.
+    void InitCrackSprite() override {}
+    void OnCrackedEvent() override {}
+};

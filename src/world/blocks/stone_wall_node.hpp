@@ -1,0 +1,6 @@
+#pragma once
+// Stone walls: crack and break with the catalogue's look.
+#include "world/blocks/crack_keeping_block.hpp"
+
+class StoneWallNode : public CrackKeepingBlock<> {
+};
