@@ -165,13 +165,14 @@ struct Affine {
 
 namespace Mathf {
 inline float Clamp(float v, float lo, float hi) {
-    // The lower bound is tested first: a degenerate range rests at the lower bound.
-    if (v < lo) return lo;
+    // A degenerate range (lower above upper) rests at the lower bound rather than jumping
+    // between the two as the value moves.
+    if (v < lo || lo > hi) return lo;
     if (v > hi) return hi;
     return v;
 }
 inline int Clamp(int v, int lo, int hi) {
-    if (v < lo) return lo;
+    if (v < lo || lo > hi) return lo;
     if (v > hi) return hi;
     return v;
 }

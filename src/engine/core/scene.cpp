@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/log.hpp"
+#include "engine/core/main_thread.hpp"
 #include "engine/core/time.hpp"
 
 namespace eng {
@@ -299,6 +300,7 @@ void Scene::Tick(float unscaledDt) {
 void Scene::BeginFrame(float unscaledDt) {
     Time::BeginFrame(unscaledDt);
     ++frame_;
+    MainThread::Drain();
     // Systems are visited by index everywhere: one may be added from inside another's callback
     // (the first tween made in a contact callback adds the tween system).
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameStart();

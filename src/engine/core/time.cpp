@@ -1,6 +1,7 @@
 #include "engine/core/time.hpp"
 
 #include <chrono>
+#include <ctime>
 
 namespace eng {
 namespace {
@@ -39,6 +40,13 @@ int64_t Time::UtcNowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 void Time::SetWallClock(std::function<int64_t()> clock) { C().wall = std::move(clock); }
+
+Time::Date Time::LocalDate() {
+    std::time_t t = static_cast<std::time_t>(UtcNowSeconds());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
 
 void Time::BeginFrame(float unscaledDt) {
     auto& c = C();

@@ -25,6 +25,11 @@ public:
     // Wall clock: UTC seconds since the epoch. Tests and headless runs can replace it.
     static int64_t UtcNowSeconds();
     static void SetWallClock(std::function<int64_t()> clock);
+    // The local calendar date of the wall clock (for day-based unlocks and the like).
+    struct Date {
+        int year, month, day;
+    };
+    static Date LocalDate();
 
     // Driven by the main loop only.
     static void BeginFrame(float unscaledDt);

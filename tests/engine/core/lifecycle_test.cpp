@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/core/main_thread.hpp"
+#include <thread>
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 
@@ -195,4 +197,22 @@ TEST_F(SceneFixture, ComponentAddedDuringBuildToExistingObjectIsWokenAtEnd) {
     EXPECT_TRUE(g_calls.empty());
     scene.EndBuild();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+}
+
+TEST(MathClamp, DegenerateRangeRestsAtLowerBound) {
+    const float cases[][4] = {// v, lo, hi, expected
+                              {5, 0, 10, 5},   {-1, 0, 10, 0}, {11, 0, 10, 10},
+                              {5, 10, 0, 10}, {15, 10, 0, 10}, {-5, 10, 0, 10}};
+    for (auto& c : cases) EXPECT_EQ(Mathf::Clamp(c[0], c[1], c[2]), c[3]) << c[0] << " " << c[1] << " " << c[2];
+    float vel = 3;
+    EXPECT_EQ(Mathf::SmoothDamp(1.0f, 5.0f, vel, 0.3f, Mathf::Infinity, 0.0f), 1.0f);
+}
+
+TEST_F(SceneFixture, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
+    int ran = 0;
+    std::thread t([&] { MainThread::Post([&] { ++ran; }); });
+    t.join();
+    EXPECT_EQ(ran, 0);
+    Frame();
+    EXPECT_EQ(ran, 1);
 }
