@@ -16,6 +16,7 @@
 #include "frame/camera_touch_event.hpp"
 #include "frame/main_game.hpp"
 #include "frame/pool_mgr.hpp"
+#include "frame/sounds/game_sounds.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frontend/setting_main.hpp"
 #include "frontend/ui_art.hpp"
@@ -28,8 +29,13 @@
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
 #include "titans/control_titan_ui.hpp"
+#include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
 #include "world/dig_in_ground.hpp"
+#include "world/fire/burning_object_loop_main.hpp"
+#include "world/ground/terrain_templates.hpp"
+#include "world/map_report.hpp"
 #include "world/main_map.hpp"
 
 using namespace eng;
@@ -160,6 +166,9 @@ nlohmann::json PrefJson(const PrefValue& v) {
 void GameScene::Build(int mapNumber) {
     TagAndLayer::RegisterLayersAndSortingLayers();
     RegisterBlockArt();
+    RegisterGameSounds();  // generators only: each clip is made when first loaded
+    TerrainTemplates::Register();
+    BombTemplates::Register();
 
     Scene& scene = Scene::Current();
     scene.BeginBuild();
@@ -174,6 +183,7 @@ void GameScene::Build(int mapNumber) {
 
     GameObject::Create("MainMap")->AddComponent<MainMap>();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
+    GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
     GameObject::Create("SkillsToggle")->AddComponent<SkillsToggle>();
     GameObject::Create("TagsSkill")->AddComponent<TagsSkill>();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
@@ -214,6 +224,8 @@ void GameScene::AddReport(nlohmann::json& report) {
             if (AudioClipInfo* info = audio->Info(id)) sounds[std::string(AudioEnumName(id))] = info->timesPlayed;
         }
     report["sound_ids"] = sounds;
+    MapReport::Add(report);
+    WeaponStats::AddReport(report);
 }
 
 void RegisterGame() {
