@@ -2,6 +2,7 @@
 // Small shared helpers: tree search by name, random choices, straight-line and rotation
 // geometry, sprite loading and colours, the pointer's world position and the over-UI test.
 // Stateless.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/texture.hpp"
+
+namespace eng {
+class SpriteRenderer;
+}
 
 class TolveFunction {
 public:
@@ -62,4 +67,11 @@ public:
     // stays part of the name).
     static eng::SpritePtr LoadSprite(std::string_view path);
     static eng::Color FadeColor(eng::Color c, float alpha);
+
+    // Pixel painting on a sprite's own texture (see SpritePaint): a private copy of a sprite,
+    // a torn red wound, and a noise-edged stain toward a colour (dark red by default).
+    static eng::SpritePtr CloneSprite(const eng::SpritePtr& sprite);
+    static void ErasePixelsWithRedEdge(eng::SpriteRenderer* sr, eng::Vec2 worldCenter, float worldRadius);
+    static void AddColorOverlayWithFalloff(eng::SpriteRenderer* sr, eng::Vec2 worldCenter, float worldRadius,
+                                           std::optional<eng::Color> color = std::nullopt);
 };
