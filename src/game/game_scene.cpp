@@ -26,17 +26,16 @@
 #include "game/auto_play_map.hpp"
 #include "services/ad_manager.hpp"
 #include "services/remote_configs.hpp"
-#include "skills/skill_scene_builder.hpp"
-#include "skills/skill_script_actions.hpp"
+#include "skills/skills_toggle.hpp"
+#include "skills/tags_skill.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
-#include "world/blocks/block_templates.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
-#include "world/map/map_report.hpp"
+#include "world/map_report.hpp"
 #include "world/main_map.hpp"
 
 using namespace eng;
@@ -169,7 +168,6 @@ void GameScene::Build(int mapNumber) {
     RegisterBlockArt();
     RegisterGameSounds();  // generators only: each clip is made when first loaded
     TerrainTemplates::Register();
-    RegisterBlockTemplates();
     BombTemplates::Register();
 
     Scene& scene = Scene::Current();
