@@ -26,16 +26,17 @@
 #include "game/auto_play_map.hpp"
 #include "services/ad_manager.hpp"
 #include "services/remote_configs.hpp"
-#include "skills/skills_toggle.hpp"
-#include "skills/tags_skill.hpp"
+#include "skills/skill_scene_builder.hpp"
+#include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
+#include "world/blocks/block_templates.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
-#include "world/map_report.hpp"
+#include "world/map/map_report.hpp"
 #include "world/main_map.hpp"
 
 using namespace eng;
@@ -75,6 +76,7 @@ void BuildInGameDisplay(Transform* canvas) {
     RectTransform* panel = UiBuilder::Fill("InGamePanel", root->transform());
     UiBuilder::MakeButton("ResetMapButton", panel->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark, "Reset", 44);
     UiBuilder::MakeButton("HomeButton", panel->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonDark, "Home", 44);
+    SkillSceneBuilder::BuildPalette(panel->transform());
 
     UiBuilder::Label("skillNameTmp", UiBuilder::Box("skillNameBox", root->transform(), kTopCenter, {1200, 120}, {0, -170})->transform(),
                      "", 72, Color::white(), true);
@@ -168,6 +170,7 @@ void GameScene::Build(int mapNumber) {
     RegisterBlockArt();
     RegisterGameSounds();  // generators only: each clip is made when first loaded
     TerrainTemplates::Register();
+    RegisterBlockTemplates();
     BombTemplates::Register();
 
     Scene& scene = Scene::Current();
@@ -184,8 +187,7 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("MainMap")->AddComponent<MainMap>();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
-    GameObject::Create("SkillsToggle")->AddComponent<SkillsToggle>();
-    GameObject::Create("TagsSkill")->AddComponent<TagsSkill>();
+    SkillSceneBuilder::BuildSkillsToggle();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
 
     // Later siblings draw on top: the display, then the menu over it, the settings over all.
@@ -229,11 +231,15 @@ void GameScene::AddReport(nlohmann::json& report) {
 }
 
 void RegisterGame() {
+    SkillScriptActions::Register();
     AppHooks hooks;
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         GameScene::Build(o.map);
     };
-    hooks.report = [](nlohmann::json& r) { GameScene::AddReport(r); };
+    hooks.report = [](nlohmann::json& r) {
+        GameScene::AddReport(r);
+        SkillScriptActions::AddReport(r);
+    };
     SetAppHooks(std::move(hooks));
 }

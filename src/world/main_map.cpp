@@ -1,13 +1,23 @@
 #include "world/main_map.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "creatures/spawn_brainrot_creatures.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/resources/resources.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/game_config2.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "world/ground/ground_layer.hpp"
+#include "world/ground/terrain_templates.hpp"
+#include "world/map/map_block_builder.hpp"
+#include "world/rubblon_data.hpp"
 
 using namespace eng;
 
@@ -46,18 +56,119 @@ void MainMap::StopLoadMapAuto() {
 
 Routine MainMap::LoadMapAuto(int mapIndex) {
     ClearOldMap();
+    PlaceTerrain(mapIndex);
     co_await Wait(delayLoadMap);
+    CreateMap(mapIndex);
+}
+
+const SaveData* MainMap::MapData(int mapIndex, SaveDataReadReport& report) {
+    if (!customMapFile.empty()) {
+        if (fileLoaded_ != customMapFile) {
+            fileLoaded_ = customMapFile;
+            fileReport_ = {};
+            fileData_.reset();
+            std::ifstream in(customMapFile, std::ios::binary);
+            if (!in) {
+                Log::Error("not found file: " + customMapFile);
+            } else {
+                std::stringstream ss;
+                ss << in.rdbuf();
+                fileData_ = SaveData::FromJson(ss.str(), &fileReport_);
+            }
+        }
+        report = fileReport_;
+        return fileData_ ? &*fileData_ : nullptr;
+    }
+    if (mapIndex < 0 || mapIndex >= kBuiltInMapCount) {
+        Log::Error(Log::Format("There is no built-in map {0}", mapIndex + 1));
+        return nullptr;
+    }
+    if (dataLoad.size() < static_cast<size_t>(kBuiltInMapCount)) {
+        dataLoad.resize(static_cast<size_t>(kBuiltInMapCount));
+        readReports_.resize(static_cast<size_t>(kBuiltInMapCount));
+    }
+    auto& slot = dataLoad[static_cast<size_t>(mapIndex)];
+    if (!slot) {
+        // Each map by its own name: a folder listing need not come in map order.
+        const std::string path = std::string(jsonMapPathLoadAll) + "/map" + std::to_string(mapIndex + 1);
+        std::optional<std::string> text = Resources::LoadText(path);
+        if (!text) {
+            Log::Error("not found file: " + path);
+            return nullptr;
+        }
+        slot = SaveData::FromJson(*text, &readReports_[static_cast<size_t>(mapIndex)]);
+    }
+    report = readReports_[static_cast<size_t>(mapIndex)];
+    return &*slot;
+}
+
+void MainMap::PlaceTerrain(int mapIndex) {
+    if (!Terrain) return;
+    // Every child, not only the first: a load cut short by another leaves its terrain waiting
+    // for the end-of-frame destroy, still first in line.
+    for (Transform* t : Terrain->children())
+        if (!t->gameObject()->isDestroyPending()) Scene::Current().Destroy(t->gameObject());
+    if (!customMapFile.empty()) return;  // the strip follows the file's blocks, made with them
+    const std::string path = TerrainTemplates::PathFor(mapIndex + 1);
+    if (!Resources::HasPrefab(path)) return;
+    if (const Prefab* p = Resources::LoadPrefab(path)) Scene::Current().Instantiate(*p, Terrain.get());
+}
+
+void MainMap::PlacePeople(int mapIndex) {
+    if (!humanInMapHolder) return;
+    const auto& kids = humanInMapHolder->children();
+    for (size_t i = kids.size(); i-- > 0;) Scene::Current().Destroy(kids[i]->gameObject());
+    if (!customMapFile.empty()) return;
+    const std::string path = "Human/HumanInMap/HumanInMap" + std::to_string(mapIndex + 1);
+    if (!Resources::HasPrefab(path)) return;
+    if (const Prefab* p = Resources::LoadPrefab(path)) Scene::Current().Instantiate(*p, humanInMapHolder.get());
+}
+
+void MainMap::CreateMap(int mapIndex) {
+    lastLoad_ = {};
+    lastLoad_.number = customMapFile.empty() ? mapIndex + 1 : 0;
+    SaveDataReadReport report;
+    const SaveData* data = MapData(mapIndex, report);
+    if (!data) {
+        // Nothing to build: the old map is already gone and the menu stays usable.
+        SetMinMaxBlockPosInCurrenMap();
+        return;
+    }
+    lastLoad_.records = report.records;
+    lastLoad_.skipped = report.skipped;
+
+    if (!customMapFile.empty() && Terrain) {
+        float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+        for (const JsonBlock& b : data->jsonBlocks) lo = std::min(lo, b.pos.x), hi = std::max(hi, b.pos.x);
+        if (data->jsonBlocks.empty()) lo = -kEmptyMapHalfSpan, hi = kEmptyMapHalfSpan;
+        TerrainTemplates::BuildStripFor(Terrain.get(), lo, hi);
+    }
+
     PoolMgr* pools = PoolMgr::instance();
     if (pools) pools->SetActiveBuildingBlockHolder(false);
-    if (createBlocksHook) {
-        createBlocksHook(mapIndex);
-    } else if (!missingHookReported_) {
-        missingHookReported_ = true;
-        Log::Warning(Log::Format("MainMap: no block builder is installed yet; map {0} stays empty", mapIndex + 1));
+    if (RubblonData::blocksPrefabs().empty()) {
+        const bool quiet = Resources::quietMisses;
+        Resources::quietMisses = true;
+        for (const auto& [id, path] : RubblonData::blocksPrefabsPath())
+            if (const Prefab* p = Resources::LoadPrefab(path)) RubblonData::blocksPrefabs()[id] = p;
+        Resources::quietMisses = quiet;
     }
+    if (!data->jsonBlocks.empty()) {
+        MapBuildResult made = MapBlockBuilder::CreateBlocks(*data);
+        GroundLayer* ground = GroundLayer::instance();
+        MapBlockBuilder::CreateFixedJoints(*data, made, ground ? ground->body() : nullptr);
+        lastLoad_.skipped += made.skipped;
+        lastLoad_.blocks = static_cast<int>(made.blocks.size()) - made.skipped;
+        if (made.skipped > 0)
+            Log::Warning(Log::Format("Map {0}: {1} of {2} records left out", lastLoad_.number, lastLoad_.skipped,
+                                     lastLoad_.records));
+    }
+    // Always shown again, whatever was skipped: a hidden holder would leave an invisible city.
     if (pools) pools->SetActiveBuildingBlockHolder(true);
     SetMinMaxBlockPosInCurrenMap();
+    PlacePeople(mapIndex);
     if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->StartSpawnBrainrotCreatures();
+    lastLoad_.finished = true;
 }
 
 void MainMap::ClearOldMap() {

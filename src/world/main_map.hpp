@@ -1,37 +1,39 @@
 #pragma once
-// STAND-IN: the world subsystem completes this class (loading the terrain, the blocks and
-// their joints from the built-in map texts, the people, and the border objects' content).
-// What is here is what the game controller, the camera and the front end call: the load
-// routine with its 0.75 s wait, clearing the old map, the border objects and their positions,
-// the block extent and the map locks. The blocks themselves come from `createBlocksHook`.
-#include <functional>
+// The current map: clears the old one, places the terrain, creates the blocks from the map
+// text (pooled, under the inactive block holder, joined before it is shown again), measures
+// their extent, places the people and starts the ambient creatures. It also places, shows and
+// hides the three borders the camera and edge-flying weapons read.
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "frame/singleton.hpp"
+#include "world/save_data.hpp"
 
 class MainMap : public Singleton<MainMap> {
 public:
     // Between clearing the old map and creating the new blocks.
     static constexpr float delayLoadMap = 0.75f;
-    // Used as the block extent when a map has no blocks at all, so the camera still gets sane
-    // bounds.
+    static constexpr std::string_view jsonMapPathLoadAll = "Data/MapJson";
+    static constexpr int kBuiltInMapCount = 5;
+    // The block extent of a map without blocks, so the camera still gets sane bounds.
     static constexpr float kEmptyMapHalfSpan = 100.0f;
     static constexpr float kLeftBorderMarginOfHalfWidth = 0.2f;
     static constexpr float kRightBorderMarginOfHalfWidth = 0.25f;
     static constexpr float kTopBorderAboveBlocks = 20.0f;
 
-    // Where the three borders stand after the last framing; read by the camera limits and by
-    // what flies in from the map's edges.
+    // Where the three borders stand after the last framing.
     static inline eng::Vec2 leftBorderPos{};
     static inline eng::Vec2 topBorderPos{};
     static inline eng::Vec2 rightBorderPos{};
 
-    // Creates map index n's blocks under the pool's block holder. Replaced by the world's
-    // map loader; unset, a load logs once and leaves the map empty.
-    static inline std::function<void(int)> createBlocksHook;
+    // A map file to play instead of the built-in texts (the command line's map file); every
+    // load, reset included, reads it. Empty: the built-in maps.
+    static inline std::string customMapFile;
 
     static bool IsLockMap(int mapIndex);
     static void UnlockMap(int mapIndex);
@@ -40,7 +42,8 @@ public:
 
     // The load routine of map index n (0 to 4); the caller starts it on this object.
     eng::Routine LoadMapAuto(int mapIndex);
-    // Starts the load of map index n here, stopping a load still waiting for its blocks.
+    // Starts the load of map index n here, stopping a load still waiting for its blocks, so two
+    // quick loads leave one map.
     void StartLoadMapAuto(int mapIndex);
     void StopLoadMapAuto();
     bool isLoading() const { return loadRoutine_.running(); }
@@ -55,18 +58,41 @@ public:
     float maxBlockX() const { return maxBlockX_; }
     float maxBlockY() const { return maxBlockY_; }
 
+    // What the last load did: map number (1-based; 0 for a map file), records in the text,
+    // records left out (bad or without a template), blocks made.
+    struct LoadStats {
+        int number = 0;
+        int records = 0;
+        int skipped = 0;
+        int blocks = 0;
+        bool finished = false;
+    };
+    const LoadStats& lastLoad() const { return lastLoad_; }
+
     // Raised each time the old map's blocks have been returned to the pool.
     eng::UIEvent<> onClearMapAction;
 
     eng::Handle<eng::Transform> leftBorder, topBorder, rightBorder, humanInMapHolder, Terrain;
 
+    // Parsed map texts by index, filled as maps are first played.
+    std::vector<std::optional<SaveData>> dataLoad;
+
 private:
     eng::Transform* ChildOrNew(const char* name);
     void SetBordersActive(bool on);
+    void PlaceTerrain(int mapIndex);
+    void PlacePeople(int mapIndex);
+    // The text of map index n (or the map file), parsed once; null when there is none.
+    const SaveData* MapData(int mapIndex, SaveDataReadReport& report);
+    void CreateMap(int mapIndex);
 
     eng::RoutineHandle loadRoutine_;
     float minBlocksX_ = std::numeric_limits<float>::max();
     float maxBlockX_ = std::numeric_limits<float>::lowest();
     float maxBlockY_ = std::numeric_limits<float>::lowest();
-    static inline bool missingHookReported_ = false;
+    LoadStats lastLoad_;
+    std::vector<SaveDataReadReport> readReports_;
+    std::optional<SaveData> fileData_;
+    SaveDataReadReport fileReport_;
+    std::string fileLoaded_;
 };

@@ -43,6 +43,10 @@
 #include "world/blocks/wooden_stair.hpp"
 #include "world/blocks/wooden_table.hpp"
 #include "world/blocks/wooden_wall_node.hpp"
+#include "world/explosive/gas.hpp"
+#include "world/explosive/industrial_gas_cylinders_node.hpp"
+#include "world/explosive/petrol.hpp"
+#include "world/explosive/petrol_jelly.hpp"
 #include "world/frost/frozen_texture.hpp"
 #include "world/rubblon_data.hpp"
 
@@ -56,6 +60,9 @@ constexpr float kGravity = 9.81f;
 
 BlockBase* AddBlockClass(NodeID kind, GameObject& root) {
     switch (kind) {
+        case N::Gas: return root.AddComponent<Gas>();
+        case N::Petro: return root.AddComponent<Petrol>();
+        case N::IndustrialGasCylinders: return root.AddComponent<IndustrialGasCylindersNode>();
         case N::BrickWall: return root.AddComponent<BrickWallNode>();
         case N::StoneWall: return root.AddComponent<StoneWallNode>();
         case N::WoodenPoles: return root.AddComponent<WoodenPolesNode>();

@@ -1,0 +1,1 @@
+#include "weapons/explode_info.hpp"

@@ -1,0 +1,1 @@
+#include "world/explosive/petrol_jelly.hpp"

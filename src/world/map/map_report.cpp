@@ -1,0 +1,43 @@
+#include "world/map/map_report.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/fixed_joint2d.hpp"
+#include "frame/pool_mgr.hpp"
+#include "world/block_base.hpp"
+#include "world/main_map.hpp"
+
+using namespace eng;
+
+void MapReport::Add(nlohmann::json& report) {
+    MainMap* map = MainMap::instance();
+    const MainMap::LoadStats stats = map ? map->lastLoad() : MainMap::LoadStats{};
+    report["map"] = {{"number", stats.number},
+                     {"records", stats.records},
+                     {"skipped", stats.skipped},
+                     {"min_x", map ? map->minBlocksX() : 0.0f},
+                     {"max_x", map ? map->maxBlockX() : 0.0f},
+                     {"max_y", map ? map->maxBlockY() : 0.0f}};
+
+    int alive = 0, cracked = 0, burning = 0, frozen = 0, joints = 0, debris = 0;
+    PoolMgr* pools = PoolMgr::instance();
+    if (pools && pools->buildingBlockHolder) {
+        for (BlockBase* b : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<BlockBase>(false)) {
+            if (b->isDead()) continue;
+            ++alive;
+            if (b->isCracked()) ++cracked;
+            if (b->isBurning) ++burning;
+            if (b->HasFrozen()) ++frozen;
+        }
+        for (FixedJoint2D* j : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<FixedJoint2D>(false))
+            if (j->isActiveAndEnabled()) ++joints;
+    }
+    if (pools && pools->breakPartHolder)
+        for (Transform* t : pools->breakPartHolder->children())
+            if (t->gameObject()->activeSelf()) ++debris;
+    // What the load made and is no longer standing: returned to its pool or dead in place.
+    const int broken = stats.blocks > alive ? stats.blocks - alive : 0;
+    report["blocks"] = {{"alive", alive}, {"cracked", cracked}, {"broken", broken}, {"burning", burning}, {"frozen", frozen}};
+    report["debris_active"] = debris;
+    report["joints_alive"] = joints;
+}

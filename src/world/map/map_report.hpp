@@ -1,0 +1,9 @@
+#pragma once
+// The world's keys of the run report: "map" (what the last load read and measured), "blocks"
+// (the state of the current map's blocks), "debris_active" and "joints_alive".
+#include <nlohmann/json_fwd.hpp>
+
+class MapReport {
+public:
+    static void Add(nlohmann::json& report);
+};
