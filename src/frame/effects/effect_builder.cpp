@@ -46,7 +46,8 @@ EffectLayer EffectBuilder::SmokeLayer(float s, Color c, int count, float life) {
     l.duration = 0.1f;
     l.delay = 0.06f;
     l.lifetime = MinMaxCurve(0.6f * life, life);
-    l.speed = MinMaxCurve(0.4f * s, 1.3f * s);
+    // Slow enough that the cloud stays filled instead of opening into a ring.
+    l.speed = MinMaxCurve(0.1f * s, 0.7f * s);
     l.drag = 2.2f;
     l.rise = 0.35f * s / std::max(life, 0.1f);
     l.size = MinMaxCurve(0.55f * s, 0.9f * s);
@@ -54,7 +55,7 @@ EffectLayer EffectBuilder::SmokeLayer(float s, Color c, int count, float life) {
     l.randomRotation = true;
     l.spin = 25;
     l.shape = Shape::Circle;
-    l.radius = 0.2f * s;
+    l.radius = 0.35f * s;
     l.colorA = c;
     l.colorB = Tone(c, 1.25f);
     l.fade = Alpha({{0, 0}, {0.8f, 0.12f}, {0.55f, 0.6f}, {0, 1}});
@@ -65,7 +66,7 @@ EffectLayer EffectBuilder::SparksLayer(float s, Color c, int count, float life) 
     EffectLayer l;
     l.name = "sparks";
     l.sprite = EffectSprites::Spark();
-    l.blend = BlendMode::Additive;
+    // Blended, not added: added light washes out to white against the daylight sky.
     l.order = 4;
     l.burst = count;
     l.duration = 0.1f;
@@ -74,9 +75,9 @@ EffectLayer EffectBuilder::SparksLayer(float s, Color c, int count, float life) 
     l.drag = 1.6f;
     l.gravity = 0.9f;
     l.size = MinMaxCurve(0.12f * Root(s), 0.26f * Root(s));
-    l.colorA = Mix(c, Color::white(), 0.5f);
+    l.colorA = Mix(c, Color::white(), 0.3f);
     l.colorB = c;
-    l.fade = Keys({{Color::white(), 0}, {Color(1, 0.7f, 0.4f), 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
+    l.fade = Keys({{Color::white(), 0}, {Color(1, 0.75f, 0.5f), 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
     return l;
 }
 
@@ -131,7 +132,7 @@ EffectLayer EffectBuilder::DustLayer(float s, Color c, int count, float life) {
     l.speed = MinMaxCurve(0.3f * s, 1.2f * s);
     l.drag = 2.5f;
     l.rise = 0.1f * s;
-    l.size = MinMaxCurve(0.4f * s, 0.7f * s);
+    l.size = MinMaxCurve(0.55f * s, 0.9f * s);
     l.grow = LinearCurve::Linear(0.6f, 1.5f);
     l.randomRotation = true;
     l.spin = 40;
@@ -139,7 +140,7 @@ EffectLayer EffectBuilder::DustLayer(float s, Color c, int count, float life) {
     l.radius = 0.3f * s;
     l.colorA = c;
     l.colorB = Tone(c, 0.85f);
-    l.fade = Alpha({{0, 0}, {0.85f, 0.1f}, {0.5f, 0.55f}, {0, 1}});
+    l.fade = Alpha({{0, 0}, {0.95f, 0.1f}, {0.6f, 0.55f}, {0, 1}});
     return l;
 }
 
@@ -185,7 +186,6 @@ void EffectBuilder::Explosion(const EffectPreset& p, GameObject& root) {
     const float s = p.scale;
     EffectLayer fire;
     fire.sprite = EffectSprites::Puff();
-    fire.blend = BlendMode::Additive;
     fire.order = 1;
     fire.burst = p.count;
     fire.duration = 0.1f;
@@ -199,15 +199,28 @@ void EffectBuilder::Explosion(const EffectPreset& p, GameObject& root) {
     fire.spin = 60;
     fire.shape = Shape::Circle;
     fire.radius = 0.15f * s;
-    fire.colorA = Mix(p.main, Color::white(), 0.25f);
+    fire.colorA = Mix(p.main, Color(1, 0.95f, 0.6f), 0.4f);
     fire.colorB = p.main;
-    fire.fade = Keys({{Color::white(), 0}, {Color(1, 0.75f, 0.55f), 0.35f}, {Color(0.55f, 0.22f, 0.12f), 1}},
-                     {{1, 0}, {0.9f, 0.35f}, {0, 1}});
+    // Hot and light at first, cooling to a sooty brown as it fades into the smoke.
+    fire.fade = Keys({{Color::white(), 0}, {Color(1, 0.8f, 0.6f), 0.3f}, {Color(0.45f, 0.25f, 0.15f), 1}},
+                     {{1, 0}, {0.95f, 0.35f}, {0, 1}});
     fire.Attach(root);
 
     Transform& t = root.transform();
+    // A hot yellow heart over the orange body, gone before the body is.
+    EffectLayer core = fire;
+    core.name = "core";
+    core.order = 2;
+    core.burst = std::max(3, p.count / 2);
+    core.lifetime = MinMaxCurve(0.35f * p.life, 0.6f * p.life);
+    core.speed = MinMaxCurve(0.3f * s, 1.2f * s);
+    core.size = MinMaxCurve(0.35f * s, 0.6f * s);
+    core.colorA = Color(1, 0.98f, 0.8f);
+    core.colorB = Color(1, 0.85f, 0.4f);
+    core.fade = Keys({{Color::white(), 0}, {Color(1, 0.8f, 0.5f), 1}}, {{1, 0}, {0.8f, 0.5f}, {0, 1}});
+    core.AttachChild(t);
     FlashLayer(s, Mix(p.main, Color::white(), 0.6f)).AttachChild(t);
-    SmokeLayer(s, p.accent, std::max(4, p.count * 3 / 4), 1.3f + 0.12f * s).AttachChild(t);
+    SmokeLayer(s, p.accent, std::max(4, p.count), 1.3f + 0.12f * s).AttachChild(t);
     Extras(p, root, kFlash | kSmoke);
 }
 
@@ -216,7 +229,6 @@ void EffectBuilder::Nuke(const EffectPreset& p, GameObject& root) {
     const Color glow = Mix(p.main, Color::white(), 0.3f);
     EffectLayer fire;
     fire.sprite = EffectSprites::Puff();
-    fire.blend = BlendMode::Additive;
     fire.order = 1;
     fire.burst = p.count;
     fire.duration = 0.1f;
@@ -327,7 +339,6 @@ void EffectBuilder::Fire(const EffectPreset& p, GameObject& root) {
     const float s = p.scale;
     EffectLayer flame;
     flame.sprite = EffectSprites::Puff();
-    flame.blend = BlendMode::Additive;
     flame.order = 1;
     flame.loop = true;
     flame.rate = static_cast<float>(p.count);
@@ -335,7 +346,7 @@ void EffectBuilder::Fire(const EffectPreset& p, GameObject& root) {
     flame.lifetime = MinMaxCurve(0.55f * p.life, p.life);
     flame.speed = MinMaxCurve(0.2f, 0.6f);
     flame.rise = 1.4f;
-    flame.size = MinMaxCurve(0.35f * s, 0.6f * s);
+    flame.size = MinMaxCurve(0.6f * s, 1.0f * s);
     flame.grow = LinearCurve{{0, 0.6f}, {0.25f, 1.0f}, {1, 0.25f}};
     flame.randomRotation = true;
     flame.spin = 90;
@@ -344,8 +355,8 @@ void EffectBuilder::Fire(const EffectPreset& p, GameObject& root) {
     flame.box = {0.8f * s, 0.5f * s};
     flame.colorA = Color(1, 0.78f, 0.3f);
     flame.colorB = p.main;
-    flame.fade = Keys({{Color::white(), 0}, {Color(1, 0.6f, 0.35f), 0.45f}, {Color(0.6f, 0.15f, 0.05f), 1}},
-                      {{0, 0}, {1, 0.12f}, {0.75f, 0.55f}, {0, 1}});
+    flame.fade = Keys({{Color(1, 1, 0.85f), 0}, {Color(1, 0.7f, 0.45f), 0.45f}, {Color(0.75f, 0.2f, 0.08f), 1}},
+                      {{0, 0}, {1, 0.12f}, {0.85f, 0.55f}, {0, 1}});
     flame.Attach(root);
 
     EffectLayer smoke;
@@ -382,7 +393,7 @@ void EffectBuilder::Smoke(const EffectPreset& p, GameObject& root) {
     l.speed = MinMaxCurve(0.1f * s, 0.3f * s);
     l.drag = 0.8f;
     l.rise = 0.5f * s;
-    l.size = MinMaxCurve(0.45f * s, 0.7f * s);
+    l.size = MinMaxCurve(0.7f * s, 1.0f * s);
     l.grow = LinearCurve::Linear(0.6f, 1.8f);
     l.randomRotation = true;
     l.spin = 25;

@@ -22,7 +22,7 @@ void EffectBuilder::Splash(const EffectPreset& p, GameObject& root) {
     drops.lifetime = MinMaxCurve(0.6f * p.life, p.life);
     drops.speed = MinMaxCurve(0.5f * up, 1.0f * up);
     drops.gravity = 1.0f;
-    drops.size = MinMaxCurve(0.14f * Root(s), 0.3f * Root(s));
+    drops.size = MinMaxCurve(0.2f * Root(s), 0.4f * Root(s));
     drops.shape = Shape::Cone;
     drops.angle = 24;
     drops.radius = 0.15f * s;
@@ -49,13 +49,14 @@ void EffectBuilder::Splash(const EffectPreset& p, GameObject& root) {
     mist.radius = 0.2f * s;
     mist.colorA = Mix(p.main, Color::white(), 0.4f);
     mist.colorB = p.main;
-    mist.fade = Alpha({{0, 0}, {0.6f, 0.15f}, {0, 1}});
+    mist.fade = Alpha({{0, 0}, {0.8f, 0.15f}, {0, 1}});
     mist.AttachChild(root.transform());
 
     if (p.extras & kRing) {
         // Foam spreading on the surface, seen edge on.
-        EffectLayer foam = RingLayer(s * 0.8f, Color::white(), 0.6f);
+        EffectLayer foam = RingLayer(s, Color::white(), 0.6f);
         foam.sprite = EffectSprites::FlatRing();
+        foam.size = 0.7f * s;  // the flat ring is four times as wide as this
         foam.blend = BlendMode::Alpha;
         foam.name = "foam";
         foam.AttachChild(root.transform());
@@ -71,6 +72,7 @@ void EffectBuilder::Shards(const EffectPreset& p, GameObject& root) {
     chips.speed = MinMaxCurve(2.5f * Root(s), 6.5f * Root(s));
     chips.gravity = 1.2f;
     chips.shape = Shape::Point;
+    chips.size = MinMaxCurve(0.25f * Root(s), 0.45f * Root(s));
     chips.colorA = p.main;
     chips.colorB = Mix(p.main, Color::white(), 0.5f);
     chips.Attach(root);
@@ -101,7 +103,7 @@ void EffectBuilder::Blood(const EffectPreset& p, GameObject& root) {
     drops.lifetime = MinMaxCurve(0.5f * p.life, p.life);
     drops.speed = MinMaxCurve(2.0f * Root(s), 6.0f * Root(s));
     drops.gravity = 1.5f;
-    drops.size = MinMaxCurve(0.12f * Root(s), 0.28f * Root(s));
+    drops.size = MinMaxCurve(0.18f * Root(s), 0.36f * Root(s));
     drops.shape = Shape::Cone;
     drops.angle = 55;
     drops.radius = 0.1f * s;
@@ -116,7 +118,7 @@ void EffectBuilder::Blood(const EffectPreset& p, GameObject& root) {
     mist.drag = 3.5f;
     mist.rise = 0;
     mist.size = MinMaxCurve(0.45f * s, 0.75f * s);
-    mist.fade = Alpha({{0, 0}, {0.75f, 0.1f}, {0, 1}});
+    mist.fade = Alpha({{0, 0}, {0.85f, 0.1f}, {0, 1}});
     mist.AttachChild(root.transform());
     Extras(p, root);
 }
@@ -125,16 +127,15 @@ void EffectBuilder::Firework(const EffectPreset& p, GameObject& root) {
     const float s = p.scale;
     EffectLayer stars;
     stars.sprite = EffectSprites::Spark();
-    stars.blend = BlendMode::Additive;
     stars.order = 2;
     stars.burst = p.count;
     stars.duration = 0.1f;
     stars.lifetime = MinMaxCurve(0.75f * p.life, p.life);
-    // Nearly equal speeds make a sphere of stars rather than a blob.
-    stars.speed = MinMaxCurve(1.5f * s, 1.75f * s);
+    // Speeds bunched near the top make a shell of stars with a thinner inside.
+    stars.speed = MinMaxCurve(1.0f * s, 1.75f * s);
     stars.drag = 1.8f;
     stars.gravity = 0.12f;
-    stars.size = MinMaxCurve(0.3f, 0.45f);
+    stars.size = MinMaxCurve(0.35f, 0.6f);
     stars.shape = Shape::Point;
     stars.colorA = p.main;
     stars.colorB = Mix(p.main, p.accent, 0.35f);
@@ -147,7 +148,6 @@ void EffectBuilder::Firework(const EffectPreset& p, GameObject& root) {
     EffectLayer glitter;
     glitter.name = "glitter";
     glitter.sprite = EffectSprites::Spark();
-    glitter.blend = BlendMode::Additive;
     glitter.order = 3;
     glitter.burst = p.count / 2;
     glitter.duration = 0.1f;

@@ -21,9 +21,9 @@ constexpr Color kDustLight{0.72f, 0.67f, 0.6f};
 constexpr Color kEarth{0.45f, 0.34f, 0.24f};
 constexpr Color kRock{0.35f, 0.3f, 0.27f};
 // Water, ice, lava.
-constexpr Color kWater{0.72f, 0.88f, 1.0f};
-constexpr Color kWaterDeep{0.35f, 0.6f, 0.9f};
-constexpr Color kIce{0.55f, 0.95f, 1.0f};
+constexpr Color kWater{0.92f, 0.97f, 1.0f};
+constexpr Color kWaterDeep{0.25f, 0.5f, 0.85f};
+constexpr Color kIce{0.65f, 1.0f, 1.0f};
 constexpr Color kFrost{124 / 255.0f, 193 / 255.0f, 1.0f};
 constexpr Color kLava{1.0f, 0.5f, 0.1f};
 // Blood.
@@ -117,10 +117,10 @@ constexpr std::array kPresets{
     EffectPreset{E::DirtFromBuildingBreak3, F::Dust,     kDust,        kEarth,       2.6f, 1.5f,  8, kNoExtra},
     EffectPreset{E::DirtThroughBuilding,   F::Dust,      kDust,        kRock,        2.2f, 1.2f,  8, kDebris},
     EffectPreset{E::DirtByBulletHitBuilding, F::Dust,    kDustLight,   kRock,        0.7f, 0.7f,  4, kSparks},
-    EffectPreset{E::FireBurnBuilding,      F::Fire,      kFlame,       kSmokeDark,   1.0f, 0.8f, 12, kNoExtra},
+    EffectPreset{E::FireBurnBuilding,      F::Fire,      kFlame,       kSmokeDark,   1.6f, 0.9f, 14, kNoExtra},
     EffectPreset{E::PetrolDetructionEffect, F::Explosion, kPetrol,     kSmokeDark,   7.0f, 1.3f, 18, kRing | kSparks},
     EffectPreset{E::VinesEffect,           F::Leaves,    kLeaf,        kLeafDark,    1.5f, 1.3f,  8, kNoExtra},
-    EffectPreset{E::BlackSmokeRemain,      F::Smoke,     kSmokeDark,   kSmokeGrey,   2.5f, 2.6f, 14, kNoExtra},
+    EffectPreset{E::BlackSmokeRemain,      F::Smoke,     kSmokeDark,   kSmokeGrey,   3.2f, 2.6f, 14, kNoExtra},
     EffectPreset{E::WaterSparkEffect,      F::Splash,    kWater,       kWaterDeep,   2.5f, 1.0f, 18, kRing},
     EffectPreset{E::MostlySirenTitanFallingBombExplode, F::Explosion, kFlame, kSmokeGrey, 4.0f, 0.9f, 13, kRing | kSparks},
     EffectPreset{E::WukongStaffHit,        F::Sparks,    kGold,        kWhite,       2.5f, 0.6f, 16, kRing},

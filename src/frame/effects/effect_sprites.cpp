@@ -56,8 +56,8 @@ const SpritePtr& EffectSprites::Puff() {
         // Lumps: the edge wanders with the angle, and the inside carries a little grain so
         // overlapping puffs do not melt into one flat blob.
         const float ang = std::atan2(v, u);
-        const float edge = 0.78f + 0.16f * (Mathf::PerlinNoise(std::cos(ang) * 1.6f + 3.1f, std::sin(ang) * 1.6f + 7.3f) - 0.5f) * 2.0f;
-        const float body = Smooth((edge - r) / 0.45f);
+        const float edge = 0.86f + 0.12f * (Mathf::PerlinNoise(std::cos(ang) * 1.6f + 3.1f, std::sin(ang) * 1.6f + 7.3f) - 0.5f) * 2.0f;
+        const float body = Smooth((edge - r) / 0.38f);
         const float grain = 0.8f + 0.4f * Mathf::PerlinNoise(u * 3.5f + 11.0f, v * 3.5f + 5.0f);
         const float shade = 0.82f + 0.18f * Mathf::Clamp01(0.6f - 0.5f * v + 0.2f * u);  // lit from above
         return Color(shade, shade, shade, body * Mathf::Clamp01(grain));
