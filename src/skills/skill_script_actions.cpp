@@ -1,0 +1,72 @@
+#include "skills/skill_script_actions.hpp"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/script_timeline.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "skills/skill_manager_core.hpp"
+#include "skills/skills_toggle.hpp"
+#include "skills/tags_skill.hpp"
+
+using namespace eng;
+
+namespace {
+
+std::string StringField(const nlohmann::json& e, const char* key) {
+    auto it = e.find(key);
+    return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+void Press(const nlohmann::json& e) {
+    const std::string name = StringField(e, "press");
+    GameObject* go = name.empty() ? nullptr : GameObject::Find(name);
+    RectTransform* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+    if (!rt) {
+        Log::Error("script: \"press\" found no active widget named \"" + name + "\"");
+        return;
+    }
+    // Positions are read as the last layout left them; lay out now in case the widget was
+    // shown this frame.
+    Canvas::ForceUpdateCanvases();
+    const Vec2 at = rt->screenRect().center();
+    const auto f = e.find("finger");
+    const int finger = f != e.end() && f->is_number_integer() ? f->get<int>() : 0;
+    Input::QueuePointer(finger, PointerAction::Down, at);
+    Input::QueuePointer(finger, PointerAction::Up, at);
+}
+
+void ChooseSkill(const nlohmann::json& e) {
+    const std::string name = StringField(e, "skill");
+    const auto id = SkillIDs::FromName(name);
+    if (!id) {
+        Log::Error("script: \"skill\" names no skill: \"" + name + "\"");
+        return;
+    }
+    if (TagsSkill* tags = TagsSkill::instance()) {
+        tags->ChooseSkill(*id);
+    } else if (SkillsToggle* toggle = SkillsToggle::instance()) {
+        toggle->ActiveSkill(*id);
+    } else {
+        Log::Error("script: \"skill\" " + name + ": there is no skill switch");
+    }
+}
+
+}  // namespace
+
+void SkillScriptActions::Register() {
+    ScriptTimeline::RegisterAction("press", Press);
+    ScriptTimeline::RegisterAction("skill", ChooseSkill);
+}
+
+void SkillScriptActions::AddReport(nlohmann::json& report) {
+    nlohmann::json releases = nlohmann::json::object();
+    for (int i = 1; i < SkillIDs::kCount; ++i) {
+        const SkillID id = SkillIDs::At(i);
+        releases[std::string(SkillIDs::Name(id))] = SkillManagerCore::ReleaseCount(id);
+    }
+    report["skill_releases"] = releases;
+}
