@@ -1,0 +1,103 @@
+#include <algorithm>
+
+#include "map_fixture.hpp"
+
+namespace {
+
+struct ShippedMapTest : MapFixture, ::testing::WithParamInterface<int> {};
+
+// Every built-in map loads whole, without an error, and stands: nothing breaks and the city
+// settles asleep.
+TEST_P(ShippedMapTest, LoadsWholeAndStandsStill) {
+    const int k = GetParam();
+    SaveData data = SaveData::FromJson(*eng::Resources::LoadText("Data/MapJson/map" + std::to_string(k)));
+    LoadMap(k);
+    const MainMap::LoadStats& s = map->lastLoad();
+    EXPECT_TRUE(s.finished);
+    EXPECT_EQ(s.records, static_cast<int>(data.jsonBlocks.size()));
+    EXPECT_EQ(s.skipped, 0);
+    EXPECT_EQ(s.blocks, s.records);
+    EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 0);
+    EXPECT_TRUE(pools->buildingBlockHolder->gameObject()->activeSelf());
+
+    float lo = 1e9f, hi = -1e9f, top = -1e9f;
+    for (const auto& b : data.jsonBlocks) lo = std::min(lo, b.pos.x), hi = std::max(hi, b.pos.x), top = std::max(top, b.pos.y);
+    EXPECT_NEAR(map->minBlocksX(), lo, 0.05f);
+    EXPECT_NEAR(map->maxBlockX(), hi, 0.05f);
+    EXPECT_NEAR(map->maxBlockY(), top, 0.05f);
+
+    Frames(300);
+    EXPECT_EQ(LiveBlocks(), s.records) << "blocks broke while standing";
+    EXPECT_LE(AwakeBlocks(), s.records / 20) << "the city does not settle";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFive, ShippedMapTest, ::testing::Values(1, 2, 3, 4, 5));
+
+using MapLoadTest = MapFixture;
+
+// Bad records are left out and counted; the rest of the city is built and shown.
+TEST_F(MapLoadTest, BadRecordsAreSkippedWithoutHidingTheCity) {
+    const std::string good =
+        R"({"objName":"a","iD":"BrickWall","pos":{"x":0,"y":-20.15},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":"","connectedAnchor":{"x":0,"y":-2}})";
+    struct Case {
+        const char* name;
+        std::string text;
+        int built, skipped;
+    };
+    const Case cases[] = {
+        {"unknown kind", R"({"jsonBlocks":[)" + good + R"(,{"objName":"b","iD":"Foo","pos":{"x":5,"y":-20.15},"scale":{"x":1,"y":1,"z":1}}]})", 1, 1},
+        {"no template", R"({"jsonBlocks":[)" + good + R"(,{"objName":"m","iD":"Magnet","pos":{"x":5,"y":-20.15},"scale":{"x":1,"y":1,"z":1}}]})", 1, 1},
+        {"not a number", R"({"jsonBlocks":[)" + good + R"(,{"objName":"n","iD":"BrickWall","pos":{"x":"NaN","y":-20.15},"scale":{"x":0,"y":1,"z":1}}]})", 1, 1},
+        {"not JSON", "{jsonBlocks: oops", 0, 0},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        MainMap::customMapFile = WriteTemp("bad_map_" + std::to_string(i++) + ".json", c.text);
+        LoadMap(1);
+        EXPECT_TRUE(map->lastLoad().finished) << c.name;
+        EXPECT_EQ(map->lastLoad().blocks, c.built) << c.name;
+        EXPECT_EQ(map->lastLoad().skipped, c.skipped) << c.name;
+        EXPECT_EQ(LiveBlocks(), c.built) << c.name;
+        EXPECT_TRUE(pools->buildingBlockHolder->gameObject()->activeSelf()) << c.name;
+    }
+}
+
+// A second load while the first still waits cancels it: one map's blocks, one terrain.
+TEST_F(MapLoadTest, TwoQuickLoadsLeaveOneMap) {
+    map->StartLoadMapAuto(0);
+    Seconds(0.4f);
+    map->StartLoadMapAuto(3);
+    Seconds(1.0f);
+    SaveData four = SaveData::FromJson(*eng::Resources::LoadText("Data/MapJson/map4"));
+    EXPECT_EQ(LiveBlocks(), static_cast<int>(four.jsonBlocks.size()));
+    EXPECT_EQ(map->Terrain->childCount(), 1);
+    // Reloading the same map reuses the pooled blocks.
+    LoadMap(4);
+    EXPECT_EQ(LiveBlocks(), static_cast<int>(four.jsonBlocks.size()));
+    EXPECT_EQ(map->Terrain->childCount(), 1);
+}
+
+// A weld naming no block holds on to the ground's body; one naming a block holds that block.
+TEST_F(MapLoadTest, WeldsJoinTheirPartnerOrTheGround) {
+    MainMap::customMapFile = WriteTemp("weld_map.json",
+        R"({"jsonBlocks":[{"objName":"a","iD":"BrickWall","pos":{"x":0,"y":-20.15},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":"nobody","connectedAnchor":{"x":0,"y":-2}},)"
+        R"({"objName":"b","iD":"BrickWall","pos":{"x":0,"y":-16.15},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":"a","connectedAnchor":{"x":0,"y":-2}}]})");
+    LoadMap(1);
+    ASSERT_EQ(LiveBlocks(), 2);
+    auto* a = eng::GameObject::Find("a");
+    auto* b = eng::GameObject::Find("b");
+    ASSERT_TRUE(a && b && GroundLayer::instance());
+    EXPECT_EQ(a->GetComponent<eng::FixedJoint2D>()->connectedBody(), GroundLayer::instance()->body());
+    EXPECT_EQ(b->GetComponent<eng::FixedJoint2D>()->connectedBody(), a->GetComponent<eng::Rigidbody2D>());
+}
+
+TEST_F(MapLoadTest, MissingMapNumberLogsAndLeavesNothingHidden) {
+    LoadMap(1);
+    map->StartLoadMapAuto(8);
+    Seconds(1.0f);
+    EXPECT_EQ(LiveBlocks(), 0);
+    EXPECT_GE(CountLogLines("no built-in map 9"), 1);
+    EXPECT_TRUE(pools->buildingBlockHolder->gameObject()->activeSelf());
+}
+
+}  // namespace
