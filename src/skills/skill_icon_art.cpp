@@ -65,7 +65,7 @@ float GlyphCoverage(SkillIconArt::Glyph g, float u, float v, float px) {
         }
         case SkillIconArt::Glyph::Storm: {
             const float upper[4][2] = {{0.58f, 0.86f}, {0.34f, 0.48f}, {0.52f, 0.48f}, {0.72f, 0.86f}};
-            const float lower[3][2] = {{0.46f, 0.54f}, {0.68f, 0.54f}, {0.36f, 0.12f}};
+            const float lower[3][2] = {{0.46f, 0.54f}, {0.36f, 0.12f}, {0.68f, 0.54f}};
             return cov(std::min(PolygonDistance(u, v, upper), PolygonDistance(u, v, lower)));
         }
         case SkillIconArt::Glyph::Creature: {

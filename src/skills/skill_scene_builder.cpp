@@ -97,13 +97,24 @@ void BuildSkillButton(Transform* grid, const SkillSceneBuilder::Category& cat, S
     AddSelectFrame(rt->transform(), cell);
 }
 
-void BuildPanel(Transform* skillButtons, const SkillSceneBuilder::Category& cat) {
+void BuildPanel(Transform* skillButtons, const SkillSceneBuilder::Category& cat, float maxHeight) {
     using B = SkillSceneBuilder;
-    RectTransform* panel = UiBuilder::Fill(cat.objectName + "Panel", skillButtons);
+    const int n = static_cast<int>(cat.skills.size());
+    const int rows = (n + B::kPanelColumns - 1) / B::kPanelColumns;
+    const float contentHeight = rows * B::kSkillCell + std::max(0, rows - 1) * B::kSkillSpacing + 2 * B::kPanelPadding;
+
+    // As tall as its buttons need, scrolling only past the column's height.
+    RectTransform* panel = RectTransform::Create(cat.objectName + "Panel", skillButtons);
+    panel->setAnchors({0, 1}, {1, 1});
+    panel->setPivot({0.5f, 1});
+    panel->setSizeDelta({0, std::min(maxHeight, B::kPanelHeader + contentHeight)});
+    panel->setAnchoredPosition({0, 0});
     UiBuilder::Panel(panel, kPanelColor);
-    RectTransform* header = UiBuilder::Box("Header", panel->transform(), {0.5f, 1}, {panel->sizeDelta().x, B::kPanelHeader});
+    RectTransform* header = RectTransform::Create("Header", panel->transform());
     header->setAnchors({0, 1}, {1, 1});
+    header->setPivot({0.5f, 1});
     header->setSizeDelta({0, B::kPanelHeader});
+    header->setAnchoredPosition({0, 0});
     UiBuilder::Label("Title", header->transform(), cat.title, 34, Color::white(), true);
 
     RectTransform* viewport = UiBuilder::Fill("Viewport", panel->transform());
@@ -112,9 +123,6 @@ void BuildPanel(Transform* skillButtons, const SkillSceneBuilder::Category& cat)
     // A clear backing so a drag anywhere in the view scrolls it.
     AddImage(viewport, nullptr, Color{0, 0, 0, 0}, true);
 
-    const int n = static_cast<int>(cat.skills.size());
-    const int rows = (n + B::kPanelColumns - 1) / B::kPanelColumns;
-    const float contentHeight = rows * B::kSkillCell + std::max(0, rows - 1) * B::kSkillSpacing + 2 * B::kPanelPadding;
     RectTransform* content = RectTransform::Create("Content", viewport->transform());
     content->setAnchors({0, 1}, {1, 1});
     content->setPivot({0.5f, 1});
@@ -195,7 +203,7 @@ TagsSkill* SkillSceneBuilder::BuildPalette(Transform* parent) {
     const float panelHeight = n * kCategoryCell + (n - 1) * kCategorySpacing;
     RectTransform* skillButtons = UiBuilder::Box("skillButtons", root->transform(), kTopLeft, {panelWidth, panelHeight},
                                                  {kColumnLeft + kCategoryCell + kPanelGap, kColumnTop});
-    for (const Category& c : cats) BuildPanel(skillButtons->transform(), c);
+    for (const Category& c : cats) BuildPanel(skillButtons->transform(), c, panelHeight);
 
     TagsSkill* tags = root->gameObject()->AddComponent<TagsSkill>();
     scene.EndBuild();

@@ -215,6 +215,8 @@ TEST_F(GameFixture, PaletteOpensCategoriesAndSelectsSkills) {
 
     Press("Skill_Thunder");
     EXPECT_EQ(SkillsToggle::skillID, SkillID::Thunder);
+    // The tap that chose it is not the skill's first touch.
+    EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::Thunder), 0);
     EXPECT_TRUE(ThunderManager::instance()->gameObject()->activeSelf());
     EXPECT_TRUE(Visible("Skill_Thunder/select"));
 
