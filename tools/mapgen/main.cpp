@@ -64,6 +64,8 @@ struct Building {
 };
 
 // A frame building: columns at every bay edge, lying slabs across each bay, furniture inside.
+constexpr float kMaxRoofY = 30.0f;
+
 Building Frame(CityBuilder& b, float x0, int bays, int storeys, const Style& s) {
     eng::Vec2 col = CityBuilder::Footprint(s.column), slab = CityBuilder::Footprint(s.slab, true);
     eng::Vec2 fac = CityBuilder::Footprint(s.facade);
@@ -73,6 +75,9 @@ Building Frame(CityBuilder& b, float x0, int bays, int storeys, const Style& s) 
     std::vector<std::string> below;  // slabs under this storey
     float y = kG;
     for (int st = 0; st < storeys; ++st) {
+        // Keep every roof inside the view the game frames at its widest zoom (its top edge
+        // is near y = 37), so no part of the city is out of reach of the camera.
+        if (st > 0 && y + colH + slab.y > kMaxRoofY) break;
         std::vector<std::string> tops;  // the piece each slab rests on
         for (int i = 0; i <= bays; ++i) {
             float x = x0 + i * span;
