@@ -127,6 +127,15 @@ void MainMap::PlacePeople(int mapIndex) {
 void MainMap::CreateMap(int mapIndex) {
     lastLoad_ = {};
     lastLoad_.number = customMapFile.empty() ? mapIndex + 1 : 0;
+    if (createBlocksHook) {
+        // A test stands in for the map text: it makes its own blocks under the hidden holder.
+        PoolMgr* pools = PoolMgr::instance();
+        if (pools) pools->SetActiveBuildingBlockHolder(false);
+        createBlocksHook(mapIndex);
+        if (pools) pools->SetActiveBuildingBlockHolder(true);
+        SetMinMaxBlockPosInCurrenMap();
+        return;
+    }
     SaveDataReadReport report;
     const SaveData* data = MapData(mapIndex, report);
     if (!data) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The current map: clears the old one, places the terrain, creates the blocks from the map
 // text (pooled, under the inactive block holder, joined before it is shown again), measures
 // their extent, places the people and starts the ambient creatures. It also places, shows and
@@ -34,6 +35,9 @@ public:
     // A map file to play instead of the built-in texts (the command line's map file); every
     // load, reset included, reads it. Empty: the built-in maps.
     static inline std::string customMapFile;
+    // When set, replaces reading the map text: called with the map index where the blocks
+    // would be created (tests of the start-up and reset orders use it).
+    static inline std::function<void(int)> createBlocksHook;
 
     static bool IsLockMap(int mapIndex);
     static void UnlockMap(int mapIndex);
