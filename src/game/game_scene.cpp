@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.hpp"
 #include "frame/audio.hpp"
 #include "frame/audio_enum.hpp"
+#include "frame/effects/effect_templates.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/main_game.hpp"
@@ -33,6 +34,7 @@
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
+#include "world/debris/break_part_templates.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
@@ -171,6 +173,8 @@ void GameScene::Build(int mapNumber) {
     RegisterGameSounds();  // generators only: each clip is made when first loaded
     TerrainTemplates::Register();
     RegisterBlockTemplates();
+    RegisterBreakPartTemplates();
+    RegisterEffectTemplates();
     BombTemplates::Register();
 
     Scene& scene = Scene::Current();
