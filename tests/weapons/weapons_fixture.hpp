@@ -15,6 +15,7 @@
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "frame/effects/effect_templates.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
@@ -46,6 +47,7 @@ struct WeaponsFixture : ::testing::Test {
         eng::Log::Clear();
         eng::Physics2D::ResetLayerCollisions();
         TagAndLayer::RegisterLayersAndSortingLayers();
+        RegisterEffectTemplates();
         BombTemplates::Register();
         WeaponStats::Reset();
         pools = scene.CreateGameObject("PoolMgr")->AddComponent<PoolMgr>();

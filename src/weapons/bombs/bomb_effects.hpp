@@ -1,9 +1,8 @@
 #pragma once
-// The explosion pictures of the bombs, as pooled effect templates built from particle bursts:
-// the eight random explosions, the atom bomb's mushroom (and its water variant), the cluster
-// split, the bunker-buster's ground hit and pass-through dirt, and the water spray.
+// The bombs' blast pictures come from the shared effect table; the atom bomb's two blasts add
+// the component that moves their shock-wave ring, so they are registered again on top.
 class BombEffects {
 public:
-    // Registers every effect template above that nobody has registered yet.
+    // Call after the shared effect templates are registered.
     static void Register();
 };
