@@ -1,5 +1,6 @@
 #include "frame/game_config2.hpp"
 
+#include "engine/render/material.hpp"
 #include "engine/resources/resources.hpp"
 
 using namespace eng;
@@ -35,6 +36,11 @@ void GameConfig2::InitStaticColor() {
     spriteFewObjectBrockenColor = Hex(0x5E5E5E);
     spriteErosiveByBiologyWeaponColor = Hex(0xAAB332);
     lightGunBulletColor.clear();
-    for (const LightGunLook& l : kLightGunLooks)
-        lightGunBulletColor.push_back({Hex(l.rgb), Resources::LoadMaterial(l.material)});
+    for (const LightGunLook& l : kLightGunLooks) {
+        // No art ships: each bullet's glowing material is made from its colour.
+        const Color c = Hex(l.rgb);
+        const std::string path = l.material;
+        Resources::RegisterMaterial(path, [c, path] { return Material::Create(path, c, BlendMode::Additive); });
+        lightGunBulletColor.push_back({c, Resources::LoadMaterial(path)});
+    }
 }
