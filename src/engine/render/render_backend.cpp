@@ -273,6 +273,14 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
     auto toSdl = [&](const Vertex& v) {
         SDL_Vertex s;
         s.position = {v.pos.x * sx + ox, v.pos.y * sy + oy};
+        if (software_) {
+            // SDL's software path blits upright quads at whole pixels, rounding each rectangle
+            // on its own: neighbours that share an edge (ground chunks, nine-slice pieces) can
+            // then leave a one-pixel gap. Snapping every corner to the pixel grid first makes
+            // shared edges land on the same pixel.
+            s.position.x = std::round(s.position.x);
+            s.position.y = std::round(s.position.y);
+        }
         s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         // Our v runs up from the bottom row; SDL's from the top.
         s.tex_coord = {SnapToTexel(v.uv.x, texW), SnapToTexel(1.0f - v.uv.y, texH)};
