@@ -128,6 +128,133 @@ bool SplitOversized(std::vector<SDL_Vertex>& v, std::vector<int>& idx, int texMa
     return ok;
 }
 
+// SDL's software renderer scales an upright quad that crosses the screen edge into a
+// scratch surface as large as the whole quad before copying the part on screen: a zoomed
+// strip of bedrock mostly below the view cost a 40 MB allocation and a full rescale each
+// frame. So each such quad larger than the screen is cut down first to the whole texels that reach the screen (one
+// more on each cut side, so filtering sees the same neighbours), its texel-to-pixel mapping
+// unchanged; a texture of one colour looks the same through any mapping, so its quads are cut
+// at the screen edge itself. Quads wholly off screen are dropped.
+struct AxisMap {
+    float p0, p1;  // screen extent
+    float t0, t1;  // texel at p0 and at p1 (t1 < t0 when flipped)
+};
+
+// The texel span of a that reaches [0, limit], widened by a texel; false if a needs no cut.
+bool CutAxis(AxisMap& a, float limit, bool uniform) {
+    if (a.p0 >= 0 && a.p1 <= limit) return false;
+    if (a.t0 == a.t1 || a.p1 <= a.p0) return false;
+    if (uniform) {
+        a.p0 = std::max(a.p0, 0.0f);
+        a.p1 = std::min(a.p1, limit);
+        return true;  // the texels stay: every one of them is the same
+    }
+    const float scale = (a.t1 - a.t0) / (a.p1 - a.p0);
+    const float v0 = std::max(a.p0, 0.0f), v1 = std::min(a.p1, limit);
+    const float tv0 = a.t0 + (v0 - a.p0) * scale, tv1 = a.t0 + (v1 - a.p0) * scale;
+    const float lo = std::max(std::min(a.t0, a.t1), std::floor(std::min(tv0, tv1)) - 1);
+    const float hi = std::min(std::max(a.t0, a.t1), std::ceil(std::max(tv0, tv1)) + 1);
+    const float n0 = a.t1 > a.t0 ? lo : hi, n1 = a.t1 > a.t0 ? hi : lo;
+    AxisMap c;
+    c.p0 = std::round(a.p0 + (n0 - a.t0) / scale);
+    c.p1 = std::round(a.p0 + (n1 - a.t0) / scale);
+    c.t0 = n0;
+    c.t1 = n1;
+    a = c;
+    return true;
+}
+
+void ClipUprightToScreen(std::vector<SDL_Vertex>& v, std::vector<int>& idx, float texW, float texH, bool uniform,
+                         int w, int h) {
+    const size_t n = idx.size() - idx.size() % 3;
+    size_t keep = 0;
+    for (size_t t = 0; t < n;) {
+        const size_t len = t + 6 <= n ? 6 : 3;
+        float minX = v[idx[t]].position.x, maxX = minX, minY = v[idx[t]].position.y, maxY = minY;
+        for (size_t k = 1; k < len; ++k) {
+            const SDL_FPoint p = v[idx[t + k]].position;
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        const bool inside = minX >= 0 && minY >= 0 && maxX <= w && maxY <= h;
+        if (inside || len < 6 || !IsUprightPair(v, idx.data() + t)) {
+            // Only the first triangle is settled here; the second may pair with the next.
+            for (size_t k = 0; k < 3; ++k) idx[keep++] = idx[t + k];
+            t += 3;
+            continue;
+        }
+        const size_t at = t;
+        t += 6;
+        if (maxX <= 0 || maxY <= 0 || minX >= w || minY >= h) continue;  // nothing to see
+        // A quad no larger than the screen costs little to scale whole, and left alone it
+        // keeps SDL's own rounding of where its texels land.
+        if (double(maxX - minX) * double(maxY - minY) <= double(w) * double(h)) {
+            for (size_t k = 0; k < 6; ++k) idx[keep++] = idx[at + k];
+            continue;
+        }
+        // Each corner's texel must follow from its side alone and the tint be one colour, or
+        // the quad is not a plain scaled copy (SDL then rasterises it, clipping as it goes).
+        AxisMap ax{minX, maxX, 0, 0}, ay{minY, maxY, 0, 0};
+        bool plain = true, seenX0 = false, seenX1 = false, seenY0 = false, seenY1 = false;
+        const SDL_Color tint = v[idx[at]].color;
+        for (size_t k = 0; k < 6 && plain; ++k) {
+            const SDL_Vertex& c = v[idx[at + k]];
+            // A tint that varies over the quad is spread by position; cutting would move it.
+            plain = c.color.r == tint.r && c.color.g == tint.g && c.color.b == tint.b && c.color.a == tint.a;
+            auto side = [&](float p, float lo, float tc, float size, AxisMap& a, bool& s0, bool& s1) {
+                const float texel = tc * size;
+                float& slot = p == lo ? a.t0 : a.t1;
+                bool& seen = p == lo ? s0 : s1;
+                if (seen && slot != texel) plain = false;
+                slot = texel;
+                seen = true;
+            };
+            side(c.position.x, minX, c.tex_coord.x, texW, ax, seenX0, seenX1);
+            side(c.position.y, minY, c.tex_coord.y, texH, ay, seenY0, seenY1);
+        }
+        const AxisMap oldX = ax, oldY = ay;
+        const bool cutX = plain && CutAxis(ax, static_cast<float>(w), uniform);
+        const bool cutY = plain && CutAxis(ay, static_cast<float>(h), uniform);
+        if (cutX || cutY) {
+            int remap[6];
+            const int base = static_cast<int>(v.size());
+            int made = 0, from[4] = {-1, -1, -1, -1};
+            for (size_t k = 0; k < 6; ++k) {
+                const int old = idx[at + k];
+                int slot = -1;
+                for (int m = 0; m < made; ++m)
+                    if (from[m] == old) slot = m;
+                if (slot < 0) {
+                    slot = made;
+                    from[made++] = old;
+                    SDL_Vertex c = v[old];
+                    if (cutX) {
+                        const bool left = c.position.x == oldX.p0;
+                        c.position.x = left ? ax.p0 : ax.p1;
+                        const float texel = left ? ax.t0 : ax.t1;
+                        if (texel != (left ? oldX.t0 : oldX.t1)) c.tex_coord.x = SnapToTexel(texel / texW, texW);
+                    }
+                    if (cutY) {
+                        const bool top = c.position.y == oldY.p0;
+                        c.position.y = top ? ay.p0 : ay.p1;
+                        const float texel = top ? ay.t0 : ay.t1;
+                        if (texel != (top ? oldY.t0 : oldY.t1)) c.tex_coord.y = SnapToTexel(texel / texH, texH);
+                    }
+                    v.push_back(c);
+                }
+                remap[k] = base + slot;
+            }
+            for (size_t k = 0; k < 6; ++k) idx[keep++] = remap[k];
+        } else {
+            for (size_t k = 0; k < 6; ++k) idx[keep++] = idx[at + k];
+        }
+    }
+    for (size_t t = n; t < idx.size(); ++t) idx[keep++] = idx[t];
+    idx.resize(keep);
+}
+
 }  // namespace
 
 // Every live back end, so a texture dying anywhere frees its copies in all of them.
@@ -333,6 +460,12 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
             for (; k < cmd.indexCount; ++k) outIdx.push_back(static_cast<int>(ci[k]) + base);
         }
         i = j;
+        if (tex && software_ && !outIdx.empty()) {
+            ClipUprightToScreen(out, outIdx, texW, texH, IsUniform(tex, stats), w_, h_);
+            // The copy is kept current even when nothing of it is on screen this frame, as
+            // when SDL was handed the unseen quads.
+            if (outIdx.empty()) Resolve(tex, stats);
+        }
         if (tex && software_ && !SplitOversized(out, outIdx, std::max(tex->width(), tex->height()), w_, h_) &&
             !droppedLogged_) {
             droppedLogged_ = true;
@@ -360,6 +493,11 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
         stats.batches += 1;
         stats.triangles += static_cast<int>(outIdx.size() / 3);
     }
+}
+
+bool RenderBackend::IsUniform(const Texture* tex, FrameStats& stats) {
+    Resolve(tex, stats);
+    return cache_[tex].uniform;
 }
 
 SDL_Texture* RenderBackend::Resolve(const Texture* tex, FrameStats& stats) {
@@ -410,7 +548,7 @@ void RenderBackend::Upload(const Texture* tex, CachedTexture& e, FrameStats& sta
         return;
     }
     const std::vector<Color32>& px = tex->pixels();
-    bool opaque = true;
+    bool opaque = true, uniform = !px.empty();
     for (int y = 0; y < h; ++y) {
         // Our rows run bottom first; SDL's top first.
         const Color32* src = px.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w);
@@ -418,11 +556,13 @@ void RenderBackend::Upload(const Texture* tex, CachedTexture& e, FrameStats& sta
         for (int x = 0; x < w; ++x) {
             const Color32 c = src[x];
             opaque = opaque && c.a == 255;
+            uniform = uniform && c == px[0];
             row[x] = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
         }
     }
     SDL_UnlockTexture(e.tex);
     e.opaque = opaque;
+    e.uniform = uniform;
     tex->gpuVersion = e.version;
     stats.texturesUploaded += 1;
 }

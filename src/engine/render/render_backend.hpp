@@ -81,6 +81,7 @@ private:
         FilterMode filter = FilterMode::Bilinear;
         bool failed = false;  // could not be made; retried only when the pixels change
         bool opaque = false;  // every pixel at full alpha
+        bool uniform = false;  // every pixel the same
     };
 
     struct Scratch;
@@ -89,6 +90,8 @@ private:
     // The SDL copy of tex, uploaded again when its pixels changed; null if unusable.
     SDL_Texture* Resolve(const Texture* tex, FrameStats& stats);
     void Upload(const Texture* tex, CachedTexture& entry, FrameStats& stats);
+    // Whether every pixel of tex is the same colour (false if it could not be copied).
+    bool IsUniform(const Texture* tex, FrameStats& stats);
     // Draws a list after mapping each point p to (p.x * sx + ox, p.y * sy + oy) in SDL pixels.
     void DrawMapped(const DrawList& list, float sx, float ox, float sy, float oy, FrameStats& stats);
     void Forget(const Texture* tex);

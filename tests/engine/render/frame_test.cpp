@@ -151,6 +151,57 @@ TEST_F(RenderFixture, OverlayDrawsInScreenPixelsOnTopOfTheWorld) {
     EXPECT_EQ(be->ReadPixel(5, 5), kBlack);
 }
 
+// Quads many times the screen's size, crossing its edges (a zoomed-in strip of ground, a
+// wall seen up close): what shows is the part of the picture that falls on screen, each
+// texel where the quad's own mapping puts it.
+TEST_F(RenderFixture, QuadsFarLargerThanTheScreenShowTheirPartOnScreen) {
+    auto stripes = std::make_shared<Texture>(4, 1, "stripes");
+    const Color32 band[4] = {kRed, kGreen, kBlue, kWhite};
+    for (int x = 0; x < 4; ++x) stripes->SetPixel32(x, 0, band[x]);
+    stripes->filterMode = FilterMode::Point;
+    auto solid = SolidTexture({70, 50, 31, 255}, 2, 2);
+    struct Case {
+        const char* name;
+        Texture* tex;
+        float u0, u1;        // texture u at the quad's left and right edge
+        float left, right;   // screen x of the edges; bands 1000 px wide from -1500
+        Color32 at100, at900, at1275;
+    };
+    const Case cases[] = {
+        {"stripes", stripes.get(), 0, 1, -1500, 2500, kGreen, kBlue, kBlue},
+        {"mirrored stripes", stripes.get(), 1, 0, -1500, 2500, kBlue, kGreen, kGreen},
+        {"stripes, last band", stripes.get(), 0, 1, -3400, 600, kWhite, kBlack, kBlack},
+        {"one colour", solid.get(), 0, 1, -5000, 8000, {70, 50, 31, 255}, {70, 50, 31, 255}, {70, 50, 31, 255}},
+    };
+    RenderBackend* be = rs->backend();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        // Also far past the top and bottom, so both axes are cut.
+        Vec2 corners[4] = {{c.left, -3000}, {c.right, -3000}, {c.right, 4000}, {c.left, 4000}};
+        Vec2 uvs[4] = {{c.u0, 0}, {c.u1, 0}, {c.u1, 1}, {c.u0, 1}};
+        list.AddQuad(c.tex, corners, uvs, Color::white(), 0);
+        FrameStats st;
+        be->BeginFrame(Color::black());
+        be->DrawScreen(list, st);
+        for (int y : {2, 360, 717}) {
+            EXPECT_EQ(be->ReadPixel(100, y), c.at100) << "y " << y;
+            EXPECT_EQ(be->ReadPixel(900, y), c.at900) << "y " << y;
+            EXPECT_EQ(be->ReadPixel(1275, y), c.at1275) << "y " << y;
+        }
+    }
+    // Wholly off screen: nothing drawn, the texture still kept current.
+    DrawList list;
+    Vec2 corners[4] = {{-9000, 0}, {-10, 0}, {-10, 9000}, {-9000, 9000}};
+    Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.AddQuad(stripes.get(), corners, uvs, Color::white(), 0);
+    FrameStats st;
+    be->BeginFrame(Color::black());
+    be->DrawScreen(list, st);
+    EXPECT_EQ(be->ReadPixel(0, 360), kBlack);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
 TEST(RenderBackendTest, HeadlessNeedsNoVideoAndClampsSize) {
     auto b = RenderBackend::CreateHeadless(0, -5);
     ASSERT_NE(b, nullptr);
