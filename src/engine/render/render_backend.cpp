@@ -255,6 +255,177 @@ void ClipUprightToScreen(std::vector<SDL_Vertex>& v, std::vector<int>& idx, floa
     idx.resize(keep);
 }
 
+
+// SDL's software renderer rasterises each textured triangle that is not half of an upright
+// quad through a generic per-pixel path: two 64-bit divisions and a format-agnostic unpack,
+// blend and repack for every pixel, twenty-odd nanoseconds each. A few hundred turned smoke
+// puffs after a big blast made that most of the frame. The same triangles are drawn here with
+// the same arithmetic (corner truncation, centre sampling, top-left rule, nearest texel,
+// modulate then blend in whole bytes), so the pixels are SDL's; only the division is walked
+// along each row instead of redone per pixel.
+struct TriPoint {
+    int x, y;
+};
+
+int Cross(TriPoint a, TriPoint b, int cx, int cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+bool TopLeft(TriPoint a, TriPoint b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A quotient floor(n / d) kept exact while n moves by a fixed step (d > 0).
+struct Walk {
+    int64_t q = 0, r = 0;  // n = q * d + r, 0 <= r < d
+    int64_t dq = 0, dr = 0;
+    void Start(int64_t n, int64_t d) {
+        q = n / d;
+        r = n % d;
+        if (r < 0) {
+            r += d;
+            --q;
+        }
+    }
+    void SetStep(int64_t step, int64_t d) {
+        dq = step / d;
+        dr = step % d;
+        if (dr < 0) {
+            dr += d;
+            --dq;
+        }
+    }
+    void Step(int64_t d) {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+struct TexelView {
+    const uint32_t* px;
+    int w, h;
+};
+
+// SDL_BLENDMODE_NONE, _BLEND or _ADD only; colour c on every corner.
+void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                  SDL_Color c, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH) {
+    // Corners in half pixels, texels in whole ones, both truncated as SDL queues them.
+    auto pos = [](const SDL_Vertex& v) { return TriPoint{static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2}; };
+    auto tex = [&](const SDL_Vertex& v) {
+        return TriPoint{static_cast<int>(v.tex_coord.x * src.w), static_cast<int>(v.tex_coord.y * src.h)};
+    };
+    const TriPoint d0 = pos(va), d1 = pos(vb), d2 = pos(vc);
+    TriPoint s0 = tex(va), s1 = tex(vb), s2 = tex(vc);
+    int area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0) return;
+
+    // Texels are sampled up to the far edge included, so the far edge steps back one.
+    {
+        const int minX = std::min({s0.x, s1.x, s2.x}), maxX = std::max({s0.x, s1.x, s2.x});
+        const int minY = std::min({s0.y, s1.y, s2.y}), maxY = std::max({s0.y, s1.y, s2.y});
+        for (TriPoint* s : {&s0, &s1, &s2}) {
+            if (maxX > minX && s->x == maxX) --s->x;
+            if (maxY > minY && s->y == maxY) --s->y;
+        }
+    }
+
+    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+    int rx = minX >> 1, ry = minY >> 1;
+    int rw = (maxX - minX) >> 1, rh = (maxY - minY) >> 1;
+    const int x0 = std::max(rx, 0), y0 = std::max(ry, 0);
+    const int x1 = std::min(rx + rw, dstW), y1 = std::min(ry + rh, dstH);
+    if (x1 <= x0 || y1 <= y0) return;
+    rx = x0;
+    ry = y0;
+    rw = x1 - x0;
+    rh = y1 - y0;
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    const int sign = clockwise ? 1 : -1;
+    const int stepX0 = sign * (d1.y - d2.y) * 2, stepX1 = sign * (d2.y - d0.y) * 2, stepX2 = sign * (d0.y - d1.y) * 2;
+    const int stepY0 = sign * (d2.x - d1.x) * 2, stepY1 = sign * (d0.x - d2.x) * 2, stepY2 = sign * (d1.x - d0.x) * 2;
+    const int px = rx * 2 + 1, py = ry * 2 + 1;
+    int row0 = sign * Cross(d1, d2, px, py), row1 = sign * Cross(d2, d0, px, py), row2 = sign * Cross(d0, d1, px, py);
+    const int bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
+    const int bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
+    const int bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+
+    // Texel = (w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area) / area.
+    const int64_t ux0 = s0.x - s2.x, ux1 = s1.x - s2.x, uy0 = s0.y - s2.y, uy1 = s1.y - s2.y;
+    const int64_t baseU = int64_t(s2.x) * area, baseV = int64_t(s2.y) * area;
+    const int64_t stepU = stepX0 * ux0 + stepX1 * ux1, stepV = stepX0 * uy0 + stepX1 * uy1;
+
+    const bool modColor = c.r != 255 || c.g != 255 || c.b != 255;
+    const bool modAlpha = c.a != 255;
+    const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+
+    Walk wu, wv;
+    wu.SetStep(stepU, area);
+    wv.SetStep(stepV, area);
+    for (int y = 0; y < rh; ++y) {
+        int w0 = row0, w1 = row1, w2 = row2;
+        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(ry + y) * dstPitch) + rx;
+        // Skip ahead to the first pixel inside; the walks start there.
+        int x = 0;
+        while (x < rw && !(w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0)) {
+            w0 += stepX0;
+            w1 += stepX1;
+            w2 += stepX2;
+            ++x;
+        }
+        if (x < rw) {
+            wu.Start(int64_t(w0) * ux0 + int64_t(w1) * ux1 + baseU, area);
+            wv.Start(int64_t(w0) * uy0 + int64_t(w1) * uy1 + baseV, area);
+        }
+        for (; x < rw; ++x) {
+            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+                const uint32_t s = src.px[size_t(wv.q) * size_t(src.w) + size_t(wu.q)];
+                uint32_t sa = s >> 24, sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
+                if (modColor) {
+                    sr = sr * mr / 255;
+                    sg = sg * mg / 255;
+                    sb = sb * mb / 255;
+                }
+                if (modAlpha) sa = sa * ma / 255;
+                uint32_t& d = out[x];
+                if (mode == SDL_BLENDMODE_NONE) {
+                    d = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+                } else {
+                    if (sa < 255) {
+                        sr = sr * sa / 255;
+                        sg = sg * sa / 255;
+                        sb = sb * sa / 255;
+                    }
+                    const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+                    if (mode == SDL_BLENDMODE_BLEND) {
+                        const uint32_t inv = 255 - sa;
+                        d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
+                            (sb + inv * db / 255);
+                    } else {
+                        d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) |
+                            std::min(255u, sb + db);
+                    }
+                }
+            }
+            w0 += stepX0;
+            w1 += stepX1;
+            w2 += stepX2;
+            wu.Step(area);
+            wv.Step(area);
+        }
+        row0 += stepY0;
+        row1 += stepY1;
+        row2 += stepY2;
+    }
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
 }  // namespace
 
 // Every live back end, so a texture dying anywhere frees its copies in all of them.
@@ -271,6 +442,7 @@ struct BackendRegistry {
 struct RenderBackend::Scratch {
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
+    std::vector<int> run;  // the part of a batch handed to SDL in one call
 };
 
 RenderBackend::RenderBackend() : scratch_(std::make_unique<Scratch>()) {}
@@ -480,19 +652,98 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
             // Opaque pixels at full alpha blend to themselves: skipping the blend is the same
             // picture, and several times faster in software.
             const bool opaque = blend == BlendMode::Alpha && minAlpha == 255 && cache_[tex].opaque;
-            SDL_SetTextureBlendMode(st, opaque ? SDL_BLENDMODE_NONE : ToSdl(blend));
+            const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : ToSdl(blend);
+            SDL_SetTextureBlendMode(st, mode);
+            Submit(tex, st, mode, out, outIdx);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
-        }
-        if (SDL_RenderGeometry(renderer_, st, out.data(), static_cast<int>(out.size()), outIdx.data(),
-                               static_cast<int>(outIdx.size())) != 0 &&
-            !geometryErrorLogged_) {
-            geometryErrorLogged_ = true;
-            Log::Error(Log::Format("renderer: drawing triangles failed: {0}", SDL_GetError()));
+            SubmitToSdl(nullptr, out, outIdx);
         }
         stats.batches += 1;
         stats.triangles += static_cast<int>(outIdx.size() / 3);
     }
+}
+
+void RenderBackend::SubmitToSdl(SDL_Texture* st, std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
+    if (idx.empty()) return;
+    if (SDL_RenderGeometry(renderer_, st, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size())) !=
+            0 &&
+        !geometryErrorLogged_) {
+        geometryErrorLogged_ = true;
+        Log::Error(Log::Format("renderer: drawing triangles failed: {0}", SDL_GetError()));
+    }
+}
+
+void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::vector<SDL_Vertex>& v,
+                           std::vector<int>& idx) {
+    const auto blend = static_cast<SDL_BlendMode>(mode);
+    const bool own = ownTriangles_ && surface_ && software_ &&
+                     (blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD);
+    if (!own) {
+        SubmitToSdl(st, v, idx);
+        return;
+    }
+    // Walks the triangles as SDL does, pairing each with the one before: a pair that makes an
+    // upright, one-coloured quad is SDL's to blit; a triangle left over is drawn here, after
+    // whatever SDL was handed before it, so the order of overlaps stays.
+    auto& run = scratch_->run;
+    run.clear();
+    TexelView view{nullptr, tex->width(), tex->height()};
+    auto flush = [&] {
+        SubmitToSdl(st, v, run);
+        run.clear();
+    };
+    auto draw = [&](size_t t) {
+        const SDL_Vertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+        if (!SameColor(a.color, b.color) || !SameColor(a.color, c.color)) {
+            // Shaded across its corners: rare, and left to SDL on its own.
+            flush();
+            run.insert(run.end(), idx.begin() + long(t), idx.begin() + long(t + 3));
+            flush();
+            return;
+        }
+        if (!view.px) {
+            // SDL's own copy, read in place (locking a software texture only hands out its pixels).
+            void* px = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(st, nullptr, &px, &pitch) != 0 || pitch != view.w * 4) {
+                if (px) SDL_UnlockTexture(st);
+                flush();
+                run.insert(run.end(), idx.begin() + long(t), idx.begin() + long(t + 3));
+                flush();
+                return;
+            }
+            SDL_UnlockTexture(st);
+            view.px = static_cast<const uint32_t*>(px);
+        }
+        flush();
+        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+        BlitTriangle(view, a, b, c, a.color, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w,
+                     surface_->h);
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    };
+    // Anything SDL still holds queued lands first.
+    SDL_RenderFlush(renderer_);
+    const size_t n = idx.size() - idx.size() % 3;
+    bool pending = false;
+    for (size_t t = 0; t < n; t += 3) {
+        if (!pending) {
+            pending = true;
+            continue;
+        }
+        const size_t p = t - 3;
+        bool quad = IsUprightPair(v, idx.data() + p);
+        for (size_t k = 1; k < 6 && quad; ++k) quad = SameColor(v[idx[p]].color, v[idx[p + k]].color);
+        for (size_t k = 0; k < 6 && quad; ++k) quad = v[idx[p + k]].tex_coord.x >= 0 && v[idx[p + k]].tex_coord.x <= 1;
+        if (quad) {
+            run.insert(run.end(), idx.begin() + long(p), idx.begin() + long(p + 6));
+            pending = false;
+        } else {
+            draw(p);
+        }
+    }
+    if (pending) draw(n - 3);
+    flush();
 }
 
 bool RenderBackend::IsUniform(const Texture* tex, FrameStats& stats) {

@@ -22,6 +22,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -74,6 +75,10 @@ public:
     // Back-end copies of textures currently held.
     size_t cachedTextureCount() const { return cache_.size(); }
 
+    // Headless, the turned textured triangles SDL would rasterise one slow pixel at a time are
+    // drawn here instead, to the same pixels. Off hands them all to SDL, to compare against.
+    void setOwnTriangles(bool on) { ownTriangles_ = on; }
+
 private:
     struct CachedTexture {
         SDL_Texture* tex = nullptr;
@@ -95,6 +100,9 @@ private:
     // Draws a list after mapping each point p to (p.x * sx + ox, p.y * sy + oy) in SDL pixels.
     void DrawMapped(const DrawList& list, float sx, float ox, float sy, float oy, FrameStats& stats);
     void Forget(const Texture* tex);
+    // Hands one batch to SDL, drawing its turned textured triangles here on the way.
+    void Submit(const Texture* tex, SDL_Texture* st, int mode, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
+    void SubmitToSdl(SDL_Texture* st, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -104,6 +112,7 @@ private:
     bool geometryErrorLogged_ = false;
     bool software_ = false;       // SDL's software renderer draws (headless, or the window's fallback)
     bool droppedLogged_ = false;
+    bool ownTriangles_ = true;
     std::unordered_map<const Texture*, CachedTexture> cache_;
 
     // Vertex and index buffers kept between frames to avoid reallocating.

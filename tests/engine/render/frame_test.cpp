@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "render_fixture.hpp"
@@ -199,6 +200,83 @@ TEST_F(RenderFixture, QuadsFarLargerThanTheScreenShowTheirPartOnScreen) {
     be->BeginFrame(Color::black());
     be->DrawScreen(list, st);
     EXPECT_EQ(be->ReadPixel(0, 360), kBlack);
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
+// Turned textured quads are rasterised by the back end itself when headless: the frame must be
+// SDL's own, pixel for pixel, whatever the turn, size, tint, alpha, blend, mirroring, screen
+// edge or overlap, and upright quads in the same batch must keep their place in the order.
+TEST_F(RenderFixture, TurnedQuadsDrawExactlyAsSdlDraws) {
+    auto puff = std::make_shared<Texture>(37, 23, "puff");
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            puff->SetPixel32(x, y, {uint8_t(x * 7), uint8_t(y * 11), uint8_t((x * y) % 256), uint8_t((x * 13 + y * 29) % 256)});
+    puff->filterMode = FilterMode::Point;
+    auto opaque = std::make_shared<Texture>(16, 16, "opaque");
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) opaque->SetPixel32(x, y, {uint8_t(x * 16), uint8_t(255 - y * 16), 90, 255});
+    opaque->filterMode = FilterMode::Point;
+    auto backdrop = std::make_shared<Texture>(64, 36, "backdrop");
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 64; ++x) backdrop->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 7), uint8_t(x ^ y), uint8_t(100 + y)});
+    backdrop->filterMode = FilterMode::Point;
+
+    struct Case {
+        const char* name;
+        Texture* tex;
+        Vec2 centre, half;
+        float angle;
+        Color tint;
+        BlendMode blend;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"small, turned a little", puff.get(), {300, 300}, {20, 14}, 0.1f, Color::white(), BlendMode::Alpha, false},
+        {"large, tinted, faded", puff.get(), {640, 360}, {300, 180}, 0.7f, {0.8f, 0.5f, 0.3f, 0.6f}, BlendMode::Alpha, false},
+        {"overlapping, additive", puff.get(), {700, 400}, {150, 90}, -1.2f, {1, 1, 1, 0.5f}, BlendMode::Additive, false},
+        {"mirrored", puff.get(), {400, 500}, {90, 60}, 2.0f, Color::white(), BlendMode::Alpha, true},
+        {"across the corner", puff.get(), {10, 700}, {120, 80}, 0.4f, Color::white(), BlendMode::Alpha, false},
+        {"opaque, no blend", opaque.get(), {1000, 200}, {80, 80}, 0.9f, Color::white(), BlendMode::Alpha, false},
+        {"opaque, tinted", opaque.get(), {1100, 550}, {60, 40}, -0.3f, {0.5f, 1, 0.7f, 1}, BlendMode::Alpha, false},
+        {"far larger than the screen", puff.get(), {640, 360}, {3000, 2000}, 0.3f, {1, 1, 1, 0.3f}, BlendMode::Alpha, false},
+    };
+    auto drawAll = [&](bool own) {
+        RenderBackend* be = rs->backend();
+        be->setOwnTriangles(own);
+        be->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+        DrawList list;
+        Vec2 full[4] = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
+        Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        list.AddQuad(backdrop.get(), full, uvs, Color::white(), 0);
+        for (const Case& c : cases) {
+            const float cs = std::cos(c.angle), sn = std::sin(c.angle);
+            const Vec2 local[4] = {{-c.half.x, -c.half.y}, {c.half.x, -c.half.y}, {c.half.x, c.half.y}, {-c.half.x, c.half.y}};
+            Vec2 corners[4], quv[4];
+            for (int k = 0; k < 4; ++k) {
+                corners[k] = {c.centre.x + local[k].x * cs - local[k].y * sn, c.centre.y + local[k].x * sn + local[k].y * cs};
+                quv[k] = uvs[k];
+                if (c.mirrored) quv[k].x = 1 - quv[k].x;
+            }
+            list.AddQuad(c.tex, corners, quv, c.tint, 1, c.blend);
+            // An upright quad of the same texture in the same batch, on top of the turned one.
+            Vec2 box[4] = {{c.centre.x - 10, c.centre.y - 10}, {c.centre.x + 10, c.centre.y - 10},
+                           {c.centre.x + 10, c.centre.y + 10}, {c.centre.x - 10, c.centre.y + 10}};
+            list.AddQuad(c.tex, box, uvs, c.tint, 1, c.blend);
+        }
+        FrameStats st;
+        be->DrawScreen(list, st);
+        return be->ReadPixels();
+    };
+    const std::vector<Color32> sdl = drawAll(false);
+    const std::vector<Color32> own = drawAll(true);
+    ASSERT_EQ(sdl.size(), own.size());
+    size_t differing = 0, first = sdl.size();
+    for (size_t i = 0; i < sdl.size(); ++i)
+        if (!(sdl[i] == own[i])) {
+            ++differing;
+            first = std::min(first, i);
+        }
+    EXPECT_EQ(differing, 0u) << "first at x " << first % 1280 << " y " << first / 1280;
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
