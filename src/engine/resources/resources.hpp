@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/scene.hpp"
@@ -61,6 +62,33 @@ public:
     static const std::string& contentDir();
     // Silences the "missing" log line for probes that expect a miss.
     static bool quietMisses;
+
+    // Typed forms: Load<Prefab>, Load<Sprite>, Load<AudioClip>, Load<Material>; LoadAll gives
+    // everything registered under a folder, in path order.
+    template <class T> static auto Load(std::string_view path);
+    template <class T> static auto LoadAll(std::string_view folder);
 };
+
+template <class T>
+auto Resources::Load(std::string_view path) {
+    if constexpr (std::is_same_v<T, Prefab>) return LoadPrefab(path);
+    else if constexpr (std::is_same_v<T, Sprite>) return LoadSprite(path);
+    else if constexpr (std::is_same_v<T, AudioClip>) return LoadClip(path);
+    else if constexpr (std::is_same_v<T, Material>) return LoadMaterial(path);
+    else return LoadText(path);  // any other type: the text resource
+}
+
+template <class T>
+auto Resources::LoadAll(std::string_view folder) {
+    using Item = decltype(Load<T>(folder));
+    std::vector<Item> out;
+    std::vector<std::string> paths;
+    if constexpr (std::is_same_v<T, Prefab>) paths = PrefabPaths(folder);
+    else if constexpr (std::is_same_v<T, Sprite>) paths = SpritePaths(folder);
+    else if constexpr (std::is_same_v<T, AudioClip>) paths = ClipPaths(folder);
+    for (const std::string& p : paths)
+        if (auto item = Load<T>(p)) out.push_back(item);
+    return out;
+}
 
 }  // namespace eng
