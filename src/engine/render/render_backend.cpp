@@ -426,6 +426,36 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
 
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// SDL's software renderer fills a blended plain-colour rectangle one pixel at a time through a
+// generic unpack, blend and repack: the menu's full-screen dimming alone cost over 4 ms. The
+// same bytes come out of this row loop: the colour premultiplied by its alpha, then each
+// channel blended with whole-byte divisions.
+void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, dstW);
+    y1 = std::min(y1, dstH);
+    if (x1 <= x0 || y1 <= y0 || c.a == 0) return;  // a fully transparent fill changes nothing
+    const uint32_t a = c.a, r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255, inv = 255 - a;
+    // One colour over the whole rectangle: each channel's result depends on its old byte alone,
+    // so the four answers for every byte are worked out once, already in place.
+    uint32_t lutA[256], lutR[256], lutG[256], lutB[256];
+    for (uint32_t d = 0; d < 256; ++d) {
+        const uint32_t kept = inv * d / 255;
+        lutA[d] = (kept + a) << 24;
+        lutR[d] = (kept + r) << 16;
+        lutG[d] = (kept + g) << 8;
+        lutB[d] = kept + b;
+    }
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(y) * dstPitch);
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t d = row[x];
+            row[x] = lutA[d >> 24] | lutR[(d >> 16) & 0xff] | lutG[(d >> 8) & 0xff] | lutB[d & 0xff];
+        }
+    }
+}
+
 }  // namespace
 
 // Every live back end, so a texture dying anywhere frees its copies in all of them.
@@ -657,7 +687,7 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
             Submit(tex, st, mode, out, outIdx);
         } else {
             SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
-            SubmitToSdl(nullptr, out, outIdx);
+            SubmitFill(ToSdl(blend), out, outIdx);
         }
         stats.batches += 1;
         stats.triangles += static_cast<int>(outIdx.size() / 3);
@@ -724,6 +754,9 @@ void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::v
     };
     // Anything SDL still holds queued lands first.
     SDL_RenderFlush(renderer_);
+    const CachedTexture& entry = cache_[tex];
+    const bool plainFill = blend == SDL_BLENDMODE_BLEND && entry.uniform && !tex->pixels().empty();
+    const Color32 texel = plainFill ? tex->pixels()[0] : Color32{};
     const size_t n = idx.size() - idx.size() % 3;
     bool pending = false;
     for (size_t t = 0; t < n; t += 3) {
@@ -735,7 +768,28 @@ void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::v
         bool quad = IsUprightPair(v, idx.data() + p);
         for (size_t k = 1; k < 6 && quad; ++k) quad = SameColor(v[idx[p]].color, v[idx[p + k]].color);
         for (size_t k = 0; k < 6 && quad; ++k) quad = v[idx[p + k]].tex_coord.x >= 0 && v[idx[p + k]].tex_coord.x <= 1;
-        if (quad) {
+        if (quad && plainFill) {
+            // One texel everywhere: SDL would stretch it to the quad's size and blend that;
+            // filling with the modulated texel is the same picture without the scratch image.
+            flush();
+            const SDL_Color m = v[idx[p]].color;
+            const SDL_Color fill{uint8_t(texel.r * m.r / 255), uint8_t(texel.g * m.g / 255), uint8_t(texel.b * m.b / 255),
+                                 uint8_t(texel.a * m.a / 255)};
+            float minX = v[idx[p]].position.x, maxX = minX, minY = v[idx[p]].position.y, maxY = minY;
+            for (size_t k = 1; k < 6; ++k) {
+                const SDL_FPoint q = v[idx[p + k]].position;
+                minX = std::min(minX, q.x);
+                maxX = std::max(maxX, q.x);
+                minY = std::min(minY, q.y);
+                maxY = std::max(maxY, q.y);
+            }
+            if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+            FillRectBlended(fill, static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
+                            static_cast<int>(maxY), static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
+                            surface_->w, surface_->h);
+            if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+            pending = false;
+        } else if (quad) {
             run.insert(run.end(), idx.begin() + long(p), idx.begin() + long(p + 6));
             pending = false;
         } else {
@@ -744,6 +798,53 @@ void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::v
     }
     if (pending) draw(n - 3);
     flush();
+}
+
+void RenderBackend::SubmitFill(int mode, std::vector<SDL_Vertex>& v, std::vector<int>& idx) {
+    // Additive fills are few and small; SDL keeps them.
+    if (!ownTriangles_ || !surface_ || !software_ || static_cast<SDL_BlendMode>(mode) != SDL_BLENDMODE_BLEND) {
+        SubmitToSdl(nullptr, v, idx);
+        return;
+    }
+    // Pairs as SDL pairs them: an upright one-coloured quad is filled here, anything else goes
+    // to SDL in order, so overlaps stay as they were.
+    auto& run = scratch_->run;
+    run.clear();
+    const size_t n = idx.size() - idx.size() % 3;
+    bool flushed = false;
+    size_t t = 0;
+    while (t < n) {
+        bool quad = t + 6 <= n && IsUprightPair(v, idx.data() + t);
+        for (size_t k = 1; k < 6 && quad; ++k) quad = SameColor(v[idx[t]].color, v[idx[t + k]].color);
+        if (!quad) {
+            run.insert(run.end(), idx.begin() + long(t), idx.begin() + long(t + 3));
+            t += 3;
+            continue;
+        }
+        SubmitToSdl(nullptr, v, run);
+        run.clear();
+        if (!flushed) {
+            SDL_RenderFlush(renderer_);
+            flushed = true;
+        }
+        float minX = v[idx[t]].position.x, maxX = minX, minY = v[idx[t]].position.y, maxY = minY;
+        for (size_t k = 1; k < 6; ++k) {
+            const SDL_FPoint p = v[idx[t + k]].position;
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+        FillRectBlended(v[idx[t]].color, static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
+                        static_cast<int>(maxY), static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w,
+                        surface_->h);
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        t += 6;
+    }
+    run.insert(run.end(), idx.begin() + long(n), idx.end());
+    SubmitToSdl(nullptr, v, run);
+    run.clear();
 }
 
 bool RenderBackend::IsUniform(const Texture* tex, FrameStats& stats) {

@@ -75,8 +75,9 @@ public:
     // Back-end copies of textures currently held.
     size_t cachedTextureCount() const { return cache_.size(); }
 
-    // Headless, the turned textured triangles SDL would rasterise one slow pixel at a time are
-    // drawn here instead, to the same pixels. Off hands them all to SDL, to compare against.
+    // Headless, the turned textured triangles and blended plain rectangles SDL would draw one
+    // slow pixel at a time are drawn here instead, to the same pixels. Off hands them all to
+    // SDL, to compare against.
     void setOwnTriangles(bool on) { ownTriangles_ = on; }
 
 private:
@@ -103,6 +104,8 @@ private:
     // Hands one batch to SDL, drawing its turned textured triangles here on the way.
     void Submit(const Texture* tex, SDL_Texture* st, int mode, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
     void SubmitToSdl(SDL_Texture* st, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
+    // Hands one untextured batch to SDL, filling its blended upright rectangles here on the way.
+    void SubmitFill(int mode, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

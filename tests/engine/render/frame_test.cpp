@@ -280,6 +280,65 @@ TEST_F(RenderFixture, TurnedQuadsDrawExactlyAsSdlDraws) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
+TEST_F(RenderFixture, BlendedPlainRectanglesFillExactlyAsSdlFills) {
+    auto backdrop = std::make_shared<Texture>(64, 36, "backdrop");
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 64; ++x) backdrop->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 7), uint8_t(x ^ y), uint8_t(100 + y)});
+    backdrop->filterMode = FilterMode::Point;
+    struct Case {
+        Vec2 lo, hi;
+        Color tint;
+        BlendMode blend;
+    };
+    const Case cases[] = {
+        {{0, 0}, {1280, 720}, {0, 0, 0, 0.45f}, BlendMode::Alpha},             // full-screen dimming
+        {{100.4f, 50.6f}, {400.2f, 300.7f}, {0.9f, 0.3f, 0.1f, 0.7f}, BlendMode::Alpha},  // off the pixel grid
+        {{-50, 600}, {200, 900}, {0.2f, 0.8f, 0.4f, 0.5f}, BlendMode::Alpha},  // across the corner
+        {{500, 100}, {900, 500}, {0.6f, 0.5f, 0.9f, 0.4f}, BlendMode::Additive},
+        {{700, 200}, {1000, 400}, {1, 1, 1, 1}, BlendMode::Additive},          // saturates
+        {{300, 400}, {310, 410}, {1, 0, 0, 0}, BlendMode::Alpha},              // invisible
+        {{800, 600}, {1300, 800}, {0.1f, 0.1f, 0.9f, 1}, BlendMode::Alpha},    // opaque, past the edge
+    };
+    auto drawAll = [&](bool own) {
+        RenderBackend* be = rs->backend();
+        be->setOwnTriangles(own);
+        be->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+        DrawList list;
+        Vec2 full[4] = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
+        Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        list.AddQuad(backdrop.get(), full, uvs, Color::white(), 0);
+        for (const Case& c : cases) {
+            Vec2 box[4] = {{c.lo.x, c.lo.y}, {c.hi.x, c.lo.y}, {c.hi.x, c.hi.y}, {c.lo.x, c.hi.y}};
+            list.AddQuad(nullptr, box, uvs, c.tint, 1, c.blend);
+        }
+        // The same through a stretched texture of one colour, as UI images without art draw.
+        auto white = SolidTexture({200, 220, 240, 230});
+        white->filterMode = FilterMode::Bilinear;
+        for (const Case& c : cases) {
+            if (c.blend != BlendMode::Alpha) continue;
+            Vec2 box[4] = {{c.lo.x + 30, c.lo.y + 20}, {c.hi.x + 30, c.lo.y + 20}, {c.hi.x + 30, c.hi.y + 20}, {c.lo.x + 30, c.hi.y + 20}};
+            list.AddQuad(white.get(), box, uvs, c.tint, 2, c.blend);
+        }
+        // A turned plain quad in the same batch stays SDL's, drawn in order with the rest.
+        Vec2 turned[4] = {{600, 300}, {700, 350}, {650, 450}, {550, 400}};
+        list.AddQuad(nullptr, turned, uvs, {0.3f, 0.9f, 0.2f, 0.6f}, 1, BlendMode::Alpha);
+        FrameStats st;
+        be->DrawScreen(list, st);
+        return be->ReadPixels();
+    };
+    const std::vector<Color32> sdl = drawAll(false);
+    const std::vector<Color32> own = drawAll(true);
+    ASSERT_EQ(sdl.size(), own.size());
+    size_t differing = 0, first = sdl.size();
+    for (size_t i = 0; i < sdl.size(); ++i)
+        if (!(sdl[i] == own[i])) {
+            ++differing;
+            first = std::min(first, i);
+        }
+    EXPECT_EQ(differing, 0u) << "first at x " << first % 1280 << " y " << first / 1280;
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
 TEST(RenderBackendTest, HeadlessNeedsNoVideoAndClampsSize) {
     auto b = RenderBackend::CreateHeadless(0, -5);
     ASSERT_NE(b, nullptr);
