@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
@@ -458,6 +459,38 @@ void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst,
 
 }  // namespace
 
+// Copies the w x h image src to (dx, dy) of the frame, modulated by c, blended as SDL's
+// generic blitter blends (modulate, premultiply, then blend or add in whole bytes).
+void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
+                int dstPitch, int dstW, int dstH) {
+    const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
+    if (x1 <= x0 || y1 <= y0) return;
+    const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* in = src + size_t(y - dy) * size_t(w) + (x0 - dx);
+        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(y) * dstPitch);
+        for (int x = x0; x < x1; ++x, ++in) {
+            const uint32_t s = *in;
+            uint32_t sa = (s >> 24) * ma / 255, sr = ((s >> 16) & 0xff) * mr / 255, sg = ((s >> 8) & 0xff) * mg / 255,
+                     sb = (s & 0xff) * mb / 255;
+            if (sa < 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            uint32_t& d = out[x];
+            const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+            if (mode == SDL_BLENDMODE_BLEND) {
+                const uint32_t inv = 255 - sa;
+                d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
+                    (sb + inv * db / 255);
+            } else {
+                d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
+            }
+        }
+    }
+}
+
 // Every live back end, so a texture dying anywhere frees its copies in all of them.
 struct BackendRegistry {
     static std::vector<RenderBackend*>& List() {
@@ -473,6 +506,20 @@ struct RenderBackend::Scratch {
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
     std::vector<int> run;  // the part of a batch handed to SDL in one call
+    // Pre-stretched copies of texture regions, by texture, pixels, region and size.
+    struct StretchKey {
+        const Texture* tex;
+        uint64_t version;
+        int sx, sy, sw, sh, dw, dh;
+        auto operator<=>(const StretchKey&) const = default;
+    };
+    struct Stretched {
+        std::vector<uint32_t> px;
+        uint64_t lastFrame = 0;
+    };
+    std::map<StretchKey, Stretched> stretched;
+    size_t stretchedPixels = 0;
+    uint64_t frame = 0;
 };
 
 RenderBackend::RenderBackend() : scratch_(std::make_unique<Scratch>()) {}
@@ -573,6 +620,17 @@ void RenderBackend::RefreshSize() {
 
 void RenderBackend::BeginFrame(Color clear) {
     RefreshSize();
+    // Stretched copies unused for a couple of seconds (a panel that has finished resizing) go.
+    auto& cache = scratch_->stretched;
+    ++scratch_->frame;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.lastFrame + 120 < scratch_->frame) {
+            scratch_->stretchedPixels -= it->second.px.size();
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer_);
@@ -789,6 +847,8 @@ void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::v
                             surface_->w, surface_->h);
             if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
             pending = false;
+        } else if (quad && DrawStretched(tex, st, blend, v, idx.data() + p, flush)) {
+            pending = false;
         } else if (quad) {
             run.insert(run.end(), idx.begin() + long(p), idx.begin() + long(p + 6));
             pending = false;
@@ -845,6 +905,63 @@ void RenderBackend::SubmitFill(int mode, std::vector<SDL_Vertex>& v, std::vector
     run.insert(run.end(), idx.begin() + long(n), idx.end());
     SubmitToSdl(nullptr, v, run);
     run.clear();
+}
+
+bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode, const std::vector<SDL_Vertex>& v,
+                                  const int* q, const std::function<void()>& flush) {
+    // SDL stretches a scaled, tinted or blended upright quad into a scratch image of the quad's
+    // size on every call, then blends that: the menu's large panel shrunk to fit cost several
+    // milliseconds a frame. The stretch depends only on the texture, the region and the size,
+    // so it is made once with SDL's own stretch and kept; the blend is done here with SDL's
+    // arithmetic. Only the smooth-filtered, unflipped, tinted case SDL sends that way is taken.
+    const auto blend = static_cast<SDL_BlendMode>(mode);
+    if (tex->filterMode == FilterMode::Point || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+    const SDL_Color c = v[q[0]].color;
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;  // SDL's fast blitter, other rounding
+    const SDL_Vertex* lo = &v[q[0]];
+    const SDL_Vertex* hi = lo;
+    for (int k = 1; k < 6; ++k) {
+        const SDL_Vertex& p = v[q[k]];
+        if (p.position.x <= lo->position.x && p.position.y <= lo->position.y) lo = &p;
+        if (p.position.x >= hi->position.x && p.position.y >= hi->position.y) hi = &p;
+    }
+    const int texW = tex->width(), texH = tex->height();
+    const int sx = static_cast<int>(lo->tex_coord.x * texW), sy = static_cast<int>(lo->tex_coord.y * texH);
+    const int sw = static_cast<int>(hi->tex_coord.x * texW - sx), sh = static_cast<int>(hi->tex_coord.y * texH - sy);
+    const int dx = static_cast<int>(lo->position.x), dy = static_cast<int>(lo->position.y);
+    const int dw = static_cast<int>(hi->position.x - lo->position.x), dh = static_cast<int>(hi->position.y - lo->position.y);
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || (sw == dw && sh == dh)) return false;
+    if (sx < 0 || sy < 0 || sx + sw > texW || sy + sh > texH) return false;
+    // Copies far larger than the screen are left to SDL rather than held.
+    const size_t pixels = size_t(dw) * size_t(dh);
+    if (pixels > size_t(w_) * size_t(h_)) return false;
+
+    Scratch::StretchKey key{tex, tex->version(), sx, sy, sw, sh, dw, dh};
+    auto it = scratch_->stretched.find(key);
+    if (it == scratch_->stretched.end()) {
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(st, nullptr, &px, &pitch) != 0) return false;
+        SDL_UnlockTexture(st);
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(px, texW, texH, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        Scratch::Stretched made;
+        made.px.assign(pixels, 0);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(made.px.data(), dw, dh, 32, dw * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Rect srcRect{sx, sy, sw, sh};
+        const bool ok = from && to && SDL_SoftStretchLinear(from, &srcRect, to, nullptr) == 0;
+        if (from) SDL_FreeSurface(from);
+        if (to) SDL_FreeSurface(to);
+        if (!ok) return false;
+        scratch_->stretchedPixels += pixels;
+        it = scratch_->stretched.emplace(key, std::move(made)).first;
+    }
+    it->second.lastFrame = scratch_->frame;
+    flush();
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    BlendImage(it->second.px.data(), dw, dh, dx, dy, c, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
+               surface_->w, surface_->h);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    return true;
 }
 
 bool RenderBackend::IsUniform(const Texture* tex, FrameStats& stats) {
@@ -920,6 +1037,14 @@ void RenderBackend::Upload(const Texture* tex, CachedTexture& e, FrameStats& sta
 }
 
 void RenderBackend::Forget(const Texture* tex) {
+    for (auto it = scratch_->stretched.begin(); it != scratch_->stretched.end();) {
+        if (it->first.tex == tex) {
+            scratch_->stretchedPixels -= it->second.px.size();
+            it = scratch_->stretched.erase(it);
+        } else {
+            ++it;
+        }
+    }
     auto it = cache_.find(tex);
     if (it == cache_.end()) return;
     if (it->second.tex) SDL_DestroyTexture(it->second.tex);

@@ -8,6 +8,7 @@
 //     auto backend = RenderBackend::CreateHeadless(1280, 720);
 // Either returns null (after one error line) when SDL refuses.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -104,6 +105,10 @@ private:
     // Hands one batch to SDL, drawing its turned textured triangles here on the way.
     void Submit(const Texture* tex, SDL_Texture* st, int mode, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
     void SubmitToSdl(SDL_Texture* st, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
+    // Draws the upright quad q (six indices) from a kept stretched copy of its region when SDL
+    // would stretch it afresh; false when it is left to SDL. flush hands SDL what it holds first.
+    bool DrawStretched(const Texture* tex, SDL_Texture* st, int mode, const std::vector<SDL_Vertex>& v, const int* q,
+                       const std::function<void()>& flush);
     // Hands one untextured batch to SDL, filling its blended upright rectangles here on the way.
     void SubmitFill(int mode, std::vector<SDL_Vertex>& v, std::vector<int>& idx);
 

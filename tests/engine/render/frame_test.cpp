@@ -339,6 +339,65 @@ TEST_F(RenderFixture, BlendedPlainRectanglesFillExactlyAsSdlFills) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
+TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
+    auto panel = std::make_shared<Texture>(130, 68, "panel");
+    for (int y = 0; y < 68; ++y)
+        for (int x = 0; x < 130; ++x)
+            panel->SetPixel32(x, y, {uint8_t(x * 2), uint8_t(y * 3), uint8_t((x * y) % 256), uint8_t((x * 5 + y * 11) % 256)});
+    panel->filterMode = FilterMode::Bilinear;
+    auto backdrop = std::make_shared<Texture>(64, 36, "backdrop");
+    for (int y = 0; y < 36; ++y)
+        for (int x = 0; x < 64; ++x) backdrop->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 7), uint8_t(x ^ y), uint8_t(100 + y)});
+    backdrop->filterMode = FilterMode::Point;
+    struct Case {
+        Vec2 lo, hi;
+        Rect uv;
+        Color tint;
+        BlendMode blend;
+    };
+    const Case cases[] = {
+        {{100, 100}, {187, 145}, {0, 0, 1, 1}, {1, 1, 1, 0.8f}, BlendMode::Alpha},           // shrunk, faded
+        {{300, 80}, {700, 500}, {0, 0, 1, 1}, {0.7f, 0.9f, 1, 0.6f}, BlendMode::Alpha},      // enlarged, tinted
+        {{750, 300}, {1000, 520}, {0, 0, 1, 1}, {1, 0.8f, 0.5f, 0.9f}, BlendMode::Additive},  // ring-like glow
+        {{-40, 500}, {260, 760}, {0.1f, 0.2f, 0.5f, 0.6f}, {1, 1, 1, 0.5f}, BlendMode::Alpha}, // a region, past the corner
+        {{1100, 50}, {1400, 250}, {0, 0, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, BlendMode::Alpha},    // past the edge, tinted only
+        {{500, 550}, {760, 690}, {0, 0, 1, 1}, Color::white(), BlendMode::Alpha},            // untinted: SDL's own
+    };
+    auto drawAll = [&](bool own) {
+        RenderBackend* be = rs->backend();
+        be->setOwnTriangles(own);
+        be->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+        DrawList list;
+        Vec2 full[4] = {{0, 0}, {1280, 0}, {1280, 720}, {0, 720}};
+        Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        list.AddQuad(backdrop.get(), full, uvs, Color::white(), 0);
+        // Twice over, so the second frame's copy comes from what the first one kept.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Case& c : cases) {
+                Vec2 box[4] = {{c.lo.x, c.lo.y}, {c.hi.x, c.lo.y}, {c.hi.x, c.hi.y}, {c.lo.x, c.hi.y}};
+                Vec2 quv[4] = {{c.uv.x, c.uv.y}, {c.uv.x + c.uv.width, c.uv.y}, {c.uv.x + c.uv.width, c.uv.y + c.uv.height},
+                               {c.uv.x, c.uv.y + c.uv.height}};
+                list.AddQuad(panel.get(), box, quv, c.tint, 1 + pass, c.blend);
+            }
+        }
+        FrameStats st;
+        be->DrawScreen(list, st);
+        return be->ReadPixels();
+    };
+    const std::vector<Color32> sdl = drawAll(false);
+    drawAll(true);
+    const std::vector<Color32> own = drawAll(true);
+    ASSERT_EQ(sdl.size(), own.size());
+    size_t differing = 0, first = sdl.size();
+    for (size_t i = 0; i < sdl.size(); ++i)
+        if (!(sdl[i] == own[i])) {
+            ++differing;
+            first = std::min(first, i);
+        }
+    EXPECT_EQ(differing, 0u) << "first at x " << first % 1280 << " y " << first / 1280;
+    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+}
+
 TEST(RenderBackendTest, HeadlessNeedsNoVideoAndClampsSize) {
     auto b = RenderBackend::CreateHeadless(0, -5);
     ASSERT_NE(b, nullptr);
