@@ -188,7 +188,8 @@ void GameScene::Build(int mapNumber) {
     services->AddComponent<AdManager>();
     services->AddComponent<RemoteConfigs>();
 
-    GameObject::Create("MainMap")->AddComponent<MainMap>();
+    // The map texts take a frame's worth of parsing each: done here, before the first frame.
+    GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
     SkillSceneBuilder::BuildSkillsToggle();

@@ -61,6 +61,12 @@ Routine MainMap::LoadMapAuto(int mapIndex) {
     CreateMap(mapIndex);
 }
 
+void MainMap::PreloadBuiltInMaps() {
+    SaveDataReadReport report;
+    for (int i = 0; i < kBuiltInMapCount; ++i)
+        if (Resources::HasText(std::string(jsonMapPathLoadAll) + "/map" + std::to_string(i + 1))) MapData(i, report);
+}
+
 const SaveData* MainMap::MapData(int mapIndex, SaveDataReadReport& report) {
     if (!customMapFile.empty()) {
         if (fileLoaded_ != customMapFile) {

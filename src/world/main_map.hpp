@@ -50,6 +50,8 @@ public:
     // quick loads leave one map.
     void StartLoadMapAuto(int mapIndex);
     void StopLoadMapAuto();
+    // Parses every built-in map text there is now, so starting a map does not stall on it.
+    void PreloadBuiltInMaps();
     bool isLoading() const { return loadRoutine_.running(); }
 
     void ClearOldMap();

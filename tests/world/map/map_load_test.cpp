@@ -91,6 +91,16 @@ TEST_F(MapLoadTest, WeldsJoinTheirPartnerOrTheGround) {
     EXPECT_EQ(b->GetComponent<eng::FixedJoint2D>()->connectedBody(), a->GetComponent<eng::Rigidbody2D>());
 }
 
+// Parsed before play, every shipped map is held, and loading one builds it from what was held.
+TEST_F(MapLoadTest, PreloadedMapsAreAllParsedAndBuildAsBefore) {
+    map->PreloadBuiltInMaps();
+    ASSERT_EQ(map->dataLoad.size(), static_cast<size_t>(MainMap::kBuiltInMapCount));
+    for (const auto& slot : map->dataLoad) EXPECT_TRUE(slot.has_value());
+    LoadMap(2);
+    EXPECT_EQ(LiveBlocks(), static_cast<int>(map->dataLoad[1]->jsonBlocks.size()));
+    EXPECT_EQ(eng::Log::Count(eng::LogLevel::Error), 0);
+}
+
 TEST_F(MapLoadTest, MissingMapNumberLogsAndLeavesNothingHidden) {
     LoadMap(1);
     map->StartLoadMapAuto(8);
