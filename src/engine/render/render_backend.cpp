@@ -932,13 +932,15 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     const int dw = static_cast<int>(hi->position.x - lo->position.x), dh = static_cast<int>(hi->position.y - lo->position.y);
     if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || (sw == dw && sh == dh)) return false;
     if (sx < 0 || sy < 0 || sx + sw > texW || sy + sh > texH) return false;
-    // Copies far larger than the screen are left to SDL rather than held.
-    const size_t pixels = size_t(dw) * size_t(dh);
-    if (pixels > size_t(w_) * size_t(h_)) return false;
+    // Copies far larger than the screen are left to SDL rather than held, and so is anything
+    // past a few screens' worth of copies (a panel animating its size makes a new one a frame).
+    const size_t pixels = size_t(dw) * size_t(dh), screen = size_t(w_) * size_t(h_);
+    if (pixels > screen) return false;
 
     Scratch::StretchKey key{tex, tex->version(), sx, sy, sw, sh, dw, dh};
     auto it = scratch_->stretched.find(key);
     if (it == scratch_->stretched.end()) {
+        if (scratch_->stretchedPixels + pixels > 4 * screen) return false;
         void* px = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(st, nullptr, &px, &pitch) != 0) return false;
