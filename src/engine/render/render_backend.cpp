@@ -383,41 +383,39 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
             wu.Start(int64_t(w0) * ux0 + int64_t(w1) * ux1 + baseU, area);
             wv.Start(int64_t(w0) * uy0 + int64_t(w1) * uy1 + baseV, area);
         }
-        for (; x < rw; ++x) {
-            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
-                const uint32_t s = src.px[size_t(wv.q) * size_t(src.w) + size_t(wu.q)];
-                uint32_t sa = s >> 24, sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
-                if (modColor) {
-                    sr = sr * mr / 255;
-                    sg = sg * mg / 255;
-                    sb = sb * mb / 255;
-                }
-                if (modAlpha) sa = sa * ma / 255;
-                uint32_t& d = out[x];
-                if (mode == SDL_BLENDMODE_NONE) {
-                    d = (sa << 24) | (sr << 16) | (sg << 8) | sb;
-                } else {
-                    if (sa < 255) {
-                        sr = sr * sa / 255;
-                        sg = sg * sa / 255;
-                        sb = sb * sa / 255;
-                    }
-                    const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
-                    if (mode == SDL_BLENDMODE_BLEND) {
-                        const uint32_t inv = 255 - sa;
-                        d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
-                            (sb + inv * db / 255);
-                    } else {
-                        d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) |
-                            std::min(255u, sb + db);
-                    }
-                }
+        // The inside of a triangle is one run per row, so the row ends where the run does.
+        for (; x < rw && w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0;
+             ++x, w0 += stepX0, w1 += stepX1, w2 += stepX2, wu.Step(area), wv.Step(area)) {
+            const uint32_t s = src.px[size_t(wv.q) * size_t(src.w) + size_t(wu.q)];
+            uint32_t sa = s >> 24;
+            if (modAlpha) sa = sa * ma / 255;
+            uint32_t& d = out[x];
+            // A texel that ends fully transparent premultiplies to nothing and leaves the frame's
+            // bytes as they were, blended or added; most of a soft puff is such.
+            if (sa == 0 && mode != SDL_BLENDMODE_NONE) continue;
+            uint32_t sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
+            if (modColor) {
+                sr = sr * mr / 255;
+                sg = sg * mg / 255;
+                sb = sb * mb / 255;
             }
-            w0 += stepX0;
-            w1 += stepX1;
-            w2 += stepX2;
-            wu.Step(area);
-            wv.Step(area);
+            if (mode == SDL_BLENDMODE_NONE) {
+                d = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            if (sa < 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+            if (mode == SDL_BLENDMODE_BLEND) {
+                const uint32_t inv = 255 - sa;
+                d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
+                    (sb + inv * db / 255);
+            } else {
+                d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
+            }
         }
         row0 += stepY0;
         row1 += stepY1;
@@ -471,8 +469,9 @@ void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, 
         uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(y) * dstPitch);
         for (int x = x0; x < x1; ++x, ++in) {
             const uint32_t s = *in;
-            uint32_t sa = (s >> 24) * ma / 255, sr = ((s >> 16) & 0xff) * mr / 255, sg = ((s >> 8) & 0xff) * mg / 255,
-                     sb = (s & 0xff) * mb / 255;
+            uint32_t sa = (s >> 24) * ma / 255;
+            if (sa == 0) continue;  // premultiplies to nothing: the frame's bytes stay, blended or added
+            uint32_t sr = ((s >> 16) & 0xff) * mr / 255, sg = ((s >> 8) & 0xff) * mg / 255, sb = (s & 0xff) * mb / 255;
             if (sa < 255) {
                 sr = sr * sa / 255;
                 sg = sg * sa / 255;

@@ -220,6 +220,14 @@ TEST_F(RenderFixture, TurnedQuadsDrawExactlyAsSdlDraws) {
     for (int y = 0; y < 36; ++y)
         for (int x = 0; x < 64; ++x) backdrop->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 7), uint8_t(x ^ y), uint8_t(100 + y)});
     backdrop->filterMode = FilterMode::Point;
+    // A soft round puff: clear outside its circle, so most of its texels leave the frame alone.
+    auto soft = std::make_shared<Texture>(32, 32, "soft");
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int r2 = (x - 16) * (x - 16) + (y - 16) * (y - 16);
+            soft->SetPixel32(x, y, {200, uint8_t(120 + x), 60, uint8_t(r2 < 196 ? 255 - r2 : 0)});
+        }
+    soft->filterMode = FilterMode::Point;
 
     struct Case {
         const char* name;
@@ -238,6 +246,9 @@ TEST_F(RenderFixture, TurnedQuadsDrawExactlyAsSdlDraws) {
         {"across the corner", puff.get(), {10, 700}, {120, 80}, 0.4f, Color::white(), BlendMode::Alpha, false},
         {"opaque, no blend", opaque.get(), {1000, 200}, {80, 80}, 0.9f, Color::white(), BlendMode::Alpha, false},
         {"opaque, tinted", opaque.get(), {1100, 550}, {60, 40}, -0.3f, {0.5f, 1, 0.7f, 1}, BlendMode::Alpha, false},
+        {"soft, blended", soft.get(), {200, 150}, {70, 70}, 0.6f, {1, 0.9f, 0.8f, 0.7f}, BlendMode::Alpha, false},
+        {"soft, additive, over another", soft.get(), {230, 170}, {90, 60}, -0.5f, Color::white(), BlendMode::Additive, false},
+        {"soft, nearly clear", soft.get(), {900, 600}, {100, 100}, 1.4f, {1, 1, 1, 0.02f}, BlendMode::Alpha, false},
         {"far larger than the screen", puff.get(), {640, 360}, {3000, 2000}, 0.3f, {1, 1, 1, 0.3f}, BlendMode::Alpha, false},
     };
     auto drawAll = [&](bool own) {
@@ -362,6 +373,8 @@ TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
         {{-40, 500}, {260, 760}, {0.1f, 0.2f, 0.5f, 0.6f}, {1, 1, 1, 0.5f}, BlendMode::Alpha}, // a region, past the corner
         {{1100, 50}, {1400, 250}, {0, 0, 1, 1}, {0.5f, 0.5f, 0.5f, 1}, BlendMode::Alpha},    // past the edge, tinted only
         {{500, 550}, {760, 690}, {0, 0, 1, 1}, Color::white(), BlendMode::Alpha},            // untinted: SDL's own
+        {{850, 550}, {1200, 700}, {0, 0, 1, 1}, {1, 1, 1, 0.05f}, BlendMode::Alpha},         // nearly clear
+        {{820, 80}, {1050, 260}, {0, 0, 1, 1}, {1, 1, 1, 0.05f}, BlendMode::Additive},       // nearly clear glow
     };
     auto drawAll = [&](bool own) {
         RenderBackend* be = rs->backend();
