@@ -98,6 +98,10 @@ void UIMain::OnButtonHome() {
     if (Audio* audio = Audio::instance()) audio->StopAllSounds();
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
     if (UIMenu* menu = UIMenu::instance()) menu->ShowMenu();
-    if (MainMap* map = MainMap::instance()) map->ClearOldMap();
+    if (MainMap* map = MainMap::instance()) {
+        // A map still waiting to place its blocks must not build them behind the menu.
+        map->StopLoadMapAuto();
+        map->ClearOldMap();
+    }
     if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->StopSpawn();
 }

@@ -195,6 +195,15 @@ TEST_F(GameFixture, HomeClearsTheMapShowsTheMenuAndStopsTheSpawner) {
     EXPECT_EQ(MainGame::currenMap, 0);
 }
 
+TEST_F(GameFixture, HomeWhileAMapIsStillLoadingBuildsNothingBehindTheMenu) {
+    UIMenu::instance()->PlayMap(0);
+    Seconds(0.3f);  // terrain placed, blocks not yet
+    UIMain::instance()->OnButtonHome();
+    Seconds(1.5f);
+    EXPECT_TRUE(blockLoads.empty());
+    EXPECT_EQ(ActiveBlocks(), 0);
+}
+
 TEST_F(GameFixture, CommandLineMapStartsAfterStartUp) {
     EndRun();
     StartRun(2);
