@@ -1,6 +1,7 @@
 // Built-in maps: the load of each, and for the densest one the physics step and the whole
 // headless frame at rest and with every block awake after a large blast, against the same
 // bodies and welds copied into a bare Box2D world and stepped alone in the same run.
+#include "bare_world_copy.hpp"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -76,45 +77,6 @@ struct World {
     b2World& physics() { return eng::PhysicsWorld::For(Blocks().front()->GetComponent<eng::Rigidbody2D>()).world(); }
 };
 
-// The same bodies, fixtures and welds in a world of their own.
-std::unique_ptr<b2World> CopyOf(b2World& src) {
-    auto dst = std::make_unique<b2World>(src.GetGravity());
-    std::unordered_map<const b2Body*, b2Body*> map;
-    for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
-        if (!b->IsEnabled()) continue;
-        b2BodyDef d;
-        d.type = b->GetType();
-        d.position = b->GetPosition();
-        d.angle = b->GetAngle();
-        d.linearVelocity = b->GetLinearVelocity();
-        d.angularVelocity = b->GetAngularVelocity();
-        d.awake = b->IsAwake();
-        b2Body* c = dst->CreateBody(&d);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.isSensor = f->IsSensor();
-            c->CreateFixture(&fd);
-        }
-        map[b] = c;
-    }
-    for (b2Joint* j = src.GetJointList(); j; j = j->GetNext()) {
-        if (j->GetType() != e_weldJoint) continue;
-        auto a = map.find(j->GetBodyA()), b = map.find(j->GetBodyB());
-        if (a == map.end() || b == map.end()) continue;
-        auto* w = static_cast<b2WeldJoint*>(j);
-        b2WeldJointDef d;
-        d.bodyA = a->second;
-        d.bodyB = b->second;
-        d.localAnchorA = w->GetLocalAnchorA();
-        d.localAnchorB = w->GetLocalAnchorB();
-        d.referenceAngle = w->GetReferenceAngle();
-        dst->CreateJoint(&d);
-    }
-    return dst;
-}
 
 void BM_LoadMap(benchmark::State& st) {
     const int k = static_cast<int>(st.range(0));
