@@ -5,20 +5,13 @@
 namespace eng {
 
 namespace {
-std::vector<StripPoint>& ScratchPoints() {
+constexpr float kSamePoint = 1e-6f;
+}  // namespace
+
+std::vector<StripPoint>& LineRenderer::ScratchPoints() {
     static std::vector<StripPoint> v;
     return v;
 }
-std::vector<Vertex>& ScratchVerts() {
-    static std::vector<Vertex> v;
-    return v;
-}
-std::vector<uint32_t>& ScratchIndices() {
-    static std::vector<uint32_t> v;
-    return v;
-}
-constexpr float kSamePoint = 1e-6f;
-}  // namespace
 
 void LineRenderer::SetPosition(int i, Vec3 p) {
     if (i >= 0 && static_cast<size_t>(i) < positions_.size()) positions_[static_cast<size_t>(i)] = p;
@@ -71,8 +64,8 @@ void LineRenderer::Submit(DrawList& out, const Rect& view) {
     if (!bounds().Intersects2D(view)) return;
     auto& pts = ScratchPoints();
     WorldPoints(pts);
-    auto& verts = ScratchVerts();
-    auto& idx = ScratchIndices();
+    auto& verts = SubmitScratch::Get().verts;
+    auto& idx = SubmitScratch::Get().indices;
     verts.clear();
     idx.clear();
     Vec2 uv0{0, 0}, uv1{1, 1};

@@ -53,6 +53,8 @@ public:
 
     // Appends a strip through the points (two vertices per point, two triangles per
     // segment). Repeated points are skipped; fewer than two distinct points draw nothing.
+    // Strip points reused by every line and trail Submit.
+    static std::vector<StripPoint>& ScratchPoints();
     static void BuildStrip(const StripPoint* pts, size_t n, bool loop, Vec2 uv0, Vec2 uv1,
                            std::vector<Vertex>& verts, std::vector<uint32_t>& idx);
 

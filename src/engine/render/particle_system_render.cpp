@@ -27,15 +27,6 @@ SpriteLook LookOf(const Sprite* s) {
     return l;
 }
 
-// Reused by every system's Submit: after the first frames nothing is allocated.
-std::vector<Vertex>& ScratchVerts() {
-    static std::vector<Vertex> v;
-    return v;
-}
-std::vector<uint32_t>& ScratchIndices() {
-    static std::vector<uint32_t> v;
-    return v;
-}
 }  // namespace
 
 bool ParticleSystem::WorldBox(const Frame& f, Vec2& lo, Vec2& hi) const {
@@ -91,8 +82,8 @@ void ParticleSystem::Submit(DrawList& out, const Rect& view) {
     const bool sheet = textureSheetAnimation.enabled && !sprites.empty();
     SpriteLook single = LookOf(sheet ? sprites.front().get() : nullptr);
 
-    auto& verts = ScratchVerts();
-    auto& idx = ScratchIndices();
+    auto& verts = SubmitScratch::Get().verts;
+    auto& idx = SubmitScratch::Get().indices;
     const Texture* batchTex = single.texture;
 
     size_t nv = 0, ni = 0;

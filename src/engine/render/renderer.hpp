@@ -51,6 +51,17 @@ private:
     uint32_t seq_ = 0;
 };
 
+// Vertex and index buffers any Submit may fill before handing them to a DrawList (which copies
+// them): one pair shared by every drawable, so after the first frames nothing is allocated.
+struct SubmitScratch {
+    std::vector<Vertex> verts;
+    std::vector<uint32_t> indices;
+    static SubmitScratch& Get() {
+        static SubmitScratch s;
+        return s;
+    }
+};
+
 // Sorting layers by name in draw order (first drawn first). The game sets its list at start.
 class SortingLayers {
 public:

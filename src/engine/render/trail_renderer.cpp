@@ -7,21 +7,6 @@
 
 namespace eng {
 
-namespace {
-std::vector<StripPoint>& ScratchPoints() {
-    static std::vector<StripPoint> v;
-    return v;
-}
-std::vector<Vertex>& ScratchVerts() {
-    static std::vector<Vertex> v;
-    return v;
-}
-std::vector<uint32_t>& ScratchIndices() {
-    static std::vector<uint32_t> v;
-    return v;
-}
-}  // namespace
-
 void TrailRenderer::Clear() {
     points_.clear();
     first_ = 0;
@@ -86,7 +71,7 @@ void TrailRenderer::Submit(DrawList& out, const Rect& view) {
     const float now = Time::time();
     Color tint = Color::white();
     if (material) tint = material->color();
-    auto& pts = ScratchPoints();
+    auto& pts = LineRenderer::ScratchPoints();
     pts.clear();
     auto add = [&](Vec2 pos, float age) {
         const float t = Mathf::Clamp01(age / time);
@@ -101,8 +86,8 @@ void TrailRenderer::Submit(DrawList& out, const Rect& view) {
     // The ribbon reaches the object itself, not just the last recorded point.
     if (emitting) add(transform()->position(), 0);
 
-    auto& verts = ScratchVerts();
-    auto& idx = ScratchIndices();
+    auto& verts = SubmitScratch::Get().verts;
+    auto& idx = SubmitScratch::Get().indices;
     verts.clear();
     idx.clear();
     Vec2 uv0{0, 0}, uv1{1, 1};
