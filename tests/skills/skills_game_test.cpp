@@ -126,7 +126,9 @@ TEST_F(GameFixture, SelectingEverySkillKeepsAtMostOneManagerAwake) {
             ASSERT_NE(t, nullptr) << name;
             EXPECT_TRUE(t->gameObject()->activeSelf()) << name;
         }
-        if (id != SkillID::none) EXPECT_EQ(UIMain::instance()->skillNameTmp->text(), name);
+        if (id != SkillID::none) {
+            EXPECT_EQ(UIMain::instance()->skillNameTmp->text(), name);
+        }
         // A world tap with the skill on: at most a line, never a fault.
         Tap(kWorldTap);
     }

@@ -124,7 +124,9 @@ TEST_F(BombBlast, SecondContactInOneStepNeverExplodesTwice) {
         go->GetComponent<BombBase>()->OnCollisionEnter2D(hit);
         EXPECT_EQ(Explosions(c.cls), 1) << c.cls;
         EXPECT_EQ(WeaponStats::craters(), c.craters) << c.cls;
-        if (c.minis) EXPECT_EQ(ActiveCopies(PrefabsSkillName::ClusterMiniBombs), c.minis);
+        if (c.minis) {
+            EXPECT_EQ(ActiveCopies(PrefabsSkillName::ClusterMiniBombs), c.minis);
+        }
         pools->DespawnAllPool();
     }
 }

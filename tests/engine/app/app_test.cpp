@@ -51,7 +51,9 @@ TEST(CommandLine, BadInputIsRejectedWithExitCodeTwo) {
         AppOptions o;
         std::string err;
         EXPECT_EQ(Parse(c.args, o, err), c.rc) << (c.args.empty() ? "" : c.args[0]) << " " << err;
-        if (c.rc == 2) EXPECT_FALSE(err.empty());
+        if (c.rc == 2) {
+            EXPECT_FALSE(err.empty());
+        }
     }
     AppOptions o;
     std::string err;

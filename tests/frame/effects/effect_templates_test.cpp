@@ -47,7 +47,9 @@ TEST_F(EffectTemplatesTest, EveryPathBuildsAParticleEffectThatEndsOnItsOwn) {
         EXPECT_EQ(go->GetComponent<ParticleDesSpawn>() != nullptr, !owned) << path;
         for (ParticleSystem* layer : go->GetComponentsInChildren<ParticleSystem>(true)) {
             // A looping layer would keep a self-returning effect out of its pool for ever.
-            if (!owned) EXPECT_FALSE(layer->main.loop) << path << " / " << layer->name();
+            if (!owned) {
+                EXPECT_FALSE(layer->main.loop) << path << " / " << layer->name();
+            }
             EXPECT_EQ(layer->sortingLayerName(), TagAndLayer::EffectOverlaySortingLayer) << path;
             EXPECT_LE(layer->main.maxParticles, 100) << path << " / " << layer->name();
         }

@@ -36,7 +36,9 @@ TEST_F(FireTest, DamageTicksEveryThreeSecondsOverTheBurningCount) {
         for (Burner* b : bs) total += b->ticks.size();
         // Each wait is 3/n s plus one frame, so a few ticks may slip past the end.
         EXPECT_NEAR(static_cast<int>(total), c.expectedTicksIn9s, c.burners == 1 ? 0 : 2) << c.burners;
-        if (c.burners == 1) EXPECT_NEAR(bs[0]->ticks.at(1) - bs[0]->ticks.at(0), 3.0f + 1 / 60.0f, 0.02f);
+        if (c.burners == 1) {
+            EXPECT_NEAR(bs[0]->ticks.at(1) - bs[0]->ticks.at(0), 3.0f + 1 / 60.0f, 0.02f);
+        }
         (void)start;
         for (Burner* b : bs) b->IStopBurning();
     }
