@@ -23,7 +23,8 @@ std::map<std::string, ScriptTimeline::Action, std::less<>>& Actions() {
 
 const std::map<std::string_view, int>& BuiltIns() {
     static const std::map<std::string_view, int> k = {{"down", 0}, {"move", 1}, {"up", 2},
-                                                      {"tap", 3},  {"drag", 4}, {"key", 5}};
+                                                      {"tap", 3},  {"drag", 4}, {"path", 5},
+                                                      {"key", 6}};
     return k;
 }
 
@@ -33,6 +34,14 @@ bool ReadXY(const json& v, Vec2& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
     out = {v[0].get<float>(), v[1].get<float>()};
     return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+bool ReadDuration(const json& d, double& out) {
+    if (!d.is_number()) return false;
+    const double v = d.get<double>();
+    if (!std::isfinite(v) || v < 0) return false;
+    out = v;
+    return true;
 }
 
 std::string Where(size_t index, const json& e) {
@@ -164,17 +173,55 @@ bool ScriptTimeline::Parse(const json& e, size_t index, Event& out, std::string&
             return true;
         case Kind::Drag: {
             if (!v.is_object()) return fail("\"drag\" needs {\"from\": [x, y], \"to\": [x, y]}");
-            if (!v.contains("from") || !ReadXY(v["from"], out.a.p)) return fail("\"drag\" needs \"from\": [x, y]");
-            if (!v.contains("to") || !ReadXY(v["to"], out.b.p)) return fail("\"drag\" needs \"to\": [x, y]");
-            bool world = v.contains("world") && v["world"].is_boolean() && v["world"].get<bool>();
-            out.a.world = out.b.world = world;
+            const bool world = v.contains("world") && v["world"].is_boolean() && v["world"].get<bool>();
+            auto end = [&](const char* key, Point& p) {
+                if (!v.contains(key)) return false;
+                const json& at = v[key];
+                if (ReadXY(at, p.p)) {
+                    p.world = world;
+                    return true;
+                }
+                if (at.is_object() && at.contains("world") && ReadXY(at["world"], p.p)) {
+                    p.world = true;
+                    return true;
+                }
+                return false;
+            };
+            if (!end("from", out.a)) return fail("\"drag\" needs \"from\": [x, y] or {\"world\": [x, y]}");
+            if (!end("to", out.b)) return fail("\"drag\" needs \"to\": [x, y] or {\"world\": [x, y]}");
+            // One end on the screen and the other in the world has no straight line between
+            // them once the camera moves.
+            if (out.a.world != out.b.world) return fail("\"drag\": \"from\" and \"to\" must both be screen or both world points");
+            out.path = {out.a, out.b};
             out.duration = kDefaultDragSeconds;
-            if (v.contains("duration")) {
-                const json& d = v["duration"];
-                if (!d.is_number() || !std::isfinite(d.get<double>()) || d.get<double>() < 0)
-                    return fail("\"duration\" must be a number of seconds, 0 or more");
-                out.duration = d.get<double>();
+            if (v.contains("duration") && !ReadDuration(v["duration"], out.duration))
+                return fail("\"duration\" must be a number of seconds, 0 or more");
+            return true;
+        }
+        case Kind::Path: {
+            const json* list = nullptr;
+            bool world = false;
+            if (v.is_array()) {
+                list = &v;
+            } else if (v.is_object() && v.contains("world") && !v.contains("points")) {
+                list = &v["world"];
+                world = true;
+            } else if (v.is_object() && v.contains("points") && !v.contains("world")) {
+                list = &v["points"];
             }
+            if (!list || !list->is_array() || list->size() < 2)
+                return fail("\"path\" needs {\"world\": [[x, y], ...]} or {\"points\": [[x, y], ...]} with two points or more");
+            for (size_t i = 0; i < list->size(); ++i) {
+                Point p;
+                p.world = world;
+                if (!ReadXY((*list)[i], p.p)) return fail("\"path\" point " + std::to_string(i) + " is not [x, y]");
+                out.path.push_back(p);
+            }
+            out.a = out.path.front();
+            out.b = out.path.back();
+            out.duration = kDefaultPathSeconds;
+            if (v.is_object() && v.contains("duration") && !ReadDuration(v["duration"], out.duration))
+                return fail("\"duration\" must be a number of seconds, 0 or more");
             return true;
         }
         case Kind::Key: {
@@ -215,7 +262,8 @@ void ScriptTimeline::Fire(const Event& e, double time) {
             if (e.kind == Kind::Tap) later_.push_back({Kind::Up, e.finger, e.a, KeyCode::None});
             return;
         }
-        case Kind::Drag: {
+        case Kind::Drag:
+        case Kind::Path: {
             auto p = ToScreen(e.a);
             if (!p) return;
             Input::QueuePointer(e.finger, PointerAction::Down, *p);
@@ -254,7 +302,7 @@ void ScriptTimeline::Update(float time) {
     for (auto it = drags_.begin(); it != drags_.end();) {
         const Event& e = it->ev;
         double u = e.duration > 0 ? (time - it->start) / e.duration : 1.0;
-        Point at{Vec2::LerpUnclamped(e.a.p, e.b.p, static_cast<float>(std::min(1.0, u))), e.a.world};
+        const Point at = e.path.empty() ? e.b : AlongPath(e.path, std::min(1.0, u));
         if (auto p = ToScreen(at)) Input::QueuePointer(e.finger, PointerAction::Move, *p);
         if (u >= 1.0) {
             later_.push_back({Kind::Up, e.finger, e.b, KeyCode::None});
@@ -264,6 +312,24 @@ void ScriptTimeline::Update(float time) {
         }
     }
     while (next_ < events_.size() && events_[next_].t <= time + kTimeSlack) Fire(events_[next_++], time);
+}
+
+ScriptTimeline::Point ScriptTimeline::AlongPath(const std::vector<Point>& path, double u) {
+    if (path.empty()) return {};
+    if (path.size() == 1 || u <= 0) return path.front();
+    double total = 0;
+    for (size_t i = 1; i < path.size(); ++i) total += Vec2::Distance(path[i - 1].p, path[i].p);
+    if (total <= 0 || u >= 1) return path.back();
+    double want = u * total;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const double len = Vec2::Distance(path[i - 1].p, path[i].p);
+        if (want <= len && len > 0) {
+            const float k = static_cast<float>(want / len);
+            return {Vec2::LerpUnclamped(path[i - 1].p, path[i].p, k), path[i].world};
+        }
+        want -= len;
+    }
+    return path.back();
 }
 
 bool ScriptTimeline::finished() const { return next_ >= events_.size() && drags_.empty() && later_.empty(); }

@@ -5,9 +5,13 @@
 //   {"t": 1.0, "down": [x, y]}   {"t": 1.1, "move": [x, y]}   {"t": 1.2, "up": [x, y]}
 //   {"t": 2, "tap": [x, y]}      down, then up one frame later
 //   {"t": 2, "drag": {"from": [x, y], "to": [x, y], "duration": 0.5}}
+//   {"t": 2, "path": {"world": [[x, y], ...], "duration": 0.8}}   a drawn line: down at the
+//        first point, through the rest at an even speed over the duration, up at the last;
+//        "points": [[x, y], ...] (or a bare list) for screen pixels
 //   {"t": 3, "key": "Escape"}    pressed, released one frame later
 // Points are screen pixels (bottom-left origin); a point written {"world": [x, y]} (or
-// "world": [x, y] beside the action, or "world": true inside a drag) is a world point,
+// "world": [x, y] beside the action, or "world": true inside a drag; a drag's "from" and "to"
+// may each be {"world": [x, y]}) is a world point,
 // converted through the main camera when it fires. "finger": n picks the finger (default 0,
 // the mouse). Other actions go to handlers the game registers ("press", "skill"); an action
 // nobody handles is an error when the script loads, as is a time out of order.
@@ -29,6 +33,7 @@ public:
     using Action = std::function<void(const nlohmann::json& event)>;
     static constexpr int kMaxFinger = 31;
     static constexpr float kDefaultDragSeconds = 0.5f;
+    static constexpr float kDefaultPathSeconds = 0.8f;
 
     // Process-wide, so the game registers its actions once; register before Load.
     static void RegisterAction(std::string name, Action action);
@@ -44,17 +49,21 @@ public:
     bool finished() const;
     size_t eventCount() const { return events_.size(); }
 
-private:
-    enum class Kind { Down, Move, Up, Tap, Drag, Key, Custom };
     struct Point {
         Vec2 p;
         bool world = false;
     };
+    // Where a finger following `path` at an even speed is after `u` (0..1) of the way.
+    static Point AlongPath(const std::vector<Point>& path, double u);
+
+private:
+    enum class Kind { Down, Move, Up, Tap, Drag, Path, Key, Custom };
     struct Event {
         double t = 0;
         Kind kind = Kind::Down;
         int finger = 0;
         Point a, b;
+        std::vector<Point> path;  // drags and paths: the polyline the finger follows
         double duration = 0;
         KeyCode key = KeyCode::None;
         std::string action;

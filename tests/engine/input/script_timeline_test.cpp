@@ -90,6 +90,28 @@ TEST_F(TimelineFixture, ScriptedDragMovesEachFrameThenReleases) {
     EXPECT_EQ(Input::mousePosition(), Vec2(100, 50));
 }
 
+TEST_F(TimelineFixture, PathTurnsItsCornersAtAnEvenSpeed) {
+    // 100 px right then 100 px up, in 20 frames: each frame covers the same 10 px, so the finger
+    // passes the corner at the tenth frame instead of cutting across it.
+    Script(R"([{"t": 0, "path": {"points": [[0, 0], [100, 0], [100, 100]], "duration": 0.3333}}])");
+    auto seen = Record(26);
+    ASSERT_GE(seen.size(), 10u);
+    EXPECT_EQ(seen.front(), (Seen{P::Began, {0, 0}}));
+    EXPECT_EQ(seen.back(), (Seen{P::Ended, {100, 100}}));
+    bool corner = false;
+    for (size_t i = 1; i + 1 < seen.size(); ++i) {
+        const Vec2 p = seen[i].pos;
+        EXPECT_TRUE(std::abs(p.y) < 0.01f || std::abs(p.x - 100) < 0.01f) << p.x << "," << p.y;
+        corner |= Vec2::Distance(p, {100, 0}) < 0.6f;
+        if (i > 1 && i + 2 < seen.size()) {
+            const float step = Vec2::Distance(p, seen[i - 1].pos);
+            EXPECT_NEAR(step, 10.0f, 0.6f) << "frame " << i;
+        }
+    }
+    EXPECT_TRUE(corner);
+    EXPECT_TRUE(ScriptTimeline::AlongPath({}, 0.5).p == Vec2());
+}
+
 TEST_F(TimelineFixture, DownMoveUpWithStationaryFramesAndOtherFingers) {
     Script(R"([
         {"t": 0.0, "down": [10, 10], "finger": 2},
@@ -123,15 +145,28 @@ TEST_F(TimelineFixture, WorldPointsGoThroughTheMainCamera) {
     cam->orthographicSize = 10;  // 720 px for 20 units: 36 px a unit
     camGo->transform().setPosition({5, 0, -10});
     Script(R"([{"t": 0, "down": {"world": [7, 1]}}, {"t": 0.05, "move": true, "world": [5, 0]},
-               {"t": 0.1, "drag": {"from": [5, 0], "to": [6, 0], "world": true, "duration": 0}}])");
+               {"t": 0.1, "drag": {"from": [5, 0], "to": [6, 0], "world": true, "duration": 0}},
+               {"t": 0.2, "drag": {"from": {"world": [5, 0]}, "to": {"world": [6, 0]}, "duration": 0}},
+               {"t": 0.3, "path": {"world": [[5, 0], [5, 2]], "duration": 0}},
+               {"t": 0.9, "down": {"world": [7, 1]}}])");
     scene.Tick(kDt);
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_NEAR(Input::GetTouch(0).position.x, 640 + 2 * 36, 0.01f);
     EXPECT_NEAR(Input::GetTouch(0).position.y, 360 + 36, 0.01f);
     for (int i = 0; i < 4; ++i) scene.Tick(kDt);
     EXPECT_NEAR(Input::GetTouch(0).position.x, 640, 0.01f);
+    float lastX = 0, lastY = 0;
+    for (int i = 0; i < 30; ++i) {
+        scene.Tick(kDt);
+        if (Input::touchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Ended) {
+            if (lastX == 0) lastX = Input::GetTouch(0).position.x;
+            lastY = Input::GetTouch(0).position.y;
+        }
+    }
+    EXPECT_NEAR(lastX, 640 + 36, 0.01f);        // the world drag ends one unit right
+    EXPECT_NEAR(lastY, 360 + 2 * 36, 0.01f);    // the world path ends two units up
     camGo->SetActive(false);  // no camera: world events are skipped with an error
-    for (int i = 0; i < 4; ++i) scene.Tick(kDt);
+    for (int i = 0; i < 30; ++i) scene.Tick(kDt);
     EXPECT_GE(Log::Count(LogLevel::Error), 1);
 }
 
@@ -155,6 +190,12 @@ TEST(ScriptTimeline, MalformedScriptsAreRejectedWithTheirPlace) {
         {R"([{"t": 1, "tap": [1, 2], "finger": -1}])", "\"finger\""},
         {R"([{"t": 1, "drag": {"from": [1, 2]}}])", "\"to\""},
         {R"([{"t": 1, "drag": {"from": [1, 2], "to": [3, 4], "duration": -2}}])", "\"duration\""},
+        {R"([{"t": 1, "drag": {"from": [1, 2], "to": {"world": [3, 4]}}}])", "both be screen or both world"},
+        {R"([{"t": 1, "drag": {"from": {"world": [1]}, "to": [3, 4]}}])", "\"from\""},
+        {R"([{"t": 1, "path": [[1, 2]]}])", "two points or more"},
+        {R"([{"t": 1, "path": {"world": [[1, 2], [3]]}}])", "\"path\" point 1"},
+        {R"([{"t": 1, "path": {"world": [[1, 2], [3, 4]], "points": [[1, 2], [3, 4]]}}])", "\"path\" needs"},
+        {R"([{"t": 1, "path": {"points": [[1, 2], [3, 4]], "duration": "slow"}}])", "\"duration\""},
         {R"([{"t": 1, "key": "Hyperspace"}])", "\"key\" must name a key"},
         {R"([3])", "events[0]: not an object"},
     };
