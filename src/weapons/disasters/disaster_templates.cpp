@@ -43,6 +43,14 @@ constexpr Color kWind{0.78f, 0.76f, 0.7f, 1};
 constexpr Color kFlame{1.0f, 0.6f, 0.15f, 1};
 constexpr Color kSmoke{0.25f, 0.22f, 0.2f, 1};
 
+// Triggers on a body that never sleeps: a still trigger would not notice the city's blocks,
+// which sleep until something touches them.
+void AwakeKinematic(GameObject& host) {
+    auto* rb = host.AddComponent<Rigidbody2D>();
+    rb->setBodyType(RigidbodyType2D::Kinematic);
+    rb->setSleepMode(RigidbodySleepMode2D::NeverSleep);
+}
+
 GameObject* Child(GameObject& parent, const char* name, Vec2 at = {}) {
     GameObject* c = GameObject::Create(name, parent.transformPtr());
     c->transform().setLocalPosition({at.x, at.y, 0});
@@ -255,6 +263,7 @@ void BuildGeysers(GameObject& root) {
     mist.fade = Gradient::FromTo({1, 1, 1, 0.5f}, {1, 1, 1, 0});
     mist.AttachChild(water->transform())->main.playOnAwake = false;
 
+    AwakeKinematic(root);
     GameObject* pull = Child(root, "pull");
     auto* area = pull->AddComponent<BoxCollider2D>();
     area->setSize({5, 22});
@@ -321,14 +330,14 @@ void BuildLightingBall(GameObject& root) {
     aura.rate = 18;
     aura.lifetime = MinMaxCurve(0.08f, 0.18f);
     aura.speed = 0.0f;
-    aura.size = MinMaxCurve(1.2f, 2.2f);
+    aura.size = MinMaxCurve(2.2f, 3.6f);
     aura.sprite = EffectSprites::Bolt();
     aura.randomRotation = true;
     aura.blend = BlendMode::Additive;
     aura.colorA = Color::white();
     aura.colorB = kElectric;
     aura.shape = Shape::Circle;
-    aura.radius = 0.9f;
+    aura.radius = 1.6f;
     aura.fade = Gradient::FromTo({1, 1, 1, 1}, {1, 1, 1, 0});
     aura.AttachChild(root.transform());
 
@@ -358,24 +367,24 @@ void BuildLightingBall(GameObject& root) {
 // ---------------- tornado ----------------
 
 void BuildTornado(GameObject& root) {
-    AddSprite(*Child(root, "mainSprite", {0, 12}), DisasterTemplates::kFunnelSprite,
+    AddSprite(*Child(root, "mainSprite", {0, 14}), DisasterTemplates::kFunnelSprite,
               TagAndLayer::EffectOverlaySortingLayer, 1);
     EffectLayer dust;
     dust.loop = true;
     dust.duration = 1;
-    dust.rate = 60;
+    dust.rate = 90;
     dust.lifetime = MinMaxCurve(1.2f, 2.0f);
     dust.speed = MinMaxCurve(8, 14);
     dust.size = MinMaxCurve(1.5f, 3.5f);
     dust.sprite = EffectSprites::Puff();
-    dust.colorA = kWind;
-    dust.colorB = {0.55f, 0.5f, 0.45f, 1};
+    dust.colorA = {0.6f, 0.57f, 0.52f, 1};
+    dust.colorB = {0.42f, 0.38f, 0.34f, 1};
     dust.shape = Shape::Cone;
     dust.angle = 16;
     dust.radius = 1.5f;
     dust.grow = LinearCurve::Linear(0.5f, 1.8f);
     dust.spin = 200;
-    dust.fade = Gradient::FromTo({1, 1, 1, 0.7f}, {1, 1, 1, 0});
+    dust.fade = Gradient::FromTo({1, 1, 1, 0.9f}, {1, 1, 1, 0});
     GameObject* e1 = Child(root, "TornadoEffect1");
     e1->transform().setLocalRotation(Quat::Euler(0, 0, 90));
     dust.Attach(*e1);
@@ -399,15 +408,17 @@ void BuildTornado(GameObject& root) {
     bits.Attach(*e2);
 
     // The funnel lifts what it touches and draws it toward its eye.
+    AwakeKinematic(root);
     auto* area = root.AddComponent<BoxCollider2D>();
-    area->setSize({9, 26});
-    area->setOffset({0, 13});
+    area->setSize({10, 30});
+    area->setOffset({0, 15});
     area->setIsTrigger(true);
     area->setUsedByEffector(true);
     auto* lift = root.AddComponent<AreaEffector2D>();
     lift->forceAngle = 90;
     lift->useGlobalAngle = true;
     lift->forceMagnitude = DisasterTemplates::kTornadoLift;
+    lift->drag = 1.2f;
     lift->angularDrag = 0.2f;
     GameObject* eye = Child(root, "eye", {0, 9});
     auto* pullZone = eye->AddComponent<CircleCollider2D>();
@@ -570,31 +581,31 @@ SpritePtr DisasterTemplates::PaintIce() { return PaintSpike(kIceSprite, false); 
 SpritePtr DisasterTemplates::PaintIceTwin() { return PaintSpike(kIceTwinSprite, true); }
 
 SpritePtr DisasterTemplates::PaintBall() {
-    ArtCanvas c({2.2f, 2.2f}, ArtSeed(kBallSprite));
+    ArtCanvas c({4.4f, 4.4f}, ArtSeed(kBallSprite));
     const float m = c.w() / 2;
-    for (int i = 6; i >= 1; --i) c.Ellipse(m, m, 0.18f * i, 0.18f * i, {0.55f, 0.8f, 1.0f, 0.12f + 0.02f * (6 - i)});
-    c.Ellipse(m, m, 0.42f, 0.42f, {0.85f, 0.95f, 1.0f, 1});
-    c.Ellipse(m, m, 0.22f, 0.22f, Color::white());
+    for (int i = 6; i >= 1; --i) c.Ellipse(m, m, 0.36f * i, 0.36f * i, {0.55f, 0.8f, 1.0f, 0.14f + 0.03f * (6 - i)});
+    c.Ellipse(m, m, 0.85f, 0.85f, {0.85f, 0.95f, 1.0f, 1});
+    c.Ellipse(m, m, 0.45f, 0.45f, Color::white());
     for (int i = 0; i < 5; ++i) {
         const float a = i * 1.2566f + 0.3f;
-        const Vec2 mid{m + 0.6f * std::cos(a + 0.3f), m + 0.6f * std::sin(a + 0.3f)};
-        c.Line({m, m}, mid, 0.06f, Color::white());
-        c.Line(mid, {m + 1.0f * std::cos(a), m + 1.0f * std::sin(a)}, 0.05f, {0.8f, 0.92f, 1.0f, 1});
+        const Vec2 mid{m + 1.2f * std::cos(a + 0.3f), m + 1.2f * std::sin(a + 0.3f)};
+        c.Line({m, m}, mid, 0.12f, Color::white());
+        c.Line(mid, {m + 2.0f * std::cos(a), m + 2.0f * std::sin(a)}, 0.1f, {0.8f, 0.92f, 1.0f, 1});
     }
     return c.ToSprite(kBallSprite, FilterMode::Bilinear);
 }
 
 SpritePtr DisasterTemplates::PaintFunnel() {
-    ArtCanvas c({12, 24}, ArtSeed(kFunnelSprite));
+    ArtCanvas c({14, 28}, ArtSeed(kFunnelSprite));
     const float cx = c.w() / 2;
     // A funnel narrowing to the ground, drawn as a stack of translucent swirl bands.
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 28; ++i) {
         const float y = i + 0.5f;
-        const float half = 0.7f + 5.0f * std::pow(y / 24.0f, 1.4f);
+        const float half = 0.8f + 6.0f * std::pow(y / 28.0f, 1.4f);
         const float sway = 0.8f * std::sin(y * 0.45f);
-        c.Ellipse(cx + sway, y, half, 0.75f, {0.72f, 0.7f, 0.66f, 0.16f});
+        c.Ellipse(cx + sway, y, half, 0.75f, {0.62f, 0.6f, 0.56f, 0.3f});
         c.Line({cx + sway - half * 0.9f, y - 0.3f}, {cx + sway + half * 0.7f, y + 0.4f}, 0.12f,
-               {0.9f, 0.88f, 0.84f, 0.3f});
+               {0.85f, 0.83f, 0.8f, 0.55f});
     }
     return c.ToSprite(kFunnelSprite, FilterMode::Bilinear);
 }

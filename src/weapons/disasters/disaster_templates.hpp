@@ -21,8 +21,8 @@ public:
     static constexpr float kSpikeHiddenDepth = 14;
     static constexpr float kSpikeHeight = 3;
     // The tornado's lift and pull, and the geyser's lift (forces on each body they touch).
-    static constexpr float kTornadoLift = 260;
-    static constexpr float kTornadoPull = 160;
+    static constexpr float kTornadoLift = 1400;
+    static constexpr float kTornadoPull = 600;
     static constexpr float kGeyserLift = 320;
 
     // Idempotent; run at start-up after the layers are named.

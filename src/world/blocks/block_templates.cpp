@@ -47,6 +47,7 @@
 #include "world/explosive/industrial_gas_cylinders_node.hpp"
 #include "world/explosive/petrol.hpp"
 #include "world/explosive/petrol_jelly.hpp"
+#include "world/acid/acid_texture.hpp"
 #include "world/frost/frozen_texture.hpp"
 #include "world/rubblon_data.hpp"
 
@@ -226,6 +227,7 @@ void RegisterBlockTemplates() {
                                   std::string(NodeIDName(k)));
     }
     RegisterFrozenTextureTemplate();
+    RegisterAcidTextureTemplate();
     // The catalogue may have looked for templates and sprites before they were registered.
     RubblonData::ReloadResources();
     PoolMgr::buildingBlockPathTable = [] {
