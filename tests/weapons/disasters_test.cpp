@@ -8,9 +8,11 @@
 #include "skills/managers/nature_managers.hpp"
 #include "weapons/disasters/acid_rain.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
+#include "weapons/disasters/geysers.hpp"
 #include "weapons/disasters/ice_column.hpp"
 #include "weapons/disasters/lighting_ball.hpp"
 #include "weapons/disasters/lightning_strike.hpp"
+#include "weapons/disasters/tornado.hpp"
 #include "weapons/disasters/volcano.hpp"
 #include "weapons/disasters/volcano_lava.hpp"
 #include "weapons_fixture.hpp"
@@ -285,6 +287,40 @@ TEST_F(Disasters, IceColumnReturnsOnceAndRisesCleanAgain) {
     Seconds(3.5f);
     EXPECT_FALSE(again->gameObject()->activeSelf()) << "shattered and returned";
     EXPECT_EQ(pools->PoolStats()["IceColumn"].waiting, 1);
+}
+
+// A cloud, a geyser and a tornado returned part-way and taken again start their lives over.
+TEST_F(Disasters, RainGeyserAndTornadoTakenTwiceStartClean) {
+    MakeGround(-10);
+    auto* rain = Spawn<AcidRain>(PrefabsSkillName::AcidRain, {0, 20});
+    Seconds(4);
+    ASSERT_GT(rain->drops(), 0);
+    PoolMgr::Despawn(rain->gameObject());
+    EXPECT_FALSE(rain->RainEffect->IsAlive()) << "its rain stops with it";
+    ASSERT_EQ(Spawn<AcidRain>(PrefabsSkillName::AcidRain, {30, 20}), rain);
+    EXPECT_EQ(rain->drops(), 0);
+    Seconds(1.5f);
+    EXPECT_GE(rain->drops(), 1) << "raining again";
+
+    auto* geyser = Spawn<Geysers>(PrefabsSkillName::Geysers, {0, -10});
+    ASSERT_NE(geyser, nullptr);
+    EXPECT_TRUE(geyser->forceOn());
+    Seconds(Geysers::mainTainEffectLifeTime - 1.5f);
+    EXPECT_FALSE(geyser->forceOn()) << "the force ends before the water";
+    PoolMgr::Despawn(geyser->gameObject());
+    ASSERT_EQ(Spawn<Geysers>(PrefabsSkillName::Geysers, {20, -10}), geyser);
+    EXPECT_TRUE(geyser->forceOn());
+    EXPECT_TRUE(geyser->mainTainEffect->isPlaying());
+
+    auto* tornado = Spawn<Tornado>(PrefabsSkillName::Tornado, {0, -10});
+    const int route = tornado->NewRoute();
+    tornado->moveToYPos = 7;
+    Seconds(0.5f);
+    PoolMgr::Despawn(tornado->gameObject());
+    EXPECT_NE(tornado->routeId(), route) << "its old route is over";
+    ASSERT_EQ(Spawn<Tornado>(PrefabsSkillName::Tornado, {40, -3}), tornado);
+    EXPECT_EQ(tornado->moveToYPos, -3);
+    EXPECT_EQ(tornado->lastTimeUpdatePos, std::numeric_limits<float>::lowest());
 }
 
 }  // namespace

@@ -206,7 +206,8 @@ void BuildAcidRain(GameObject& root) {
     cloud.box = {15, 2};
     cloud.order = 5;
     cloud.fade = Gradient::FromTo({1, 1, 1, 0.7f}, {1, 1, 1, 0});
-    Held(cloud, *Child(root, "cloudParticle"));
+    // Plays as the cloud wakes: the cloud's own enable step runs before its children wake.
+    cloud.Attach(*Child(root, "cloudParticle"));
 
     EffectLayer rain;
     rain.loop = true;
@@ -246,7 +247,8 @@ void BuildGeysers(GameObject& root) {
     column.fade = Gradient::FromTo({1, 1, 1, 0.95f}, {1, 1, 1, 0});
     GameObject* water = Child(root, "mainTainEffect");
     water->transform().setLocalRotation(Quat::Euler(0, 0, 90));
-    Held(column, *water);
+    // Plays as the geyser wakes, before its own routine could start it.
+    column.Attach(*water);
     EffectLayer mist;
     mist.name = "mist";
     mist.duration = 5;
@@ -261,7 +263,7 @@ void BuildGeysers(GameObject& root) {
     mist.angle = 45;
     mist.radius = 2;
     mist.fade = Gradient::FromTo({1, 1, 1, 0.5f}, {1, 1, 1, 0});
-    mist.AttachChild(water->transform())->main.playOnAwake = false;
+    mist.AttachChild(water->transform());
 
     AwakeKinematic(root);
     GameObject* pull = Child(root, "pull");
