@@ -26,6 +26,8 @@
 #include "frontend/ui_menu.hpp"
 #include "game/auto_play_map.hpp"
 #include "frontend/set_block_panel.hpp"
+#include "engine/input/input.hpp"
+#include "engine/storage/data_dir.hpp"
 #include "services/ad_manager.hpp"
 #include "services/analytics_events.hpp"
 #include "services/check_ip_location.hpp"
@@ -40,6 +42,8 @@
 #include "world/blocks/block_templates.hpp"
 #include "world/debris/break_part_templates.hpp"
 #include "world/build/set_block_mode.hpp"
+#include "world/build/linking_block_manager.hpp"
+#include "world/build/save_map_manager.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
@@ -226,6 +230,73 @@ void GameScene::Build(int mapNumber) {
     scene.EndBuild();
 }
 
+namespace {
+
+// Ctrl+S saves, as the Save button does.
+class AuthoringKeys final : public Component {
+public:
+    void Update() override {
+        const bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+        if (ctrl && Input::GetKeyDown(KeyCode::S))
+            if (SaveMapManager* save = SaveMapManager::instance()) save->SaveMap();
+    }
+};
+
+}  // namespace
+
+void GameScene::BuildAuthoring(int slot) {
+    TagAndLayer::RegisterLayersAndSortingLayers();
+    RegisterBlockArt();
+    RegisterGameSounds();
+    TerrainTemplates::Register();
+    RegisterBlockTemplates();
+    RegisterBreakPartTemplates();
+    RegisterEffectTemplates();
+    SetBlockPanel::RegisterTemplates();
+    LinkingBlockManager::RegisterTemplates();
+    SetBlockMode::setSkillSwitchActive = nullptr;
+
+    Scene& scene = Scene::Current();
+    scene.BeginBuild();
+    BuildCameraRig();
+    GameObject::Create("PoolMgr")->AddComponent<PoolMgr>();
+    GameObject::Create("Audio")->AddComponent<Audio>();
+
+    GameObject* holder = GameObject::Create("mapHolder");
+    SaveMapManager* save = holder->AddComponent<SaveMapManager>();
+    save->slot = slot;
+    save->folder = DataDir::Path().empty() ? std::filesystem::path(".") : std::filesystem::path(DataDir::Path());
+    GameObject::Create("AuthoringKeys")->AddComponent<AuthoringKeys>();
+
+    Canvas* canvas = Canvas::Create("Canvas");
+    RectTransform* root = UiBuilder::Fill("AuthoringUI", canvas->transform());
+    Button* blocks = UiBuilder::MakeButton("setUpBlockButton", root->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark,
+                                           "Blocks", 44);
+    Button* link = UiBuilder::MakeButton("LinkingButton", root->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonAccent,
+                                         "Link", 44);
+    UiBuilder::Label("BlockCount", UiBuilder::Box("BlockCountBox", link->transform(), kBottomCenter, {220, 60}, {0, -70})->transform(),
+                     "0", 40, Color::white(), true)
+        ->gameObject()
+        ->setName("BlockCount");
+    Button* saveButton = UiBuilder::MakeButton("SaveButton", root->transform(), kTopLeft, {220, 100}, {520, -40}, kMapButton,
+                                               "Save", 44);
+    UiBuilder::Label("SlotLabel", UiBuilder::Box("SlotBox", root->transform(), kTopLeft, {700, 80}, {780, -50})->transform(),
+                     "Map slot " + std::to_string(slot), 40, kSubtle);
+    link->gameObject()->AddComponent<LinkingBlockManager>();
+    saveButton->onClick.AddListener([] {
+        if (SaveMapManager* s = SaveMapManager::instance()) s->SaveMap();
+    });
+    GameObject* modeGo = SetBlockPanel::Build(canvas->transform());
+    SetBlockMode* mode = modeGo->GetComponent<SetBlockMode>();
+    mode->authoring = true;
+    mode->paintParent = holder->transformPtr();
+    blocks->onClick.AddListener([] {
+        if (SetBlockMode* m = SetBlockMode::instance()) m->StartMode();
+    });
+    scene.EndBuild();
+    save->LoadMap(slot);
+}
+
 void GameScene::AddReport(nlohmann::json& report) {
     nlohmann::json store = nlohmann::json::object();
     for (const auto& [key, value] : PlayerPrefs::Keys()) store[key] = PrefJson(value);
@@ -257,7 +328,8 @@ void RegisterGame() {
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
-        GameScene::Build(o.map);
+        if (o.editMap > 0) GameScene::BuildAuthoring(o.editMap);
+        else GameScene::Build(o.map);
     };
     hooks.report = [](nlohmann::json& r) {
         GameScene::AddReport(r);
