@@ -61,6 +61,7 @@ struct Special {
 };
 const Special kSpecial[] = {
     {"none", "[]"},
+    {"LaserSword", R"([{"t": 0.5, "path": {"points": [[560, 420], [850, 250], [1150, 420]], "duration": 0.15}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

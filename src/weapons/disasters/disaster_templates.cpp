@@ -84,6 +84,8 @@ void BuildVolcano(GameObject& root) {
     // The slopes shove whatever stands on the spot as the mountain comes up.
     axis->AddComponent<PolygonCollider2D>()->SetPaths({{{-3.5f, -0.6f}, {3.5f, -0.6f}, {21, -29}, {-21, -29}}});
     GameObject* sprite = Child(*axis, "mainSprite", {0, -14.5f});
+    const float art = DisasterTemplates::kVolcanoArtScale;
+    sprite->transform().setLocalScale({art, art, 1});
     AddSprite(*sprite, DisasterTemplates::kVolcanoSprite, TagAndLayer::BuildingSortingLayer, -100);
 
     GameObject* mouth = Child(*axis, "spawnPos", {0, -1});
@@ -108,11 +110,11 @@ void BuildVolcano(GameObject& root) {
     Held(erupt, *eruptHost);
     EffectLayer smoke;
     smoke.name = "eruptionSmoke";
-    smoke.burst = 24;
+    smoke.burst = 14;
     smoke.duration = 1.5f;
     smoke.lifetime = MinMaxCurve(2.5f, 4.0f);
     smoke.speed = MinMaxCurve(3, 8);
-    smoke.size = MinMaxCurve(4, 8);
+    smoke.size = MinMaxCurve(3, 6);
     smoke.sprite = EffectSprites::Puff();
     smoke.colorA = kSmoke;
     smoke.colorB = {0.4f, 0.35f, 0.3f, 1};
@@ -172,7 +174,7 @@ void BuildLava(GameObject& root) {
     EffectLayer trail;
     trail.loop = true;
     trail.duration = 1;
-    trail.rate = 45;
+    trail.rate = 28;
     trail.lifetime = MinMaxCurve(0.4f, 0.8f);
     trail.speed = MinMaxCurve(0.2f, 1.2f);
     trail.size = MinMaxCurve(0.6f, 1.3f);
@@ -525,23 +527,27 @@ void RegisterSkillPrefab(PrefabsSkillName id, void (*build)(GameObject&)) {
 // ---------------- sprites ----------------
 
 SpritePtr DisasterTemplates::PaintVolcano() {
-    ArtCanvas c({44, 30}, ArtSeed(kVolcanoSprite));
-    const float cx = c.w() / 2;
+    // Painted at a quarter of its size and drawn four times larger: a mountain this big at full
+    // density would take a whole frame to paint when the first volcano is called.
+    const float k = 1.0f / kVolcanoArtScale;
+    ArtCanvas c({44 * k, 30 * k}, ArtSeed(kVolcanoSprite));
+    auto P = [k](float x, float y) { return Vec2{x * k, y * k}; };
+    const float cx = 22;
     const Color rock{0.32f, 0.24f, 0.2f, 1}, dark{0.18f, 0.13f, 0.11f, 1};
-    c.Polygon({{cx - 22, 0}, {cx + 22, 0}, {cx + 4.2f, 29.4f}, {cx - 4.2f, 29.4f}}, rock);
+    c.Polygon({P(cx - 22, 0), P(cx + 22, 0), P(cx + 4.2f, 29.4f), P(cx - 4.2f, 29.4f)}, rock);
     // Ridges, the crater's rim and the lava running down from it.
-    for (int i = -3; i <= 3; ++i) c.Line({cx + i * 1.1f, 28.5f}, {cx + i * 6.0f, 0.5f}, 0.5f, dark);
-    c.Ellipse(cx, 29.2f, 4.2f, 0.9f, dark);
-    c.Ellipse(cx, 29.3f, 3.2f, 0.55f, kLavaHot);
-    const std::vector<std::vector<Vec2>> flows{{{cx - 1.5f, 29}, {cx - 3, 22}, {cx - 6, 15}, {cx - 8.5f, 8}},
-                                               {{cx + 1, 29}, {cx + 2.5f, 23}, {cx + 2, 17}, {cx + 5, 10}, {cx + 6, 4}}};
+    for (int i = -3; i <= 3; ++i) c.Line(P(cx + i * 1.1f, 28.5f), P(cx + i * 6.0f, 0.5f), 0.5f * k, dark);
+    c.Ellipse(cx * k, 29.2f * k, 4.2f * k, 0.9f * k, dark);
+    c.Ellipse(cx * k, 29.3f * k, 3.2f * k, 0.55f * k, kLavaHot);
+    const std::vector<std::vector<Vec2>> flows{{P(cx - 1.5f, 29), P(cx - 3, 22), P(cx - 6, 15), P(cx - 8.5f, 8)},
+                                               {P(cx + 1, 29), P(cx + 2.5f, 23), P(cx + 2, 17), P(cx + 5, 10), P(cx + 6, 4)}};
     for (const auto& f : flows)
         for (size_t i = 0; i + 1 < f.size(); ++i) {
-            c.Line(f[i], f[i + 1], 0.9f - 0.12f * i, kLavaHot);
-            c.Line(f[i], f[i + 1], 0.35f, kLavaCore);
+            c.Line(f[i], f[i + 1], (0.9f - 0.12f * i) * k, kLavaHot);
+            c.Line(f[i], f[i + 1], 0.35f * k, kLavaCore);
         }
     c.VerticalShade(0, 0, c.w(), c.h(), 0.6f, 1.2f);
-    c.Noise(2, 0.12f);
+    c.Noise(2 * k, 0.12f);
     return c.ToSprite(kVolcanoSprite, FilterMode::Bilinear);
 }
 

@@ -17,6 +17,8 @@ public:
     static constexpr const char* kLongBoltSprite = "Texture/Disasters/LongBolt";
     static constexpr const char* kRainSprite = "Texture/Disasters/RainStreak";
 
+    // The mountain's picture is painted this many times smaller than it is drawn.
+    static constexpr float kVolcanoArtScale = 4;
     // How far under its column a spike waits, and how tall a spike is at unit scale.
     static constexpr float kSpikeHiddenDepth = 14;
     static constexpr float kSpikeHeight = 3;
