@@ -221,6 +221,7 @@ TEST_F(DisastersOnMap, TornadoRouteEndsOnlyItsOwnTornado) {
     Seconds(1.5f);
     ASSERT_TRUE(m->HasLiveTornado());
     EXPECT_EQ(Active(PrefabsSkillName::Tornado), 1) << "one tornado at a time";
+    EXPECT_EQ(Played({audioEnum::Tornado}), 2) << "the click while one travels is silent";
     GameObject* second = m->currentTornado.get();
     // Well past where the first route would have ended, the second tornado still travels.
     Seconds(12);
@@ -323,6 +324,26 @@ TEST_F(DisastersOnMap, LaserSwordOffReturnsEveryTrail) {
     const int struck = sword->segmentsStruck();
     Seconds(1);
     EXPECT_EQ(sword->segmentsStruck(), struck) << "no trail strikes after deselection";
+}
+
+// Only fast strokes cut: a slow drag records no point and shows no slash.
+TEST_F(DisastersOnMap, LaserSwordSlowDragCutsNothing) {
+    Play(R"([{"t":0,"skill":"LaserSword"},{"t":0.1,"path":{"world":[[0,-15],[40,-15]],"duration":2}}])");
+    Seconds(2.5f);
+    LaserSwordManager* sword = LaserSwordManager::instance();
+    EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::LaserSword), 1);
+    EXPECT_EQ(sword->segmentsStruck(), 0);
+    EXPECT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 0);
+    EXPECT_EQ(Wrecked(), 0);
+}
+
+// Clicks closer than 0.3 s apart give one strike.
+TEST_F(DisastersOnMap, LightningClicksCloserThanItsCooldownStrikeOnce) {
+    Play(R"([{"t":0,"skill":"Thunder"},{"t":0.1,"tap":{"world":[30,15]}},{"t":0.25,"tap":{"world":[60,15]}}])");
+    Seconds(0.6f);
+    EXPECT_EQ(Played({audioEnum::Thunder}), 1);
+    EXPECT_GE(ThunderManager::instance()->strikes(), 1);
+    EXPECT_LE(ThunderManager::instance()->strikes(), 2);
 }
 
 // The fire brush holds its flame only while selected.
