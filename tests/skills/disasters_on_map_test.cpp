@@ -326,6 +326,23 @@ TEST_F(DisastersOnMap, LaserSwordOffReturnsEveryTrail) {
     EXPECT_EQ(sword->segmentsStruck(), struck) << "no trail strikes after deselection";
 }
 
+// A slash taken back by a reset mid-linger and taken again by the next stroke belongs to that
+// stroke: the old replay's pending return leaves it alone.
+TEST_F(DisastersOnMap, LaserSwordOldReplayLeavesAReusedSlashAlone) {
+    Play(R"([{"t":0,"skill":"LaserSword"},
+             {"t":0.1,"path":{"world":[[0,30],[60,40],[0,50],[60,60],[0,70]],"duration":0.15}}])");
+    Seconds(0.6f);
+    ASSERT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 1);
+    PoolMgr::instance()->DespawnAllPool();
+    ASSERT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 0);
+    Play(R"([{"t":0.05,"path":{"world":[[0,30],[60,40],[0,50],[60,60],[0,70]],"duration":0.15}}])");
+    Seconds(0.5f);
+    EXPECT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 1) << "the new stroke's slash lingers on";
+    EXPECT_EQ(LaserSwordManager::instance()->liveTrails(), 1);
+    Seconds(1);
+    EXPECT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 0);
+}
+
 // Only fast strokes cut: a slow drag records no point and shows no slash.
 TEST_F(DisastersOnMap, LaserSwordSlowDragCutsNothing) {
     Play(R"([{"t":0,"skill":"LaserSword"},{"t":0.1,"path":{"world":[[0,-15],[40,-15]],"duration":2}}])");

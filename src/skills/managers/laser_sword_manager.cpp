@@ -10,6 +10,7 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "weapons/disasters/laser_sword_slash.hpp"
 #include "world/obj_base.hpp"
 
 using namespace eng;
@@ -81,40 +82,44 @@ void LaserSwordManager::CuttingAnimation2() {
     for (const cuttingInfor& c : replay) path.push_back({c.startCut.x, c.startCut.y, 0});
 
     GameObject* trail = GetCuttingEffect(replay.front().startCut);
-    if (!trail) return;
-    trails_.emplace_back(trail);
-    Handle<GameObject> held(trail);
+    auto* slash = trail ? trail->GetComponent<LaserSwordSlash>() : nullptr;
+    if (!slash) return;
+    const LiveTrail live{Handle<GameObject>(trail), slash->life()};
+    // A slash back from its pool ended whatever replay held it before.
+    std::erase_if(trails_, [trail](const LiveTrail& t) { return !t.go || t.go.get() == trail; });
+    trails_.push_back(live);
     Handle<LaserSwordManager> self(this);
     DOPath(trail->transformPtr(), path, kSlashSpeed, PathType::Linear)
         .SetSpeedBased()
         .SetEase(Ease::Linear)
-        .OnWaypointChange([self, replay](int i) {
-            if (!self || i < 0 || i + 1 >= static_cast<int>(replay.size())) return;
+        .OnWaypointChange([self, live, replay](int i) {
+            if (!self || !live.Current() || i < 0 || i + 1 >= static_cast<int>(replay.size())) return;
             if (Audio* audio = Audio::instance()) audio->PlaySound(audioEnum::LaserSword);
             const cuttingInfor& a = replay[static_cast<size_t>(i)];
             self->CuttingPhysic(a.startCut, a.cutDirection, Vec2::Distance(a.startCut, replay[static_cast<size_t>(i) + 1].startCut));
         })
-        .OnComplete([self, held] {
-            if (self && self->gameObject()->activeInHierarchy()) self->StartRoutine(self->DespawnTrai(held));
-            else if (held) {
-                PoolMgr::Despawn(held.get());
-                if (self) self->Forget(held.get());
-            }
+        .OnComplete([self, live] {
+            if (self && self->gameObject()->activeInHierarchy()) self->StartRoutine(self->DespawnTrai(live));
+            else if (self) self->ReturnTrail(live);
+            else if (live.Current()) PoolMgr::Despawn(live.go.get());
         });
 }
 
-Routine LaserSwordManager::DespawnTrai(Handle<GameObject> trail) {
-    co_await Wait(kTrailLinger);
-    if (trail) {
-        PoolMgr::Despawn(trail.get());
-        Forget(trail.get());
-    }
+bool LaserSwordManager::LiveTrail::Current() const {
+    GameObject* g = go.get();
+    auto* slash = g ? g->GetComponent<LaserSwordSlash>() : nullptr;
+    return slash && slash->life() == life && g->activeSelf();
 }
 
-void LaserSwordManager::Forget(GameObject* trail) {
-    trails_.erase(std::remove_if(trails_.begin(), trails_.end(),
-                                 [trail](const Handle<GameObject>& h) { return !h || h.get() == trail; }),
-                  trails_.end());
+Routine LaserSwordManager::DespawnTrai(LiveTrail trail) {
+    co_await Wait(kTrailLinger);
+    ReturnTrail(trail);
+}
+
+void LaserSwordManager::ReturnTrail(const LiveTrail& trail) {
+    // Only in the life this replay took it for: taken again since, it belongs to a newer one.
+    if (trail.Current()) PoolMgr::Despawn(trail.go.get());
+    std::erase_if(trails_, [&trail](const LiveTrail& t) { return !t.go || (t.go == trail.go && t.life == trail.life); });
 }
 
 int LaserSwordManager::CuttingPhysic(Vec2 start, Vec2 direction, float distance) {
@@ -147,20 +152,20 @@ void LaserSwordManager::CuttingSparkEffect(Vec2 point, Vec2 direction) {
 
 int LaserSwordManager::liveTrails() const {
     int n = 0;
-    for (const auto& h : trails_)
-        if (h && h->activeSelf()) ++n;
+    for (const LiveTrail& t : trails_)
+        if (t.Current()) ++n;
     return n;
 }
 
 void LaserSwordManager::OnDisable() {
     StopAllRoutines();
     // Every replay still under way or lingering goes back now, not only the latest.
-    std::vector<Handle<GameObject>> live;
+    std::vector<LiveTrail> live;
     live.swap(trails_);
-    for (auto& h : live)
-        if (GameObject* go = h.get()) {
-            Tweens::Kill(go->transformPtr(), false);
-            PoolMgr::Despawn(go);
+    for (const LiveTrail& t : live)
+        if (t.Current()) {
+            Tweens::Kill(t.go->transformPtr(), false);
+            PoolMgr::Despawn(t.go.get());
         }
     cuttingInfors.clear();
     if (LineRenderer* line = preCutting.get()) line->setPositionCount(0);

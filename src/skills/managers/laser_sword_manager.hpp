@@ -47,10 +47,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // One replay's slash, in the life it was taken for.
+    struct LiveTrail {
+        eng::Handle<eng::GameObject> go;
+        int life = 0;
+        bool Current() const;
+    };
     eng::GameObject* GetCuttingEffect(eng::Vec2 at);
-    eng::Routine DespawnTrai(eng::Handle<eng::GameObject> trail);
-    void Forget(eng::GameObject* trail);
+    eng::Routine DespawnTrai(LiveTrail trail);
+    void ReturnTrail(const LiveTrail& trail);
 
-    std::vector<eng::Handle<eng::GameObject>> trails_;
+    std::vector<LiveTrail> trails_;
     int segments_ = 0;
 };

@@ -322,6 +322,8 @@ ParticleSystem* FireManager::GetFireFromPool() {
 
 void FireManager::StartDragSkillProcess() {
     SkillManagerBase::StartDragSkillProcess();
+    // A reset or going home takes every skill object back, the held flame too.
+    if (!fireEffect || !fireEffect->gameObject()->activeSelf()) fireEffect = GetFireFromPool();
     if (ParticleSystem* ps = fireEffect.get()) {
         const Vec2 p = TolveFunction::GetMousePosInWorld();
         ps->transform()->setPosition({p.x, p.y, 0});

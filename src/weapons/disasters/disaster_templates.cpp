@@ -23,6 +23,7 @@
 #include "weapons/disasters/acid_rain.hpp"
 #include "weapons/disasters/geysers.hpp"
 #include "weapons/disasters/ice_column.hpp"
+#include "weapons/disasters/laser_sword_slash.hpp"
 #include "weapons/disasters/lighting_ball.hpp"
 #include "weapons/disasters/tornado.hpp"
 #include "weapons/disasters/volcano.hpp"
@@ -477,6 +478,7 @@ void BuildSlash(GameObject& root) {
         trail->setSortingLayerName(TagAndLayer::EffectOverlaySortingLayer);
         trail->setSortingOrder(20);
     }
+    root.AddComponent<LaserSwordSlash>();
 }
 
 void SelfReturning(GameObject& root, const EffectPreset& p) {
