@@ -107,7 +107,6 @@ void BuildVolcano(GameObject& root) {
     erupt.fade = Fade({1, 1, 1, 1}, {0.6f, 0.15f, 0.05f, 0});
     erupt.localSpace = false;
     GameObject* eruptHost = Child(*mouth, "EruptionsEffect");
-    eruptHost->transform().setLocalRotation(Quat::Euler(0, 0, 90));
     Held(erupt, *eruptHost);
     EffectLayer smoke;
     smoke.name = "eruptionSmoke";
@@ -144,7 +143,6 @@ void BuildVolcano(GameObject& root) {
     boil.gravity = 0.3f;
     boil.fade = Fade({1, 1, 1, 1}, {1, 0.3f, 0.1f, 0});
     GameObject* boilHost = Child(*mouth, "LavaBoiling");
-    boilHost->transform().setLocalRotation(Quat::Euler(0, 0, 90));
     Held(boil, *boilHost);
 
     EffectLayer puff;
@@ -236,20 +234,20 @@ void BuildAcidRain(GameObject& root) {
 void BuildGeysers(GameObject& root) {
     EffectLayer column;
     column.duration = 5;
-    column.rate = 90;
+    column.rate = 120;
     column.lifetime = MinMaxCurve(1.0f, 1.5f);
     column.speed = MinMaxCurve(18, 26);
-    column.size = MinMaxCurve(0.8f, 1.8f);
+    column.size = MinMaxCurve(1.2f, 2.6f);
     column.sprite = EffectSprites::Puff();
-    column.colorA = kWater;
-    column.colorB = {0.9f, 0.97f, 1.0f, 1};
+    // Whiter than the sky it rises into, with a deeper blue in the spray.
+    column.colorA = {0.92f, 0.97f, 1.0f, 1};
+    column.colorB = {0.35f, 0.6f, 0.95f, 1};
     column.gravity = 0.8f;
     column.shape = Shape::Cone;
     column.angle = 6;
     column.radius = 1.2f;
-    column.fade = Gradient::FromTo({1, 1, 1, 0.95f}, {1, 1, 1, 0});
+    column.fade = Gradient::FromTo({1, 1, 1, 1}, {1, 1, 1, 0.2f});
     GameObject* water = Child(root, "mainTainEffect");
-    water->transform().setLocalRotation(Quat::Euler(0, 0, 90));
     // Plays as the geyser wakes, before its own routine could start it.
     column.Attach(*water);
     EffectLayer mist;
@@ -377,21 +375,22 @@ void BuildTornado(GameObject& root) {
     EffectLayer dust;
     dust.loop = true;
     dust.duration = 1;
-    dust.rate = 50;
+    dust.rate = 36;
     dust.lifetime = MinMaxCurve(1.2f, 2.0f);
     dust.speed = MinMaxCurve(8, 14);
-    dust.size = MinMaxCurve(1.5f, 3.0f);
+    dust.size = MinMaxCurve(3.0f, 5.0f);
     dust.sprite = EffectSprites::Puff();
-    dust.colorA = {0.6f, 0.57f, 0.52f, 1};
-    dust.colorB = {0.42f, 0.38f, 0.34f, 1};
+    dust.colorA = {0.5f, 0.47f, 0.43f, 1};
+    dust.colorB = {0.36f, 0.33f, 0.3f, 1};
     dust.shape = Shape::Cone;
     dust.angle = 16;
     dust.radius = 1.5f;
     dust.grow = LinearCurve::Linear(0.5f, 1.5f);
     dust.spin = 200;
     dust.fade = Gradient::FromTo({1, 1, 1, 0.9f}, {1, 1, 1, 0});
+    // Carried along with the funnel, not strewn behind it.
+    dust.localSpace = true;
     GameObject* e1 = Child(root, "TornadoEffect1");
-    e1->transform().setLocalRotation(Quat::Euler(0, 0, 90));
     dust.Attach(*e1);
     EffectLayer bits;
     bits.loop = true;
@@ -408,8 +407,8 @@ void BuildTornado(GameObject& root) {
     bits.shape = Shape::Cone;
     bits.angle = 30;
     bits.radius = 4;
+    bits.localSpace = true;
     GameObject* e2 = Child(root, "TornadoEffect2");
-    e2->transform().setLocalRotation(Quat::Euler(0, 0, 90));
     bits.Attach(*e2);
 
     // The funnel lifts what it touches and draws it toward its eye.
