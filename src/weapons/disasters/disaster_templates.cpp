@@ -375,17 +375,17 @@ void BuildTornado(GameObject& root) {
     EffectLayer dust;
     dust.loop = true;
     dust.duration = 1;
-    dust.rate = 36;
+    dust.rate = 30;
     dust.lifetime = MinMaxCurve(1.2f, 2.0f);
     dust.speed = MinMaxCurve(8, 14);
-    dust.size = MinMaxCurve(3.0f, 5.0f);
+    dust.size = MinMaxCurve(2.2f, 3.6f);
     dust.sprite = EffectSprites::Puff();
     dust.colorA = {0.5f, 0.47f, 0.43f, 1};
     dust.colorB = {0.36f, 0.33f, 0.3f, 1};
     dust.shape = Shape::Cone;
     dust.angle = 16;
     dust.radius = 1.5f;
-    dust.grow = LinearCurve::Linear(0.5f, 1.5f);
+    dust.grow = LinearCurve::Linear(0.6f, 1.3f);
     dust.spin = 200;
     dust.fade = Gradient::FromTo({1, 1, 1, 0.9f}, {1, 1, 1, 0});
     // Carried along with the funnel, not strewn behind it.
