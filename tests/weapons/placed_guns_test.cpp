@@ -257,6 +257,25 @@ TEST_F(GunFixture, LightGunFirstShotAtReleaseThenEveryOnePointEightSeconds) {
     EXPECT_NEAR(again->lastTimeAttack, Time::time(), 0.02f);
 }
 
+TEST_F(GunFixture, GunsTakenAgainWaitForTheirReleaseWithCleanCountdowns) {
+    RpgGun* rpg = Gun<RpgGun>(PrefabsSkillName::RpgGun, {0, 80}, 90);
+    ClickGun* click = Gun<ClickGun>(PrefabsSkillName::ClickGun, {5, 80}, 90);
+    Frames(3);
+    rpg->increaseAttackSpeedRemain = 2;  // mid-volley
+    PoolMgr::Despawn(rpg->gameObject());
+    PoolMgr::Despawn(click->gameObject());  // mid-squash of its barrel
+    RpgGun* rpg2 = Spawn<RpgGun>(PrefabsSkillName::RpgGun, {0, 80});
+    ClickGun* click2 = Spawn<ClickGun>(PrefabsSkillName::ClickGun, {5, 80});
+    ASSERT_EQ(rpg2, rpg);
+    ASSERT_EQ(click2, click);
+    EXPECT_FALSE(rpg2->activeShooting());
+    EXPECT_FALSE(click2->activeShooting());
+    EXPECT_EQ(rpg2->timeToNextAttack, 0);
+    EXPECT_EQ(rpg2->increaseAttackSpeedRemain, 0);
+    EXPECT_EQ(click2->timeToNextAttack, 0);
+    EXPECT_FLOAT_EQ(click2->axis->localScale().x, 1);
+}
+
 TEST_F(GunFixture, TurretFacesTheMiddleWhenPlaced) {
     RpgGun* gun = Spawn<RpgGun>(PrefabsSkillName::RpgGun, {10, 10});
     const Vec2 r = gun->Right();
