@@ -144,7 +144,9 @@ TEST_F(GunsOnMap, EachGunIsPlacedAimedAndReleasedToWreckTheCity) {
         const Vec2 r = gun->Right();
         EXPECT_NEAR(std::atan2(r.y, r.x) * kRad2Deg, std::atan2(3.0f, 12.0f) * kRad2Deg, 3.0f);
         Seconds(c.seconds);
-        if (c.bullet) EXPECT_GE(Explosions(c.bullet), c.minExplosions);
+        if (c.bullet) {
+            EXPECT_GE(Explosions(c.bullet), c.minExplosions);
+        }
         EXPECT_GE(Wrecked() - before, c.minWrecked);
         EXPECT_EQ(Log::Count(LogLevel::Error), 0);
     }

@@ -140,7 +140,9 @@ TEST_F(GunFixture, DartLandings) {
         ClickGunBullet* dart = Spawn<ClickGunBullet>(PrefabsSkillName::ClickGunBullet, {});
         dart->SetStart({0, 0}, {1, 0}, 0.2f);  // slow enough to meet a thin target within a step
         Frames(50);
-        if (dummy) EXPECT_EQ(dummy->damages.size(), c.damaged ? 1u : 0u);
+        if (dummy) {
+            EXPECT_EQ(dummy->damages.size(), c.damaged ? 1u : 0u);
+        }
         EXPECT_EQ(dart->isHit && dart->gameObject()->activeSelf(), c.stuck);
         EXPECT_EQ(ActiveCopies(PrefabsSkillName::ClickGunBulletContactWater), c.poppedOut ? 1 : 0);
         EXPECT_EQ(dart->isHitWater, c.inWater);
@@ -148,7 +150,9 @@ TEST_F(GunFixture, DartLandings) {
             EXPECT_TRUE(dart->rb2->isKinematic());
             EXPECT_FALSE(dart->cl2[0]->enabled());
             // An unscaled object that is no block takes the dart under its own parent.
-            if (c.target == Target::Block) EXPECT_EQ(dart->transform()->parent(), target->transform().parent());
+            if (c.target == Target::Block) {
+                EXPECT_EQ(dart->transform()->parent(), target->transform().parent());
+            }
             Frames(60 * 3 + 10);  // 2 s stuck, 1 s fading, then back
             EXPECT_FALSE(dart->gameObject()->activeSelf());
             EXPECT_EQ(dart->transform()->parent(), pools->skillObjHolder.get());
@@ -157,7 +161,9 @@ TEST_F(GunFixture, DartLandings) {
             EXPECT_FLOAT_EQ(dart->rb2->gravityScale(), ClickGunBullet::kWaterGravity);
             EXPECT_LT(dart->rb2->velocity().x, ClickGunBullet::kSpeed * 0.2f / 4);
         }
-        if (c.target == Target::Gate) EXPECT_GT(dart->transform()->position().x, 6);  // straight through
+        if (c.target == Target::Gate) {
+            EXPECT_GT(dart->transform()->position().x, 6);  // straight through
+        }
     }
 }
 
