@@ -40,10 +40,11 @@ GameObject* Take(PrefabsSkillName id, Vec2 at) {
     return pools ? pools->SpawnObject(id, at, Quat(0, 0, 0, 0), true) : nullptr;
 }
 
-// A cooldown kept in game time: true (and the time recorded) when it has passed.
+// A cooldown kept in game time: true (and the time recorded) when it has passed. A last use
+// later than now belongs to an earlier clock (a class-wide time outlives a new game's clock).
 bool Passed(float& last, float cooldown) {
     const float now = Time::time();
-    if (now - last < cooldown) return false;
+    if (now >= last && now - last < cooldown) return false;
     last = now;
     return true;
 }
