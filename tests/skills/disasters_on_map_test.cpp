@@ -363,6 +363,15 @@ TEST_F(DisastersOnMap, LightningClicksCloserThanItsCooldownStrikeOnce) {
     EXPECT_LE(ThunderManager::instance()->strikes(), 2);
 }
 
+// The ball's cooldown is class-wide and outlives a game's clock: a last drop stamped by an
+// earlier run's later time must not block this run's first ball.
+TEST_F(DisastersOnMap, BallCooldownFromAnEarlierClockDoesNotBlock) {
+    LightingBallManager::lastTimeDrop = 1000;
+    Play(R"([{"t":0,"skill":"BallLighting"},{"t":0.1,"tap":{"world":[28,-10]}},{"t":0.11,"tap":{"world":[28,-10]}}])");
+    Seconds(0.4f);
+    EXPECT_EQ(Active(PrefabsSkillName::LightingBall), 1);
+}
+
 // The fire brush holds its flame only while selected.
 TEST_F(DisastersOnMap, FireBrushFlameGoesBackWhenDeselectedMidDrag) {
     Play(R"([{"t":0,"skill":"Fire"},{"t":0.1,"path":{"world":[[10,-15],[50,-15]],"duration":2}}])");
