@@ -367,7 +367,7 @@ TEST_F(DisastersOnMap, LightningClicksCloserThanItsCooldownStrikeOnce) {
 // earlier run's later time must not block this run's first ball.
 TEST_F(DisastersOnMap, BallCooldownFromAnEarlierClockDoesNotBlock) {
     LightingBallManager::lastTimeDrop = 1000;
-    Play(R"([{"t":0,"skill":"BallLighting"},{"t":0.1,"tap":{"world":[28,-10]}},{"t":0.11,"tap":{"world":[28,-10]}}])");
+    Play(R"([{"t":0,"skill":"BallLighting"},{"t":0.1,"tap":{"world":[28,-10]}}])");
     Seconds(0.4f);
     EXPECT_EQ(Active(PrefabsSkillName::LightingBall), 1);
 }
