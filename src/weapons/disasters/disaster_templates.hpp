@@ -2,7 +2,8 @@
 // The object templates of the disasters and drawn nature skills (volcano and lava, acid rain,
 // geysers, ice columns, the lightning ball, the tornado, the fire brush, the laser sword's
 // slash), the skill-pool effects they take (the lightning bolt and its flash, the sword's
-// sparks), and their generated sprites.
+// sparks), and their generated sprites (painted in disaster_sprites.cpp).
+#include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
 
 class DisasterTemplates {
@@ -17,6 +18,9 @@ public:
     static constexpr const char* kLongBoltSprite = "Texture/Disasters/LongBolt";
     static constexpr const char* kRainSprite = "Texture/Disasters/RainStreak";
 
+    // Molten rock, shared by the mountain's picture and the lava effects.
+    static constexpr eng::Color kLavaHot{1.0f, 0.55f, 0.1f, 1};
+    static constexpr eng::Color kLavaCore{1.0f, 0.9f, 0.45f, 1};
     // The mountain's picture is painted this many times smaller than it is drawn.
     static constexpr float kVolcanoArtScale = 4;
     // How far under its column a spike waits, and how tall a spike is at unit scale.
