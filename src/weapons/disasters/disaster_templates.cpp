@@ -448,14 +448,15 @@ void BuildFireDrag(GameObject& root) {
     flame.speed = MinMaxCurve(1, 3);
     flame.size = MinMaxCurve(1.0f, 2.2f);
     flame.sprite = EffectSprites::Puff();
-    flame.colorA = {1.0f, 0.85f, 0.35f, 1};
-    flame.colorB = kFlame;
-    flame.blend = BlendMode::Additive;
+    // Blended, not added: added over the bright sky a flame washes out to white.
+    flame.colorA = {1.0f, 0.78f, 0.25f, 1};
+    flame.colorB = {0.95f, 0.35f, 0.08f, 1};
+    flame.blend = BlendMode::Alpha;
     flame.rise = 3;
     flame.shape = Shape::Circle;
     flame.radius = 0.8f;
     flame.grow = LinearCurve::Linear(1, 0.3f);
-    flame.fade = Gradient::FromTo({1, 1, 1, 1}, {0.9f, 0.2f, 0.05f, 0});
+    flame.fade = Gradient::FromTo({1, 1, 1, 0.95f}, {0.7f, 0.2f, 0.1f, 0});
     flame.order = 8;
     // Silent and out of sight until a drag plays it.
     Held(flame, root);
