@@ -101,7 +101,8 @@ bool WriteReport(const std::string& path, const nlohmann::json& r) {
 }
 
 void OpenStore(const AppOptions& o) {
-    if (!PlayerPrefs::OpenDefault(o.dataDir)) Log::Warning("Settings are kept in memory for this run");
+    // The store says itself, in one line, why it runs in memory.
+    PlayerPrefs::OpenDefault(o.dataDir);
 }
 
 }  // namespace
