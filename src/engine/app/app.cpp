@@ -137,6 +137,7 @@ int RunWithOptions(const AppOptions& o) {
     }
 
     if (Hooks().start) Hooks().start(scene, o);
+    EngineSystems::CatchStopSignals();
 
     FrameTimes ft;
     int frames = 0;
@@ -204,11 +205,16 @@ int RunWithOptions(const AppOptions& o) {
         }
     }
 
+    const int stopSignal = EngineSystems::StopSignal();
+    if (stopSignal) Log::Warning(Log::Format("Stopped by signal {0} after {1} frames", stopSignal, frames));
     scene.Quit();
     if (Hooks().shutdown) Hooks().shutdown();
     PlayerPrefs::Save();
     int rc = 0;
     if (!o.report.empty() && !WriteReport(o.report, BuildReport(o, scene, frames, ft))) rc = 1;
+    EngineSystems::ReleaseStopSignals();
+    // As a shell counts a run cut short: 128 plus the signal.
+    if (stopSignal && rc == 0) rc = 128 + stopSignal;
     scene.Clear();
     EngineSystems::Shutdown();
     Scene::SetCurrent(nullptr);
