@@ -16,6 +16,7 @@
 #include "engine/render/particle_system_updater.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/font_library.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace eng {
@@ -91,6 +92,6 @@ std::map<std::string, int> EngineSystems::SoundStartCounts() {
     return {};
 }
 
-void EngineSystems::Shutdown() {}
+void EngineSystems::Shutdown() { FontLibrary::Shutdown(); }
 
 }  // namespace eng
