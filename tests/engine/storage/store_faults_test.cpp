@@ -185,6 +185,7 @@ TEST_F(StoreFaults, DataFolderThatIsAFileRunsInMemory) {
     EXPECT_FALSE(PlayerPrefs::OpenDefault(file.string()));
     EXPECT_TRUE(PlayerPrefs::store().inMemory());
     EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(Log::Contains("is a file, not a folder"));
     PlayerPrefs::SetInt("still", 2);
     EXPECT_EQ(PlayerPrefs::GetInt("still"), 2);
     std::ifstream in(file);
