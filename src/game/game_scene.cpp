@@ -238,9 +238,15 @@ void GameScene::AddReport(nlohmann::json& report) {
 void RegisterGame() {
     SkillScriptActions::Register();
     AppHooks hooks;
+    hooks.check = [](const AppOptions& o, std::string& error) {
+        return o.mapFile.empty() || MainMap::CheckMapFile(o.mapFile, error);
+    };
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
-        GameScene::Build(o.map);
+        // A map file takes every load's place, so playing "the first map" plays the file,
+        // through the same steps as a built-in map.
+        MainMap::customMapFile = o.mapFile;
+        GameScene::Build(o.mapFile.empty() ? o.map : 1);
     };
     hooks.report = [](nlohmann::json& r) {
         GameScene::AddReport(r);
