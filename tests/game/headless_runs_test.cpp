@@ -11,6 +11,7 @@
 
 #include "engine/app/app.hpp"
 #include "game/game_scene.hpp"
+#include "weapons/weapon_stats.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -41,6 +42,11 @@ struct HeadlessRuns : ::testing::Test {
         o.report = (dir / "r.json").string();
     }
     void TearDown() override { SetAppHooks({}); }
+    // One program run, with the class-wide counts a fresh process starts with.
+    int Run() {
+        WeaponStats::Reset();
+        return RunWithOptions(o);
+    }
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;
         return (dir / name).string();
@@ -54,7 +60,7 @@ TEST_F(HeadlessRuns, FourBunkerBustersOnOneSpotDigACaveAndTheRunEnds) {
     o.frames = 700;
     o.script = Write("drops.json", R"([{"t": 1.5, "skill": "GBU_57"}, {"t": 2.0, "tap": [640, 300]},
         {"t": 4.0, "tap": [640, 300]}, {"t": 6.0, "tap": [640, 300]}, {"t": 8.0, "tap": [640, 300]}])");
-    ASSERT_EQ(RunWithOptions(o), 0);
+    ASSERT_EQ(Run(), 0);
     const nlohmann::json r = ReadJson(o.report);
     EXPECT_EQ(r["frames"], 700);
     EXPECT_EQ(r["explosions"]["GBU_57Bomb"], 4);
@@ -62,15 +68,36 @@ TEST_F(HeadlessRuns, FourBunkerBustersOnOneSpotDigACaveAndTheRunEnds) {
     EXPECT_EQ(r["log"]["errors"], 0);
 }
 
+// Reset after a bunker-buster on map 1 rebuilds the city from blocks that were flung a moment
+// before: it must stand as a first load does, every weld whole a second and six seconds later.
+TEST_F(HeadlessRuns, ResetAfterABlastRebuildsACityThatStands) {
+    o.map = 1;
+    o.script = Write("reset.json", R"([{"t": 1.5, "skill": "GBU_57"}, {"t": 2.0, "tap": {"world": [28, 30]}},
+        {"t": 6.0, "press": "ResetMapButton"}])");
+    // The reload makes its blocks 0.75 s after the press.
+    for (float after : {1.0f, 6.0f}) {
+        SCOPED_TRACE(after);
+        o.frames = static_cast<int>((6.0f + 0.75f + after) * 60);
+        ASSERT_EQ(Run(), 0);
+        const nlohmann::json r = ReadJson(o.report);
+        ASSERT_EQ(r["explosions"]["GBU_57Bomb"], 1);
+        const int records = r["map"]["records"];
+        ASSERT_GT(records, 100);
+        EXPECT_EQ(r["blocks"]["alive"], records);
+        EXPECT_EQ(r["blocks"]["cracked"], 0);
+        EXPECT_GE(r["joints_alive"].get<int>(), records - 1);
+    }
+}
+
 // The shipped first map as a file plays exactly as the built-in map does.
 TEST_F(HeadlessRuns, MapFilePlaysLikeTheBuiltInMap) {
     o.frames = 120;
     o.map = 1;
-    ASSERT_EQ(RunWithOptions(o), 0);
+    ASSERT_EQ(Run(), 0);
     const nlohmann::json builtIn = ReadJson(o.report);
     o.map = -1;
     o.mapFile = std::string(DEMOLISH_CONTENT_DIR) + "/Data/MapJson/map1.json";
-    ASSERT_EQ(RunWithOptions(o), 0);
+    ASSERT_EQ(Run(), 0);
     const nlohmann::json file = ReadJson(o.report);
     EXPECT_EQ(file["map"]["number"], 0);
     EXPECT_GT(file["map"]["records"].get<int>(), 100);
@@ -101,7 +128,7 @@ TEST_F(HeadlessRuns, UnplayableMapFileExitsTwoBeforeTheRun) {
         fs::remove(o.report);
         o.mapFile = c.path;
         ::testing::internal::CaptureStderr();
-        EXPECT_EQ(RunWithOptions(o), 2);
+        EXPECT_EQ(Run(), 2);
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(c.says), std::string::npos) << err;
         EXPECT_NE(err.find(c.path), std::string::npos) << err;
@@ -123,7 +150,7 @@ TEST_F(HeadlessRuns, MapFileWithBadRecordsPlaysTheRest) {
          "scale": {"x": 0, "y": 1, "z": 1}},
         "not a record",
         {"objName": "E", )" + good + R"(}]})");
-    ASSERT_EQ(RunWithOptions(o), 0);
+    ASSERT_EQ(Run(), 0);
     const nlohmann::json r = ReadJson(o.report);
     EXPECT_EQ(r["map"]["records"], 5);
     EXPECT_EQ(r["map"]["skipped"], 3);
@@ -153,12 +180,12 @@ TEST_F(HeadlessRuns, UnwritableOutputsFailTheRun) {
         o.screenshotsAt.clear();
         if (!c.shotAt.empty()) o.screenshotsAt.push_back({0.01f, c.shotAt});
         o.report = c.report;
-        EXPECT_NE(RunWithOptions(o), 0);
+        EXPECT_NE(Run(), 0);
     }
     o.screenshot = (dir / "last.png").string();
     o.screenshotsAt.clear();
     o.report = (dir / "r.json").string();
-    EXPECT_EQ(RunWithOptions(o), 0);
+    EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(fs::exists(o.screenshot));
 }
 
