@@ -91,6 +91,23 @@ TEST_F(MapLoadTest, WeldsJoinTheirPartnerOrTheGround) {
     EXPECT_EQ(b->GetComponent<eng::FixedJoint2D>()->connectedBody(), a->GetComponent<eng::Rigidbody2D>());
 }
 
+// Two blocks of one name both stand; a weld naming them holds the first.
+TEST_F(MapLoadTest, DuplicateNamesBuildBothAndWeldsHoldTheFirst) {
+    const std::string rest = R"(,"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedAnchor":{"x":0,"y":-2}})";
+    MainMap::customMapFile = WriteTemp("dup_map.json",
+        R"({"jsonBlocks":[{"objName":"same","iD":"BrickWall","pos":{"x":0,"y":-20.15},"connectedRbName":"")" + rest +
+        R"(,{"objName":"same","iD":"StoneWall","pos":{"x":8,"y":-20.15},"connectedRbName":"")" + rest +
+        R"(,{"objName":"top","iD":"BrickWall","pos":{"x":8,"y":-16.15},"connectedRbName":"same")" + rest + "]}");
+    LoadMap(1);
+    EXPECT_EQ(map->lastLoad().skipped, 0);
+    ASSERT_EQ(LiveBlocks(), 3);
+    eng::Rigidbody2D* first = nullptr;
+    for (BlockBase* b : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<BlockBase>(false))
+        if (b->gameObject()->name() == "same" && b->ID == NodeID::BrickWall) first = b->GetComponent<eng::Rigidbody2D>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(eng::GameObject::Find("top")->GetComponent<eng::FixedJoint2D>()->connectedBody(), first);
+}
+
 // A block reused by the next map gets its weld from that map's record: held by the ground, it
 // has the template's anchor again, not the one the last map's record gave it.
 TEST_F(MapLoadTest, ReusedBlockHeldByTheGroundGetsTheTemplatesAnchorBack) {
