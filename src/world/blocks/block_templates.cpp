@@ -20,6 +20,7 @@
 #include "world/blocks/clothes_basket_node.hpp"
 #include "world/blocks/concrete_pillar_node.hpp"
 #include "world/blocks/container.hpp"
+#include "world/blocks/crack_keeping_block.hpp"
 #include "world/blocks/filing_cabinet_node.hpp"
 #include "world/blocks/glass_node.hpp"
 #include "world/blocks/not_crack_and_brocken_no_parts_node.hpp"
@@ -84,7 +85,8 @@ BlockBase* AddBlockClass(NodeID kind, GameObject& root) {
         case N::WoodenBed: return root.AddComponent<WoodenBed>();
         case N::TV: return root.AddComponent<TVNode>();
         case N::Can: return root.AddComponent<Can>();
-        case N::WoodenBox: return root.AddComponent<WoodenObject>();
+        // Its row has a cracked picture: a wooden object that keeps it.
+        case N::WoodenBox: return root.AddComponent<CrackKeepingBlock<WoodenObject>>();
         case N::WoodenStairShort:
         case N::WoodenStairNormal:
         case N::WoodenStairLong: return root.AddComponent<WoodenStair>();
