@@ -49,6 +49,7 @@
 #include "world/explosive/petrol.hpp"
 #include "world/explosive/petrol_jelly.hpp"
 #include "world/frost/frozen_texture.hpp"
+#include "world/overlays/block_overlay_templates.hpp"
 #include "world/rubblon_data.hpp"
 
 using namespace eng;
@@ -228,6 +229,7 @@ void RegisterBlockTemplates() {
                                   std::string(NodeIDName(k)));
     }
     RegisterFrozenTextureTemplate();
+    RegisterBlockOverlayTemplates();
     // The catalogue may have looked for templates and sprites before they were registered.
     RubblonData::ReloadResources();
     PoolMgr::buildingBlockPathTable = [] {
