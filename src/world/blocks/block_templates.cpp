@@ -217,6 +217,7 @@ void BlockTemplates::Build(NodeID kind, GameObject& root) {
         at->transform().setLocalEulerAngles({0, 0, float((i * 53 + static_cast<int>(kind) * 17) % 90) - 45});
     }
 
+    if (kind == N::IndustrialGasCylinders) IndustrialGasCylindersNode::BuildFireEffect(root, size);
     BlockBase* block = AddBlockClass(kind, root);
     block->ID = kind;
     block->maxHealth = setup.maxHealth;
