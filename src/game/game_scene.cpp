@@ -92,6 +92,33 @@ void BuildInGameDisplay(Transform* canvas) {
     UiBuilder::MakeButton("ResetMapButton", panel->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark, "Reset", 44);
     UiBuilder::MakeButton("HomeButton", panel->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonDark, "Home", 44);
     UiBuilder::MakeButton("setUpBlockButton", panel->transform(), kTopLeft, {220, 100}, {520, -40}, kButtonDark, "Build", 44);
+    UiBuilder::MakeButton("ChangerMapButton", panel->transform(), kTopLeft, {220, 100}, {760, -40}, kButtonDark, "Maps", 44);
+    // Not in the list it hides: the way to bring the controls back stays on screen.
+    Button* hide = UiBuilder::MakeButton("HideUIButton", panel->transform(), kTopRight, {120, 120}, {-180, -40}, kButtonDark, "", 0);
+    UiBuilder::Label("On", UiBuilder::Box("OnBox", hide->transform(), kCenter, {110, 110})->transform(), "Hide", 30, Color::white(), true)
+        ->gameObject()->setName("On");
+    UiBuilder::Label("Off", UiBuilder::Box("OffBox", hide->transform(), kCenter, {110, 110})->transform(), "Show", 30, Color::white(), true)
+        ->gameObject()->setName("Off");
+
+    // The map change panel: the five maps, with their locks.
+    RectTransform* changer = UiBuilder::Fill("ChangerMapPanel", root->transform());
+    UiBuilder::Panel(changer, kScreenDim, false);
+    RectTransform* changerBox = UiBuilder::Box("ChangerMapBox", changer->transform(), kCenter, {1300, 460});
+    UiBuilder::Panel(changerBox, kPanelDark);
+    UiBuilder::Label("Title", UiBuilder::Box("ChangerTitleBox", changerBox->transform(), kTopCenter, {1200, 100}, {0, -30})->transform(),
+                     "Change map", 64, Color::white(), true);
+    constexpr float kMapCell = 190, kMapGap = 34;
+    const float mapsWidth = UIMenu::kMapCount * kMapCell + (UIMenu::kMapCount - 1) * kMapGap;
+    RectTransform* maps = UiBuilder::Box("MapContentInGame", changerBox->transform(), kBottomCenter, {mapsWidth, kMapCell}, {0, 120});
+    for (int i = 0; i < UIMenu::kMapCount; ++i) {
+        const float x = -mapsWidth / 2 + kMapCell / 2 + i * (kMapCell + kMapGap);
+        Button* b = UiBuilder::MakeButton("InGameMap" + std::to_string(i + 1), maps->transform(), kCenter, {kMapCell, kMapCell}, {x, 0},
+                                          kMapButton, std::to_string(i + 1), 100);
+        RectTransform* lock = UiBuilder::Box("lock", b->transform(), kCenter, {kMapCell, kMapCell});
+        UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
+        UiBuilder::Label("Text", lock->transform(), "locked", 36, Color::white(), true);
+    }
+    UiBuilder::MakeButton("CloseChangerMapButton", changerBox->transform(), kBottomCenter, {300, 80}, {0, 24}, kButtonDark, "Close", 40);
     SkillSceneBuilder::BuildPalette(panel->transform());
 
     UiBuilder::Label("skillNameTmp", UiBuilder::Box("skillNameBox", root->transform(), kTopCenter, {1200, 120}, {0, -170})->transform(),
