@@ -218,7 +218,10 @@ std::optional<SaveData> SaveData::LoadMap(const std::filesystem::path& folder, i
     std::filesystem::path file = folder / AuthoringLoadName(index);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        eng::Log::Warning(eng::Log::Format("File is Empty: {0}", eng::Time::time()));
+        // No saved map yet is ordinary; one that is there and cannot be read is not.
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) eng::Log::Warning("SaveData: cannot read " + file.string());
+        else eng::Log::Debug("File is Empty: " + std::to_string(eng::Time::realtimeSinceStartup()));
         if (report) *report = {};
         return std::nullopt;
     }
