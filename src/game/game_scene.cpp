@@ -31,6 +31,7 @@
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/field/field_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
@@ -40,6 +41,7 @@
 #include "world/ground/terrain_templates.hpp"
 #include "world/map/map_report.hpp"
 #include "world/main_map.hpp"
+#include "world/vines/vines_spear_auto_manager.hpp"
 
 using namespace eng;
 
@@ -176,6 +178,7 @@ void GameScene::Build(int mapNumber) {
     RegisterBreakPartTemplates();
     RegisterEffectTemplates();
     BombTemplates::Register();
+    FieldTemplates::Register();
 
     Scene& scene = Scene::Current();
     scene.BeginBuild();
@@ -192,6 +195,7 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
+    GameObject::Create("VinesSpearAutoManager")->AddComponent<VinesSpearAutoManager>();
     SkillSceneBuilder::BuildSkillsToggle();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
 
