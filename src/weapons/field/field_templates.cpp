@@ -191,13 +191,13 @@ SpritePtr PaintRoot() {
 }
 
 SpritePtr PaintYoyo() {
-    ArtCanvas c({2.8f, 2.8f}, ArtSeed(kYoyoSprite));
+    ArtCanvas c({3.8f, 3.8f}, ArtSeed(kYoyoSprite));
     const float m = c.w() / 2;
-    c.Ellipse(m, m, 1.38f, 1.38f, Color{0.85f, 0.15f, 0.2f, 1});
-    c.Ring(m, m, 1.0f, 0.1f, Color{1, 0.85f, 0.3f, 1});
-    c.Ellipse(m, m, 0.35f, 0.35f, Color{0.25f, 0.25f, 0.3f, 1});
-    c.Line({m - 1.2f, m}, {m + 1.2f, m}, 0.08f, Color{0.55f, 0.05f, 0.1f, 1});
-    c.Line({m, m - 1.2f}, {m, m + 1.2f}, 0.08f, Color{0.55f, 0.05f, 0.1f, 1});
+    c.Ellipse(m, m, 1.88f, 1.88f, Color{0.85f, 0.15f, 0.2f, 1});
+    c.Ring(m, m, 1.35f, 0.14f, Color{1, 0.85f, 0.3f, 1});
+    c.Ellipse(m, m, 0.45f, 0.45f, Color{0.25f, 0.25f, 0.3f, 1});
+    c.Line({m - 1.65f, m}, {m + 1.65f, m}, 0.1f, Color{0.55f, 0.05f, 0.1f, 1});
+    c.Line({m, m - 1.65f}, {m, m + 1.65f}, 0.1f, Color{0.55f, 0.05f, 0.1f, 1});
     c.HorizontalShade(0, 0, c.w(), c.h(), 1.25f, 0.7f);
     return c.ToSprite(kYoyoSprite, FilterMode::Bilinear);
 }
@@ -313,9 +313,8 @@ void BuildGravityWeapon(GameObject& root) {
     auto* line = laser->AddComponent<LineRenderer>();
     line->startWidth = 1.6f;
     line->endWidth = 0.8f;
-    line->startColor = Color{0.75f, 0.5f, 1.0f, 0.75f};
-    line->endColor = Color{0.45f, 0.8f, 1.0f, 0.35f};
-    line->blend = BlendMode::Additive;
+    line->startColor = Color{0.55f, 0.25f, 0.95f, 0.8f};
+    line->endColor = Color{0.75f, 0.45f, 1.0f, 0.45f};
     line->setSortingLayerName(TagAndLayer::WeapondSortingLayer);
     laser->SetActive(false);
     GameObject* source = Child(root, "sourceEffect");
@@ -376,7 +375,7 @@ void BuildYoyo(GameObject& root) {
     rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
     rb->setSleepMode(RigidbodySleepMode2D::NeverSleep);
     auto* c = ball->AddComponent<CircleCollider2D>();
-    c->setRadius(1.35f);
+    c->setRadius(1.9f);
     c->setBounciness(0.3f);
     AddSprite(*ball, kYoyoSprite, 4);
     auto* rope = ball->AddComponent<DistanceJoint2D>();
@@ -386,7 +385,7 @@ void BuildYoyo(GameObject& root) {
     rope->setMaxDistanceOnly(true);
     GameObject* string = Child(root, "string");
     auto* line = string->AddComponent<LineRenderer>();
-    line->startWidth = line->endWidth = 0.12f;
+    line->startWidth = line->endWidth = 0.3f;
     line->startColor = line->endColor = Color{0.95f, 0.95f, 0.9f, 1};
     line->setSortingLayerName(TagAndLayer::WeapondSortingLayer);
     line->setSortingOrder(3);
