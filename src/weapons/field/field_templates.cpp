@@ -159,7 +159,7 @@ SpritePtr PaintShockRing() {
 }
 
 SpritePtr PaintMagnet() {
-    ArtCanvas c({2.4f, 1.6f}, ArtSeed(kMagnetSprite));
+    ArtCanvas c({2.4f, 1.6f}, ArtSeed(kMagnetSprite));  // drawn at 1.5 times this
     const Color red{0.82f, 0.12f, 0.1f, 1}, steel{0.8f, 0.82f, 0.85f, 1}, dark{0.35f, 0.05f, 0.05f, 1};
     // A horseshoe lying on its back: red bow, bare steel poles.
     c.RoundRect(0.05f, 0.05f, 2.35f, 0.6f, 0.25f, red);
@@ -272,9 +272,18 @@ void BuildTeleportGate(GameObject& root) {
     // that exit), and go back the other way through the first port's own trigger.
     BuildPort(root, "portIn", "portInEffect", "remainLighting1", kPortalBlueSprite, kBlue, "TeleportSuckReturn");
     BuildPort(root, "portOut", "portOutEffect", "remainLighting2", kPortalOrangeSprite, kOrange, "TeleportSuck");
-    GameObject* magnet = Child(root, "magnet");
+    // The entry port draws what is around it in: a gentle suction on a body of its own that
+    // stays awake, so it reaches the sleeping city.
+    Transform* entry = root.transform().Find("portOut");
+    GameObject* magnet = Child(*entry->gameObject(), "magnet");
     magnet->setLayer(LayerOf(TagAndLayer::magneticLayerMask));
-    AddTrigger(*magnet, 2);
+    AddAwakeKinematic(*magnet);
+    AddTrigger(*magnet, 7);
+    auto* suction = magnet->AddComponent<PullField2D>();
+    suction->acceleration = 140;
+    suction->range = 7;
+    suction->edgeFraction = 0.2f;
+    suction->setColliderMask(TagAndLayer::GetPointEffector2DBlackHoleLayers());
     root.AddComponent<TeleportGate>();
 }
 
@@ -332,19 +341,20 @@ void BuildMagnet(GameObject& root) {
     auto* rb = root.AddComponent<Rigidbody2D>();
     rb->setUseAutoMass(true);
     auto* box = root.AddComponent<BoxCollider2D>();
-    box->setSize({2.4f, 1.5f});
+    box->setSize({3.6f, 2.4f});
     box->setDensity(4);
     GameObject* sprite = Child(root, "mainSprite");
     AddSprite(*sprite, kMagnetSprite, 20, TagAndLayer::BuildingSortingLayer);
+    sprite->transform().setLocalScale({1.5f, 1.5f, 1});
     for (const char* n : {"burnEffectPos", "acidHolderPos", "vinesHolderPos", "frozenHolder"}) Child(root, n);
     GameObject* breakHolder = Child(root, "breakHolderPos");
     for (float x : {-0.8f, 0.0f, 0.8f}) Child(*breakHolder, "breakPos", {x, 0});
     GameObject* field = Child(root, "magneticHolder");
     field->setLayer(LayerOf(TagAndLayer::magneticLayerMask));
-    AddTrigger(*field, 11);
+    AddTrigger(*field, 12);
     auto* pull = field->AddComponent<PullField2D>();
-    pull->acceleration = 45;
-    pull->range = 11;
+    pull->acceleration = 160;
+    pull->range = 12;
     pull->edgeFraction = 0.25f;
     pull->setColliderMask(Layers::GetMask(TagAndLayer::buildingIronLayerMask, TagAndLayer::vehicleLayerMask,
                                        TagAndLayer::vehicleInCageLayerMask));
