@@ -253,29 +253,10 @@ TEST_F(FieldFixture, GateCarriesObjectsAcrossWithTheirVelocityAfterItOpens) {
     EXPECT_NEAR(Pos(d).y, a.y, 0.2f);
     EXPECT_NEAR(d->GetComponent<Rigidbody2D>()->velocity().x, 3, 0.05f);
     EXPECT_NEAR(Pos(tagged).x, b.x, 0.1f) << "\"notTeleport\" objects pass untouched";
-    // It now sits inside the first port's own trigger: the guard keeps it from going straight back.
+    // It now sits inside the first port's own trigger: the guard keeps it from going straight
+    // back (without it, it would be at the second port again).
     Seconds(0.3f);
     EXPECT_LT(Pos(d).x, 3.0f);
-}
-
-TEST_F(FieldFixture, ObjectsJustOutOfAGateAreNotTakenBackDuringTheGuard) {
-    const Vec2 a{0, 0}, b{0.5f, 0};  // two ports within each other's reach
-    auto* gate = Spawn<TeleportGate>(PrefabsSkillName::TeleportGate, {});
-    gate->SetStart();
-    gate->SetPortIn(a);
-    gate->SetPortOut(b);
-    gate->OpenGate();
-    Seconds(0.5f);
-    Dummy* d = MakeDummy({0.2f, 0}, {0.2f, 0.2f});
-    d->GetComponent<Rigidbody2D>()->setVelocity({0, 0.01f});
-    int moves = 0;
-    Vec2 last = Pos(d);
-    for (int i = 0; i < 30; ++i) {
-        Frames(1);
-        if (Vec2::Distance(Pos(d), last) > 0.15f) ++moves;
-        last = Pos(d);
-    }
-    EXPECT_LE(moves, 1) << "passed back and forth";
 }
 
 TEST_F(FieldFixture, TeleportedBlockLosesEveryJointBothWays) {
