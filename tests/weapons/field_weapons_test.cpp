@@ -259,6 +259,36 @@ TEST_F(FieldFixture, GateCarriesObjectsAcrossWithTheirVelocityAfterItOpens) {
     EXPECT_LT(Pos(d).x, 3.0f);
 }
 
+TEST_F(FieldFixture, GateManagerPlacesTwoTouchesAndClosesAHalfPlacedGateWhenSwitchedOff) {
+    auto* mgr = scene.CreateGameObject("TeleportGateManager")->AddComponent<TeleportGateManager>();
+    Frames(1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(TeleportGateManager::kFirstTimeKey));
+    mgr->ActiveSkill();
+    EXPECT_EQ(PlayerPrefs::GetInt(TeleportGateManager::kFirstTimeKey), 1) << "first selection ever";
+    PlayerPrefs::SetInt(TeleportGateManager::kFirstTimeKey, 7);
+    mgr->ActiveSkill();
+    EXPECT_EQ(PlayerPrefs::GetInt(TeleportGateManager::kFirstTimeKey), 7) << "stored once";
+
+    mgr->PlaceAt({0, 0});
+    TeleportGate* half = mgr->currenTeleportGate.get();
+    ASSERT_NE(half, nullptr);
+    EXPECT_TRUE(half->portIn->gameObject()->activeSelf());
+    EXPECT_FALSE(half->portOut->gameObject()->activeSelf());
+    // Another skill is picked before the second touch: the half gate closes and goes back.
+    mgr->DisableSkill();
+    Seconds(0.6f);
+    EXPECT_FALSE(half->gameObject()->activeSelf());
+    mgr->ActiveSkill();
+    mgr->PlaceAt({10, 0});
+    TeleportGate* fresh = mgr->currenTeleportGate.get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->portOut->gameObject()->activeSelf()) << "the next touch starts a new gate";
+    mgr->PlaceAt({20, 0});
+    EXPECT_EQ(mgr->currenTeleportGate.get(), nullptr);
+    Seconds(0.5f);
+    EXPECT_TRUE(fresh->isOpen());
+}
+
 TEST_F(FieldFixture, TeleportedBlockLosesEveryJointBothWays) {
     GameObject* ground = MakeGround(-2);
     Rigidbody2D* groundBody = ground->AddComponent<Rigidbody2D>();
