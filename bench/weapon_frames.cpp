@@ -61,6 +61,9 @@ struct Special {
 };
 const Special kSpecial[] = {
     {"none", "[]"},
+    {"rpg", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.
