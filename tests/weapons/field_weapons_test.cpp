@@ -421,6 +421,20 @@ TEST_F(FieldFixture, NutPlantsOnTheBlockUnderTheTouchAndVinesEveryBlockAround) {
     EXPECT_NE(mgr->SetNutOfVines({20, 0}), nullptr);
 }
 
+TEST_F(FieldFixture, OneSpreadingStepVinesAtMostTenHolders) {
+    auto* vines = scene.CreateGameObject("VinesSpearAutoManager")->AddComponent<VinesSpearAutoManager>();
+    std::vector<BlockBase*> blocks;
+    for (int i = 0; i < 12; ++i) blocks.push_back(MakeBlock({-1.5f + 0.6f * (i % 6), -0.5f + (i / 6)}, nullptr, {0.4f, 0.4f}));
+    Frames(1);
+    vines->VineSpear({0, 0});
+    int vined = 0;
+    for (BlockBase* b : blocks) vined += b->holdVines();
+    EXPECT_EQ(vined, VinesSpearAutoManager::kMaxHoldersPerStep);
+    // Holders without an overlay join both lists but pass nothing on.
+    EXPECT_EQ(vines->dameByVines.size(), 10u);
+    EXPECT_EQ(vines->vinesWailSpear.size(), 10u);
+}
+
 // ---------------- yo-yo ----------------
 
 TEST_F(FieldFixture, YoYoBallBeyondItsReachIsDrawnBackAtTenUnitsASecond) {
