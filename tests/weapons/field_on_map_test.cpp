@@ -132,7 +132,9 @@ TEST_F(FieldOnMap, EachFieldSkillDoesItsThingToTheCity) {
         ASSERT_GT(before["alive"].get<int>(), 200) << "map 1 loaded";
         EXPECT_EQ(before["displaced"].get<int>(), 0);
         Seconds(c.seconds);
-        if (c.object != PrefabsSkillName::ShockWaveExplode) EXPECT_GE(Active(c.object), 1);
+        if (c.object != PrefabsSkillName::ShockWaveExplode) {
+            EXPECT_GE(Active(c.object), 1);
+        }
         c.check(before, Blocks());
         EXPECT_EQ(Log::Count(LogLevel::Error), 0);
     }

@@ -14,7 +14,7 @@ using namespace eng;
 
 void VinesSpearAutoManager::InitOnAwakeFuction() {
     vineGrowOnLayer = TagAndLayer::GetClingingByVinesLayer();
-    RandomSuperFastMode();
+    fastModeDrawn_ = false;
 }
 
 void VinesSpearAutoManager::InitOnStartFuction() {
@@ -100,6 +100,12 @@ Routine VinesSpearAutoManager::GrowAuto() {
             co_await Wait(0.5f);
             co_await Wait(0.2f);
             continue;
+        }
+        // The fast mode is drawn when this scene's first vines grow, so a city that never sees
+        // vines draws nothing from the game's random sequence for them.
+        if (!fastModeDrawn_) {
+            fastModeDrawn_ = true;
+            RandomSuperFastMode();
         }
         const int n = static_cast<int>(vinesWailSpear.size());
         const int pick = Random::Range(0, 5) < 3 ? n - 1 : Random::Range(0, n);

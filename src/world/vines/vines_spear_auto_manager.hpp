@@ -58,4 +58,5 @@ private:
     uint64_t clearListener_ = 0;
     eng::Handle<eng::Component> clearSource_;
     int damePos_ = -1;
+    bool fastModeDrawn_ = false;
 };

@@ -51,7 +51,9 @@ TEST_F(VinesTest, VinesSpreadAlongARowAndCrushItOverTime) {
     Seconds(30);
     EXPECT_GE(Hurt(row), 3) << "the vines crush what they hold";
     for (BlockBase* b : row)
-        if (!b->holdVines() && b->gameObject()->activeSelf()) EXPECT_EQ(b->health(), b->maxHealth);
+        if (!b->holdVines() && b->gameObject()->activeSelf()) {
+            EXPECT_EQ(b->health(), b->maxHealth);
+        }
 }
 
 TEST_F(VinesTest, SteelTakesVinesButNoDamageAndAMapClearEmptiesBothLists) {
