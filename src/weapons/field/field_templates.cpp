@@ -130,7 +130,7 @@ SpritePtr PaintDisc() {
             const float a2 = a + 0.12f;
             const float r2 = r + 0.06f;
             c.Line({m + r * std::cos(a), m + r * std::sin(a)}, {m + r2 * std::cos(a2), m + r2 * std::sin(a2)},
-                   0.22f * (1 - t) + 0.05f, Color{0.75f, 0.45f + 0.3f * t, 1.0f, 0.85f * (1 - t)});
+                   0.35f * (1 - t) + 0.08f, Color{0.7f, 0.4f + 0.35f * t, 1.0f, 0.95f - 0.6f * t});
         }
     return c.ToSprite(kHoleDiscSprite, FilterMode::Bilinear);
 }
@@ -235,11 +235,13 @@ void BuildBlackHole(GameObject& root) {
     field->drag = 0.4f;
     GameObject* spin = Child(root, "spin");
     spin->AddComponent<FieldSpin>()->degreesPerSecond = -140;
+    spin->transform().setLocalScale({1.6f, 1.6f, 1});
     AddSprite(*spin, kHoleDiscSprite, 1);
     GameObject* core = Child(root, "mainSprite");
+    core->transform().setLocalScale({1.4f, 1.4f, 1});
     AddSprite(*core, kHoleSprite, 2);
     GameObject* swirl = Child(root, "swirl");
-    AddSparks(*swirl, kViolet, Color{0.9f, 0.8f, 1, 1}, 6, -8, 60, 0.35f);
+    AddSparks(*swirl, kViolet, Color{0.9f, 0.8f, 1, 1}, 7, -9, 80, 0.7f);
     GameObject* suck = Child(root, BlackHole::kSuckChild);
     suck->setLayer(FieldTemplates::kBlackHoleLayer);
     AddTrigger(*suck, 1.6f);
