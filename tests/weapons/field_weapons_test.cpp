@@ -435,6 +435,17 @@ TEST_F(FieldFixture, OneSpreadingStepVinesAtMostTenHolders) {
     EXPECT_EQ(vines->vinesWailSpear.size(), 10u);
 }
 
+TEST_F(FieldFixture, NutOnSomethingThatCannotHoldVinesStillVinesTheBlocksAround) {
+    scene.CreateGameObject("VinesSpearAutoManager")->AddComponent<VinesSpearAutoManager>();
+    auto* mgr = scene.CreateGameObject("NutOfVinesManager")->AddComponent<NutOfVinesManager>();
+    MakeDummy({0, 0}, {0.8f, 0.8f});  // on the vine layers, but no vine holder
+    BlockBase* beside = MakeBlock({1.5f, 0});
+    Frames(1);
+    EXPECT_EQ(mgr->SetNutOfVines({0, 0}), nullptr) << "no nut is drawn";
+    EXPECT_EQ(ActiveCopies(PrefabsSkillName::NutOfVines), 0);
+    EXPECT_TRUE(beside->holdVines());
+}
+
 // ---------------- yo-yo ----------------
 
 TEST_F(FieldFixture, YoYoBallBeyondItsReachIsDrawnBackAtTenUnitsASecond) {
