@@ -126,6 +126,21 @@ TEST_F(GameFixture, ASecondRunKeepsWhatThePlayerSaved) {
     EXPECT_NEAR(click->audioSource.front()->volume(), 0.9f, 1e-4f);
 }
 
+TEST_F(GameFixture, StoredSettingsOutOfRangeAreClamped) {
+    struct Case {
+        float zoom, volume, size, wantVolume;
+    };
+    const Case cases[] = {{150, 150, 45, 100}, {-10, -10, 20, 0}, {50, 50, 32.5f, 50}};
+    for (const Case& c : cases) {
+        EndRun();
+        PlayerPrefs::SetFloat("camera_zoom", c.zoom);
+        PlayerPrefs::SetFloat("sound_volume", c.volume);
+        StartRun();
+        EXPECT_FLOAT_EQ(SettingMain::cameraSize, c.size) << c.zoom;
+        EXPECT_FLOAT_EQ(Audio::SoundVolumeValue, c.wantVolume) << c.volume;
+    }
+}
+
 TEST_F(GameFixture, LoadMapCreatesBlocksThenFramesAndFreesTheCamera) {
     UIMenu::instance()->PlayMap(1);
     EXPECT_EQ(MainGame::currenMap, 1);
