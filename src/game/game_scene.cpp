@@ -40,6 +40,7 @@
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/field/field_templates.hpp"
 #include "weapons/placed_weapon_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
@@ -53,6 +54,7 @@
 #include "world/ground/terrain_templates.hpp"
 #include "world/map/map_report.hpp"
 #include "world/main_map.hpp"
+#include "world/vines/vines_spear_auto_manager.hpp"
 
 using namespace eng;
 
@@ -235,6 +237,7 @@ void GameScene::Build(int mapNumber) {
     RegisterBreakPartTemplates();
     RegisterEffectTemplates();
     BombTemplates::Register();
+    FieldTemplates::Register();
     PlacedWeaponTemplates::Register();
     SetBlockPanel::RegisterTemplates();
     SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
@@ -275,6 +278,7 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
+    GameObject::Create("VinesSpearAutoManager")->AddComponent<VinesSpearAutoManager>();
     SkillSceneBuilder::BuildSkillsToggle();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
 

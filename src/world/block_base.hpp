@@ -49,6 +49,10 @@ public:
     std::vector<PrefabsBreakPartName> partsPref;
     // Set by a weapon to break the block without debris; cleared on every enable.
     bool dontCreatePartWhenBreak = false;
+    // Where the map loader put this block; set by the loader on every placement (block copies
+    // come out of their pools only through it).
+    bool placedByMap = false;
+    eng::Vec2 mapPlacedPos{};
 
     bool isCracked() const { return isCracked_; }
     bool isBroken() const { return isBroken_; }

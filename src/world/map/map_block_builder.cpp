@@ -39,6 +39,10 @@ MapBuildResult MapBlockBuilder::CreateBlocks(const SaveData& data) {
         }
         go->transform().setLocalScale(rec.scale);
         go->setName(rec.objName);
+        if (BlockBase* b = go->GetComponent<BlockBase>()) {
+            b->placedByMap = true;
+            b->mapPlacedPos = rec.pos;
+        }
         if (holder && go->transform().parent() != holder) go->transform().SetParent(holder, true);
         out.blocks.push_back(go);
     }
