@@ -31,6 +31,7 @@
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/vehicles/vehicle_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
@@ -176,6 +177,7 @@ void GameScene::Build(int mapNumber) {
     RegisterBreakPartTemplates();
     RegisterEffectTemplates();
     BombTemplates::Register();
+    VehicleTemplates::Register();
 
     Scene& scene = Scene::Current();
     scene.BeginBuild();

@@ -2,9 +2,8 @@
 // Vehicles, placed guns, the firework box, the loudspeaker and the laser sword.
 // Their weapons are not in the game yet: each is a selectable manager that releases nothing.
 #include "skills/managers/pending_skill_manager.hpp"
+#include "skills/managers/vehicle_managers.hpp"
 
-class TankManager final : public PendingSkillManager<TankManager> {};
-class RocketArtilleryManager final : public PendingSkillManager<RocketArtilleryManager> {};
 class FireWorkBoxManager final : public PendingSkillManager<FireWorkBoxManager> {};
 class LoudspeakerManager final : public PendingSkillManager<LoudspeakerManager> {};
 class RPGManager final : public PendingSkillManager<RPGManager> {};
