@@ -25,9 +25,13 @@
 #include "frontend/ui_main.hpp"
 #include "frontend/ui_menu.hpp"
 #include "game/auto_play_map.hpp"
+#include "frontend/set_block_panel.hpp"
 #include "services/ad_manager.hpp"
+#include "services/analytics_events.hpp"
+#include "services/check_ip_location.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skill_scene_builder.hpp"
+#include "skills/skills_toggle.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
@@ -36,6 +40,7 @@
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
 #include "world/debris/break_part_templates.hpp"
+#include "world/build/set_block_mode.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
@@ -79,6 +84,7 @@ void BuildInGameDisplay(Transform* canvas) {
     RectTransform* panel = UiBuilder::Fill("InGamePanel", root->transform());
     UiBuilder::MakeButton("ResetMapButton", panel->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark, "Reset", 44);
     UiBuilder::MakeButton("HomeButton", panel->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonDark, "Home", 44);
+    UiBuilder::MakeButton("setUpBlockButton", panel->transform(), kTopLeft, {220, 100}, {520, -40}, kButtonDark, "Build", 44);
     SkillSceneBuilder::BuildPalette(panel->transform());
 
     UiBuilder::Label("skillNameTmp", UiBuilder::Box("skillNameBox", root->transform(), kTopCenter, {1200, 120}, {0, -170})->transform(),
@@ -178,6 +184,10 @@ void GameScene::Build(int mapNumber) {
     RegisterEffectTemplates();
     BombTemplates::Register();
     VehicleTemplates::Register();
+    SetBlockPanel::RegisterTemplates();
+    SetBlockMode::setSkillSwitchActive = [](bool on) {
+        if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
+    };
 
     Scene& scene = Scene::Current();
     scene.BeginBuild();
@@ -189,6 +199,8 @@ void GameScene::Build(int mapNumber) {
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<AdManager>();
     services->AddComponent<RemoteConfigs>();
+    services->AddComponent<AnalyticsEvents>();
+    services->AddComponent<CheckIpLocation>();
 
     // The map texts take a frame's worth of parsing each: done here, before the first frame.
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
@@ -201,6 +213,7 @@ void GameScene::Build(int mapNumber) {
     Canvas* canvas = Canvas::Create("Canvas");
     BuildInGameDisplay(canvas->transform());
     BuildTitanPanel(canvas->transform());
+    SetBlockPanel::Build(canvas->transform());
     BuildMenu(canvas->transform());
     BuildSettings(canvas->transform());
 
@@ -235,6 +248,9 @@ void GameScene::AddReport(nlohmann::json& report) {
     report["sound_ids"] = sounds;
     MapReport::Add(report);
     WeaponStats::AddReport(report);
+    report["analytics_events"] = AnalyticsEvents::eventsLogged();
+    const SetBlockMode::Stats& building = SetBlockMode::stats();
+    report["building_mode"] = {{"opened", building.opened}, {"painted", building.painted}, {"dragged", building.dragged}};
 }
 
 void RegisterGame() {
@@ -242,6 +258,7 @@ void RegisterGame() {
     AppHooks hooks;
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
+        RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
         GameScene::Build(o.map);
     };
     hooks.report = [](nlohmann::json& r) {
