@@ -79,19 +79,20 @@ Routine RocketArtilleryTruck::LaunchRocket(Vec2 target) {
     if (aim) {
         const Vec2 v = *aim;
         const Vec2 b{v.x + Scatter(-0.4f, 0.4f) * v.x / 10, v.y + Scatter(-0.8f, 0.8f) * v.y / 10};
-        float angle = AngleOf(v);
-        if (!VehicleMotion::FacesRight(transform())) angle += 180;
+        const float angle = AngleOf(v);
         if (towerAxis) {
             bool done = false;
-            DORotate(towerAxis, {0, 0, angle}, 1.0f).OnComplete([&done] { done = true; });
+            const float local = VehicleMotion::LocalAngleFor(angle, !VehicleMotion::FacesRight(transform()));
+            DOLocalRotate(towerAxis, {0, 0, local}, 1.0f).OnComplete([&done] { done = true; });
             co_await WaitUntil([&done] { return done; });
         }
         for (int i = 0; i < rocketSll; ++i) {
             if (spawnEffect) spawnEffect->Play();
             const Transform* at = rocketSpawn ? rocketSpawn : transform();
             PoolMgr* pools = PoolMgr::instance();
-            GameObject* go = pools ? pools->SpawnObject(PrefabsSkillName::ArtilleryRocket, Pos2(at), at->rotation(), true)
-                                   : nullptr;
+            // Nose along the launcher as drawn.
+            const Quat nose = Quat::Euler(0, 0, angle - 90);
+            GameObject* go = pools ? pools->SpawnObject(PrefabsSkillName::ArtilleryRocket, Pos2(at), nose, true) : nullptr;
             if (auto* r = go ? go->GetComponent<ArtilleryRocket>() : nullptr) {
                 r->LaunchThis({b.x + b.x / 7 * Scatter(-0.4f, 0.4f), b.y + b.y / 7 * Scatter(-0.8f, 0.8f)});
                 ++rocketsFired;

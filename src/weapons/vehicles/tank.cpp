@@ -125,13 +125,16 @@ Routine Tank::FakeGravityAuto() {
 
 Routine Tank::RotateCannon(Vec2 target) {
     if (!towerAxis) co_return;
-    const float angle = TurretAim::TankAngle(target - Pos2(towerAxis), VehicleMotion::FacesRight(transform()));
+    const bool right = VehicleMotion::FacesRight(transform());
+    // Facing left the mount's angle is measured from the back; the barrel points the other way.
+    const float mount = TurretAim::TankAngle(target - Pos2(towerAxis), right);
+    const float local = VehicleMotion::LocalAngleFor(right ? mount : mount + 180, !right);
     bool done = false;
     Transform* tower = towerAxis;
     Transform* gun = machineGunAxis;
-    DORotate(tower, {0, 0, angle}, 1.0f)
+    DOLocalRotate(tower, {0, 0, local}, 1.0f)
         .OnUpdate([tower, gun] {
-            if (gun) gun->setRotation(tower->rotation());
+            if (gun) gun->setLocalRotation(tower->localRotation());
         })
         .OnComplete([&done] { done = true; });
     co_await WaitUntil([&done] { return done; });
@@ -156,9 +159,8 @@ void Tank::fireMainCannon() {
     Play(audioEnum::TankShoot);
     ++shellsFired;
     if (!towerAxis || !cannonSpawnPos) return;
-    Vec2 dir = Right2(towerAxis);
-    if (!(transform()->localScale().x > 0)) dir = dir * -1.0f;
-    dir = dir * Random::Range(0.9f, 1.1f);
+    // Along the barrel as drawn (a mirrored tank's barrel points back along its own axis).
+    const Vec2 dir = VehicleMotion::VisualRight(towerAxis) * Random::Range(0.9f, 1.1f);
     PoolMgr* pools = PoolMgr::instance();
     GameObject* go = pools ? pools->SpawnObject(PrefabsSkillName::TankBullet, Vec2{}, Quat(0, 0, 0, 0), true) : nullptr;
     if (auto* b = go ? go->GetComponent<TankBullet>() : nullptr) b->SetStart(Pos2(cannonSpawnPos), dir, 1);
@@ -168,8 +170,7 @@ Routine Tank::FireMachineGunAuto(float duration) {
     co_await Wait(Random::Range(0.5f, 0.8f));
     duration -= 1;
     if (!machineGunSpawnPos) co_return;
-    Vec2 dir = Right2(machineGunSpawnPos);
-    if (transform()->localScale().x < 0) dir = dir * -1.0f;
+    const Vec2 dir = VehicleMotion::VisualRight(machineGunSpawnPos);
     while (duration > 0) {
         Play(audioEnum::MachineGunFire);
         ++volleysFired;

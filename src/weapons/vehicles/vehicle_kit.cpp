@@ -118,6 +118,13 @@ void VehicleMotion::Face(Transform* t, bool right) {
     if (!right && s.x > 0) t->setLocalScale({-1, 1, 1});
 }
 
+Vec2 VehicleMotion::VisualRight(const Transform* t) {
+    const Vec3 r = t->localToWorld().MultiplyVector({1, 0, 0});
+    const Vec2 d{r.x, r.y};
+    const float len = d.magnitude();
+    return len > 1e-6f ? d * (1.0f / len) : Vec2{1, 0};
+}
+
 std::vector<SpriteRenderer*> VehicleMotion::Sprites(Transform* root) {
     return root->gameObject()->GetComponentsInChildren<SpriteRenderer>(true);
 }

@@ -65,6 +65,10 @@ public:
     // Faces right with scale (1, 1, 1) or left with (-1, 1, 1), flipping only when needed.
     static void Face(eng::Transform* t, bool right);
     static bool FacesRight(const eng::Transform* t) { return t->localScale().x > 0; }
+    // A mirrored vehicle draws its children mirrored: the local turn that makes a part point
+    // along `visualAngle` on screen, and the direction a part points on screen.
+    static float LocalAngleFor(float visualAngle, bool mirrored) { return mirrored ? 180 - visualAngle : visualAngle; }
+    static eng::Vec2 VisualRight(const eng::Transform* t);
     // Every sprite renderer under root, the inactive ones too.
     static std::vector<eng::SpriteRenderer*> Sprites(eng::Transform* root);
     static std::vector<eng::Transform*> Children(eng::Transform* root, const char* holderName);
