@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "frame/main_game.hpp"
 #include "frame/pool_mgr.hpp"
+#include "frontend/ui_main.hpp"
 #include "game/game_scene.hpp"
 #include "skills/managers/aircraft_managers.hpp"
 #include "skills/managers/vehicle_managers.hpp"
@@ -151,6 +152,43 @@ TEST_P(VehiclesOnMap, PickedInThePaletteItWrecksTheCityLeavesAndComesAgain) {
     EXPECT_TRUE(Wrecked() > again || AllExplosions() > boomsBefore);
     EXPECT_EQ(Pool(c.vehicle).created, first.created) << "the second call reused the pooled copy";
     EXPECT_EQ(Pool(c.vehicle).active, 0);
+}
+
+// Every attacker out at once, then Reset or Home: all stop at once and are back in their pools,
+// and nothing they started goes on afterwards.
+struct ResetWhileOut : VehiclesOnMap {};
+
+TEST_F(ResetWhileOut, ResetAndHomeStopEveryAttackerAtOnce) {
+    for (bool home : {false, true}) {
+        SCOPED_TRACE(home ? "home" : "reset");
+        TearDown();
+        SetUp();
+        for (const SkillCase& c : kCases) {
+            const float t = Time::unscaledTime();
+            Play("[{\"t\": " + std::to_string(t + 0.05f) + ", \"skill\": \"" + c.skill + "\"}, {\"t\": " +
+                 std::to_string(t + 0.15f) + ", " + c.use + "}]");
+            Seconds(1.2f);
+        }
+        Seconds(4);
+        int out = 0;
+        for (const SkillCase& c : kCases) out += Pool(c.vehicle).active;
+        ASSERT_GE(out, 8);
+        if (home)
+            UIMain::instance()->OnButtonHome();
+        else
+            UIMain::instance()->OnButtonResetMap();
+        Seconds(0.1f);
+        for (const SkillCase& c : kCases) EXPECT_EQ(Pool(c.vehicle).active, 0) << c.skill;
+        for (PrefabsSkillName id : {PrefabsSkillName::AH64ApacheMissile, PrefabsSkillName::Hwasong12Missile,
+                                    PrefabsSkillName::K300PBastionMissile, PrefabsSkillName::ArtilleryRocket,
+                                    PrefabsSkillName::TankBullet, PrefabsSkillName::a10WarthogBullet})
+            EXPECT_EQ(Pool(id).active, 0) << PoolIdName(id);
+        const int booms = AllExplosions();
+        Seconds(12);
+        EXPECT_EQ(AllExplosions(), booms) << "nothing launched before goes off later";
+        for (const SkillCase& c : kCases) EXPECT_EQ(Pool(c.vehicle).active, 0) << c.skill;
+        EXPECT_EQ(TankManager::numberOfTank, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySkill, VehiclesOnMap, ::testing::ValuesIn(kCases),

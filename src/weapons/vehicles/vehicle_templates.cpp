@@ -525,7 +525,8 @@ void BuildCargo(GameObject& root) {
     SpriteNode("mainSprite", root.transformPtr(), kCargo);
     SpriteNode("propeller", root.transformPtr(), kPropeller, {0.5f, 0.2f}, 2);
     SpriteNode("propeller2", root.transformPtr(), kPropeller, {3.1f, 0.2f}, 2);
-    Node("bombingDropPos", root.transformPtr(), {1.0f, -2.0f});
+    // Below the hull with room for the atom bomb, which goes off at its first contact.
+    Node("bombingDropPos", root.transformPtr(), {1.0f, -3.6f});
     AddVehicle<C130Hercules>(root, 600);
 }
 
