@@ -136,7 +136,9 @@ TEST_P(VehiclesOnMap, PickedInThePaletteItWrecksTheCityLeavesAndComesAgain) {
 
     EXPECT_EQ(SkillManagerCore::ReleaseCount(id), 1);
     EXPECT_GE(Wrecked() - before, c.minWrecked);
-    if (c.exploded) EXPECT_GE(Explosions(c.exploded), 1);
+    if (c.exploded) {
+        EXPECT_GE(Explosions(c.exploded), 1);
+    }
     EXPECT_EQ(WeaponStats::craters(), c.craters);
     const PoolTemplate::Stats first = Pool(c.vehicle);
     EXPECT_GE(first.created, 1);

@@ -113,8 +113,10 @@ TEST_F(Vehicles, FastRoundsHitEveryThinBlockOnTheirPath) {
             for (size_t i = 0; i < walls.size(); ++i) {
                 const bool hit = !walls[i]->damages.empty();
                 // Hits are in order: no wall is skipped before the last one hit.
-                if (hit) EXPECT_EQ(static_cast<int>(i), hits);
-                if (hit) EXPECT_FLOAT_EQ(walls[i]->damages[0], 40);
+                if (hit) {
+                    EXPECT_EQ(static_cast<int>(i), hits);
+                    EXPECT_FLOAT_EQ(walls[i]->damages[0], 40);
+                }
                 hits += hit;
             }
             EXPECT_GE(hits, c.minHits);
