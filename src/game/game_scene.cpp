@@ -26,21 +26,29 @@
 #include "frontend/ui_menu.hpp"
 #include "game/auto_play_map.hpp"
 #include "frontend/set_block_panel.hpp"
+#include "engine/input/input.hpp"
+#include "engine/storage/data_dir.hpp"
 #include "services/ad_manager.hpp"
+#include "services/ad_network_client.hpp"
+#include "services/ad_sim_network.hpp"
 #include "services/analytics_events.hpp"
 #include "services/check_ip_location.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skill_scene_builder.hpp"
+#include "skills/skill_button.hpp"
 #include "skills/skills_toggle.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/vehicles/vehicle_templates.hpp"
+#include "weapons/placed_weapon_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
 #include "world/debris/break_part_templates.hpp"
 #include "world/build/set_block_mode.hpp"
+#include "world/build/linking_block_manager.hpp"
+#include "world/build/save_map_manager.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
@@ -103,6 +111,24 @@ void BuildInGameDisplay(Transform* canvas) {
 
     UiBuilder::Box("C4SkillButton", root->transform(), kBottomLeft, {150, 150}, {40, 40});
     UiBuilder::MakeButton("TriggerC4Button", root->transform(), kBottomCenter, {360, 120}, {0, 60}, kMapButton, "Detonate", 48);
+
+    // The full-screen native ad: picture, headline, text, call to action, and a way out.
+    RectTransform* native = UiBuilder::Fill("NativeOpen", root->transform());
+    UiBuilder::Panel(native, kScreenDim, false);
+    RectTransform* card = UiBuilder::Box("NativeCard", native->transform(), kCenter, {1000, 560});
+    UiBuilder::Panel(card, kPanelDark);
+    UiBuilder::Label("NativeAdvertiser", UiBuilder::Box("NativeTagBox", card->transform(), kTopLeft, {300, 50}, {24, -16})->transform(),
+                     "Ad", 30, kMapButton, true);
+    RectTransform* pic = UiBuilder::Box("NativeImage", card->transform(), kTopCenter, {320, 160}, {0, -80});
+    pic->gameObject()->AddComponent<Image>()->preserveAspect = true;
+    UiBuilder::Label("NativeHeadline", UiBuilder::Box("NativeHeadlineBox", card->transform(), kCenter, {940, 80}, {0, -30})->transform(),
+                     "", 50, Color::white(), true);
+    UiBuilder::Label("NativeBody", UiBuilder::Box("NativeBodyBox", card->transform(), kCenter, {940, 70}, {0, -110})->transform(), "",
+                     34, kSubtle);
+    Button* cta = UiBuilder::MakeButton("NativeCtaButton", card->transform(), kBottomCenter, {340, 90}, {-190, 30}, kButtonAccent,
+                                        "", 40);
+    if (Text* t = cta->gameObject()->GetComponentInChildren<Text>()) t->gameObject()->setName("NativeCta");
+    UiBuilder::MakeButton("CloseNativeOpenButton", card->transform(), kBottomCenter, {340, 90}, {190, 30}, kButtonDark, "Close", 40);
 
     RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
     UiBuilder::Panel(popup, kPanelDark);
@@ -184,7 +210,23 @@ void GameScene::Build(int mapNumber) {
     RegisterEffectTemplates();
     BombTemplates::Register();
     VehicleTemplates::Register();
+    PlacedWeaponTemplates::Register();
     SetBlockPanel::RegisterTemplates();
+    SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
+        AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
+        if (!ads) {
+            if (done) done(false);
+            return;
+        }
+        ads->ShowReward(done);
+    };
+    // A new game starts with this run's ad counters at zero; stored unlocks still count.
+    LockSkillData::Shared().Reset();
+    static const bool listening = [] {
+        UIMenu::onUnlockCharacter.AddListener([] { SkillButton::RefreshAllMultiAds(); });
+        return true;
+    }();
+    (void)listening;
     SetBlockMode::setSkillSwitchActive = [](bool on) {
         if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
     };
@@ -197,6 +239,8 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("Audio")->AddComponent<Audio>();
 
     GameObject* services = GameObject::Create("Services");
+    services->AddComponent<AdSimNetwork>();
+    services->AddComponent<AdNetworkClient>();
     services->AddComponent<AdManager>();
     services->AddComponent<RemoteConfigs>();
     services->AddComponent<AnalyticsEvents>();
@@ -228,6 +272,73 @@ void GameScene::Build(int mapNumber) {
     scene.EndBuild();
 }
 
+namespace {
+
+// Ctrl+S saves, as the Save button does.
+class AuthoringKeys final : public Component {
+public:
+    void Update() override {
+        const bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+        if (ctrl && Input::GetKeyDown(KeyCode::S))
+            if (SaveMapManager* save = SaveMapManager::instance()) save->SaveMap();
+    }
+};
+
+}  // namespace
+
+void GameScene::BuildAuthoring(int slot) {
+    TagAndLayer::RegisterLayersAndSortingLayers();
+    RegisterBlockArt();
+    RegisterGameSounds();
+    TerrainTemplates::Register();
+    RegisterBlockTemplates();
+    RegisterBreakPartTemplates();
+    RegisterEffectTemplates();
+    SetBlockPanel::RegisterTemplates();
+    LinkingBlockManager::RegisterTemplates();
+    SetBlockMode::setSkillSwitchActive = nullptr;
+
+    Scene& scene = Scene::Current();
+    scene.BeginBuild();
+    BuildCameraRig();
+    GameObject::Create("PoolMgr")->AddComponent<PoolMgr>();
+    GameObject::Create("Audio")->AddComponent<Audio>();
+
+    GameObject* holder = GameObject::Create("mapHolder");
+    SaveMapManager* save = holder->AddComponent<SaveMapManager>();
+    save->slot = slot;
+    save->folder = DataDir::Path().empty() ? std::filesystem::path(".") : std::filesystem::path(DataDir::Path());
+    GameObject::Create("AuthoringKeys")->AddComponent<AuthoringKeys>();
+
+    Canvas* canvas = Canvas::Create("Canvas");
+    RectTransform* root = UiBuilder::Fill("AuthoringUI", canvas->transform());
+    Button* blocks = UiBuilder::MakeButton("setUpBlockButton", root->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark,
+                                           "Blocks", 44);
+    Button* link = UiBuilder::MakeButton("LinkingButton", root->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonAccent,
+                                         "Link", 44);
+    UiBuilder::Label("BlockCount", UiBuilder::Box("BlockCountBox", link->transform(), kBottomCenter, {220, 60}, {0, -70})->transform(),
+                     "0", 40, Color::white(), true)
+        ->gameObject()
+        ->setName("BlockCount");
+    Button* saveButton = UiBuilder::MakeButton("SaveButton", root->transform(), kTopLeft, {220, 100}, {520, -40}, kMapButton,
+                                               "Save", 44);
+    UiBuilder::Label("SlotLabel", UiBuilder::Box("SlotBox", root->transform(), kTopLeft, {700, 80}, {780, -50})->transform(),
+                     "Map slot " + std::to_string(slot), 40, kSubtle);
+    link->gameObject()->AddComponent<LinkingBlockManager>();
+    saveButton->onClick.AddListener([] {
+        if (SaveMapManager* s = SaveMapManager::instance()) s->SaveMap();
+    });
+    GameObject* modeGo = SetBlockPanel::Build(canvas->transform());
+    SetBlockMode* mode = modeGo->GetComponent<SetBlockMode>();
+    mode->authoring = true;
+    mode->paintParent = holder->transformPtr();
+    blocks->onClick.AddListener([] {
+        if (SetBlockMode* m = SetBlockMode::instance()) m->StartMode();
+    });
+    scene.EndBuild();
+    save->LoadMap(slot);
+}
+
 void GameScene::AddReport(nlohmann::json& report) {
     nlohmann::json store = nlohmann::json::object();
     for (const auto& [key, value] : PlayerPrefs::Keys()) store[key] = PrefJson(value);
@@ -249,6 +360,14 @@ void GameScene::AddReport(nlohmann::json& report) {
     MapReport::Add(report);
     WeaponStats::AddReport(report);
     report["analytics_events"] = AnalyticsEvents::eventsLogged();
+    nlohmann::json ads = nlohmann::json::object();
+    if (AdManager::Exists())
+        if (AdNetworkClient* client = AdManager::Instance()->networkClient)
+            for (const auto& [kind, c] : client->Counts())
+                ads[kind] = {{"loaded", c.loaded}, {"shown", c.shown}, {"failed", c.failed}, {"rewarded", c.rewarded}};
+    report["ads"] = ads;
+    const auto locks = SkillButton::LockCounts();
+    report["locks"] = {{"locked", locks.first}, {"unlocked", locks.second}};
     const SetBlockMode::Stats& building = SetBlockMode::stats();
     report["building_mode"] = {{"opened", building.opened}, {"painted", building.painted}, {"dragged", building.dragged}};
 }
@@ -259,7 +378,11 @@ void RegisterGame() {
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
-        GameScene::Build(o.map);
+        // Headless runs get every ad answer at once, so scripts stay short and runs repeat.
+        AdSimNetwork::settings().mode = o.headless ? AdSimNetwork::Mode::Instant : AdSimNetwork::Mode::Sim;
+        if (!o.ads.empty()) AdSimNetwork::ParseMode(o.ads, AdSimNetwork::settings().mode);
+        if (o.editMap > 0) GameScene::BuildAuthoring(o.editMap);
+        else GameScene::Build(o.map);
     };
     hooks.report = [](nlohmann::json& r) {
         GameScene::AddReport(r);

@@ -1,9 +1,12 @@
 #include "engine/resources/resources.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/log.hpp"
 
@@ -149,6 +152,34 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     }
     s.sprites.emplace(std::string(path), sp);
     return sp;
+}
+
+void Resources::LoadClips(const std::vector<std::string>& paths) {
+    auto& s = S();
+    std::vector<std::pair<std::string, const ClipGenerator*>> todo;
+    std::set<std::string, std::less<>> seen;
+    for (const std::string& p : paths) {
+        if (s.clips.count(p) || !seen.insert(p).second) continue;
+        auto g = s.clipGens.find(p);
+        if (g != s.clipGens.end()) todo.emplace_back(p, &g->second);
+    }
+    if (todo.empty()) return;
+    std::vector<std::shared_ptr<AudioClip>> made(todo.size());
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>({todo.size(), hw, 8});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < todo.size(); i = next++) made[i] = (*todo[i].second)();
+    };
+    std::vector<std::thread> pool;
+    for (size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    // Into the cache in list order, on this thread, as one-by-one loads would leave it.
+    for (size_t i = 0; i < todo.size(); ++i) {
+        if (made[i]) s.clips.emplace(todo[i].first, made[i]);
+        else Miss("sound", todo[i].first);
+    }
 }
 
 std::shared_ptr<AudioClip> Resources::LoadClip(std::string_view path) {

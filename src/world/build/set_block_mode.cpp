@@ -259,7 +259,11 @@ GameObject* SetBlockMode::PaintOne(Vec2 at) {
     Rigidbody2D* body = block->GetComponent<Rigidbody2D>();
     if (!body) body = block->GetComponentInChildren<Rigidbody2D>();
     if (authoring) {
-        block->setName(blocksKind[currenBlockSelect] + "_" + std::to_string(++paintedNames_));
+        // Welds are saved by name, so a painted block takes a name no block of the map has.
+        std::string name;
+        do name = blocksKind[currenBlockSelect] + "_p" + std::to_string(++paintedNames_);
+        while (paintParent && TolveFunction::FindFirstChildWithName(paintParent.get(), name));
+        block->setName(name);
         if (body) body->setIsKinematic(true);
     } else if (body) {
         TheNewlyPlacedStructuresWailForAwake.emplace_back(body);
