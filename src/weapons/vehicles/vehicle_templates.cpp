@@ -246,7 +246,9 @@ SpritePtr PaintRound() {
 // A six-wheel truck cab on the right, a flat bed behind it.
 void TruckBody(ArtCanvas& c, Color body, Color dark) {
     const float w = c.w();
-    c.Rect(0.2f, 0.7f, w - 2.2f, 1.3f, dark);
+    // A deep chassis with mudguards over the wheel line, so it reads as a heavy truck.
+    c.Rect(0.2f, 0.55f, w - 2.2f, 1.3f, dark);
+    for (float x = 0.6f; x < w - 3.0f; x += 2.4f) c.Rect(x, 0.95f, x + 1.6f, 1.1f, body);
     c.Polygon({{w - 2.4f, 0.7f}, {w - 0.1f, 0.7f}, {w - 0.1f, 1.9f}, {w - 0.6f, 2.7f}, {w - 2.4f, 2.7f}}, body);
     c.Polygon({{w - 1.9f, 1.9f}, {w - 0.45f, 1.9f}, {w - 0.75f, 2.5f}, {w - 1.9f, 2.5f}}, kGlass);
     c.Rect(w - 0.25f, 0.8f, w - 0.05f, 1.1f, kYellow);
