@@ -30,6 +30,11 @@ void TankManager::CallATank() {
     tank->SpawnTank(TolveFunction::GetMousePosInWorld());
 }
 
+void TankManager::OnDestroy() {
+    SkillManagerBase::OnDestroy();
+    numberOfTank = 0;
+}
+
 void RocketArtilleryManager::ReleaseSkill() {
     SkillManagerBase::ReleaseSkill();
     CallARocketArtilleryTruck();

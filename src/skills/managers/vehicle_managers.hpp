@@ -10,6 +10,8 @@ public:
     // play, whichever way (driven off, destroyed, cleared by a reset).
     static inline int numberOfTank = 0;
     void CallATank();
+    // The scene is going away, and every tank with it.
+    void OnDestroy() override;
 
 protected:
     void ReleaseSkill() override;
