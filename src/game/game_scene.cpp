@@ -375,14 +375,20 @@ void GameScene::AddReport(nlohmann::json& report) {
 void RegisterGame() {
     SkillScriptActions::Register();
     AppHooks hooks;
+    hooks.check = [](const AppOptions& o, std::string& error) {
+        return o.mapFile.empty() || MainMap::CheckMapFile(o.mapFile, error);
+    };
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
         // Headless runs get every ad answer at once, so scripts stay short and runs repeat.
         AdSimNetwork::settings().mode = o.headless ? AdSimNetwork::Mode::Instant : AdSimNetwork::Mode::Sim;
         if (!o.ads.empty()) AdSimNetwork::ParseMode(o.ads, AdSimNetwork::settings().mode);
+        // A map file takes every load's place, so playing "the first map" plays the file,
+        // through the same steps as a built-in map.
+        MainMap::customMapFile = o.mapFile;
         if (o.editMap > 0) GameScene::BuildAuthoring(o.editMap);
-        else GameScene::Build(o.map);
+        else GameScene::Build(o.mapFile.empty() ? o.map : 1);
     };
     hooks.report = [](nlohmann::json& r) {
         GameScene::AddReport(r);

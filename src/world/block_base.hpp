@@ -65,6 +65,10 @@ public:
     // The block's own weld to what it stands on (null when it has none). Map loading sets its
     // connected body and anchor; it is there on every take from the pool.
     eng::FixedJoint2D* GetFixedJoint();
+    // Puts the weld's settings (anchor, strength, spring, collision) back as the template has
+    // them, so a load that connects a reused block starts from the template, not from what
+    // the last map's record made of it.
+    void ResetOwnJointToTemplate();
     // Blocks whose own weld holds this block right now. Read from the live welds, so after a
     // reload it names this map's partners, never an earlier map's.
     std::vector<BlockBase*> allBlockAttachToThis();

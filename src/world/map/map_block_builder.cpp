@@ -57,6 +57,7 @@ void MapBlockBuilder::CreateFixedJoints(const SaveData& data, MapBuildResult& ma
         FixedJoint2D* fj = go->GetComponent<FixedJoint2D>();
         if (!fj) continue;
         const JsonBlock& rec = data.jsonBlocks[i];
+        if (auto* block = go->GetComponent<BlockBase>()) block->ResetOwnJointToTemplate();
         fj->setConnectedBody(nullptr);
         Rigidbody2D* partner = nullptr;
         if (!rec.connectedRbName.empty()) {

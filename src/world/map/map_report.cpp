@@ -5,6 +5,7 @@
 #include "engine/physics/fixed_joint2d.hpp"
 #include "frame/pool_mgr.hpp"
 #include "world/block_base.hpp"
+#include "world/debris/brocken_part.hpp"
 #include "world/main_map.hpp"
 
 using namespace eng;
@@ -32,9 +33,11 @@ void MapReport::Add(nlohmann::json& report) {
         for (FixedJoint2D* j : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<FixedJoint2D>(false))
             if (j->isActiveAndEnabled()) ++joints;
     }
-    if (pools && pools->breakPartHolder)
-        for (Transform* t : pools->breakPartHolder->children())
-            if (t->gameObject()->activeSelf()) ++debris;
+    // Debris hangs under the block holder (a map clear returns it with the blocks); the
+    // break-part holder is looked at too, for pieces something parked there.
+    if (pools)
+        for (Transform* holder : {pools->buildingBlockHolder.get(), pools->breakPartHolder.get()})
+            if (holder) debris += static_cast<int>(holder->gameObject()->GetComponentsInChildren<BrockenPart>(false).size());
     // What the load made and is no longer standing: returned to its pool or dead in place.
     const int broken = stats.blocks > alive ? stats.blocks - alive : 0;
     report["blocks"] = {{"alive", alive}, {"cracked", cracked}, {"broken", broken}, {"burning", burning}, {"frozen", frozen}};
