@@ -249,7 +249,12 @@ TEST_F(GameFixture, PaletteOpensCategoriesAndSelectsSkills) {
     EXPECT_FALSE(CameraTouchEvent::instance()->blockCameraMove);
 
     // A map load closes everything.
+    // Wukong opens after three rewarded ads (they succeed at once here): 1/3, 2/3, then it is
+    // selected.
     Press("CaterogyTitan");
+    Press("Skill_Wukong");
+    EXPECT_EQ(SkillsToggle::skillID, SkillID::none);
+    Press("Skill_Wukong");
     Press("Skill_Wukong");
     EXPECT_EQ(SkillsToggle::skillID, SkillID::Wukong);
     Tags()->CloseSelectingSkill();
@@ -267,7 +272,9 @@ TEST_F(GameFixture, EverySkillButtonOfThePaletteSelectsItsSkill) {
     for (size_t c = 0; c < SkillSceneBuilder::Categories().size(); ++c) {
         const auto& cat = SkillSceneBuilder::Categories()[c];
         for (SkillID id : cat.skills) {
-            ASSERT_TRUE(Tags()->ChooseSkill(id)) << SkillIDs::Name(id);
+            // A locked skill takes one rewarded ad a press (granted at once here), three at most.
+            for (int press = 0; press < 3 && SkillsToggle::skillID != id; ++press)
+                ASSERT_TRUE(Tags()->ChooseSkill(id)) << SkillIDs::Name(id);
             EXPECT_EQ(SkillsToggle::skillID, id);
             EXPECT_EQ(Tags()->currenTagSelect, static_cast<int>(c));
             ++buttons;
@@ -283,7 +290,7 @@ TEST_F(GameFixture, ScriptActionsPressAndChooseSkills) {
     std::string error;
     const char* script = R"([
         {"t": 0.2, "press": "CaterogyAircraft"},
-        {"t": 0.4, "press": "Skill_UFO"},
+        {"t": 0.4, "press": "Skill_Hwasong12"},
         {"t": 0.6, "tap": [900, 360]},
         {"t": 0.8, "skill": "Yo_Yo"},
         {"t": 1.0, "tap": [900, 360]},
@@ -292,10 +299,10 @@ TEST_F(GameFixture, ScriptActionsPressAndChooseSkills) {
     ASSERT_TRUE(timeline->Load(script, error)) << error;
     scene->GetSystem<InputSystem>()->SetTimeline(std::move(timeline));
     Frames(30);
-    EXPECT_EQ(SkillsToggle::skillID, SkillID::UFO);
-    EXPECT_TRUE(Visible("Skill_UFO/select"));
+    EXPECT_EQ(SkillsToggle::skillID, SkillID::Hwasong12);
+    EXPECT_TRUE(Visible("Skill_Hwasong12/select"));
     Frames(20);
-    EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::UFO), 1);
+    EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::Hwasong12), 1);
     Frames(10);
     EXPECT_EQ(SkillsToggle::skillID, SkillID::Yo_Yo);
     EXPECT_TRUE(Visible("CaterogyDisasterPanel"));
@@ -307,7 +314,7 @@ TEST_F(GameFixture, ScriptActionsPressAndChooseSkills) {
 
     nlohmann::json report;
     SkillScriptActions::AddReport(report);
-    EXPECT_EQ(report["skill_releases"]["UFO"], 1);
+    EXPECT_EQ(report["skill_releases"]["Hwasong12"], 1);
     EXPECT_EQ(report["skill_releases"]["Yo_Yo"], 1);
     EXPECT_EQ(report["skill_releases"]["GBU_57"], 0);
     EXPECT_EQ(report["skill_releases"].size(), static_cast<size_t>(SkillIDs::kCount - 1));
