@@ -1,9 +1,5 @@
 #pragma once
 // Vehicles, placed guns, the firework box, the loudspeaker and the laser sword.
-// Their weapons are not in the game yet: each is a selectable manager that releases nothing.
-#include "skills/managers/laser_sword_manager.hpp"
 #include "skills/managers/gun_managers.hpp"
-#include "skills/managers/pending_skill_manager.hpp"
-
-class TankManager final : public PendingSkillManager<TankManager> {};
-class RocketArtilleryManager final : public PendingSkillManager<RocketArtilleryManager> {};
+#include "skills/managers/laser_sword_manager.hpp"
+#include "skills/managers/vehicle_managers.hpp"
