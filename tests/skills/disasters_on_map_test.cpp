@@ -78,6 +78,12 @@ struct DisastersOnMap : ::testing::Test {
         ASSERT_TRUE(timeline->Load(list.dump(), error)) << error;
         scene->GetSystem<InputSystem>()->SetTimeline(std::move(timeline));
     }
+    // Picks the skill as the palette would and waits out what picking it may show first (the
+    // rewarded ad of a locked skill).
+    void Choose(const std::string& skill) {
+        Play(R"([{"t":0,"skill":")" + skill + R"("}])");
+        Seconds(1.5f);
+    }
     static nlohmann::json Blocks() {
         nlohmann::json r;
         MapReport::Add(r);
@@ -311,9 +317,9 @@ TEST_F(DisastersOnMap, GeyserPutsOutFiresButLeavesPeopleAlone) {
 
 // Switching the sword off mid-slash returns every trail still out, not only the last.
 TEST_F(DisastersOnMap, LaserSwordOffReturnsEveryTrail) {
-    Play(R"([{"t":0,"skill":"LaserSword"},
-             {"t":0.1,"path":{"world":[[0,30],[60,40],[0,50],[60,60],[0,70]],"duration":0.25}},
-             {"t":0.45,"path":{"world":[[0,35],[60,45],[0,55],[60,65],[0,75]],"duration":0.25}}])");
+    Choose("LaserSword");
+    Play(R"([{"t":0.1,"path":{"world":[[10,-5],[60,0],[10,5],[60,10],[10,15]],"duration":0.25}},
+             {"t":0.45,"path":{"world":[[10,-3],[60,2],[10,7],[60,12],[10,17]],"duration":0.25}}])");
     Seconds(0.75f);
     LaserSwordManager* sword = LaserSwordManager::instance();
     EXPECT_EQ(sword->liveTrails(), 2);
@@ -329,13 +335,13 @@ TEST_F(DisastersOnMap, LaserSwordOffReturnsEveryTrail) {
 // A slash taken back by a reset mid-linger and taken again by the next stroke belongs to that
 // stroke: the old replay's pending return leaves it alone.
 TEST_F(DisastersOnMap, LaserSwordOldReplayLeavesAReusedSlashAlone) {
-    Play(R"([{"t":0,"skill":"LaserSword"},
-             {"t":0.1,"path":{"world":[[0,30],[60,40],[0,50],[60,60],[0,70]],"duration":0.15}}])");
+    Choose("LaserSword");
+    Play(R"([{"t":0.1,"path":{"world":[[10,-5],[60,0],[10,5],[60,10],[10,15]],"duration":0.15}}])");
     Seconds(0.6f);
     ASSERT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 1);
     PoolMgr::instance()->DespawnAllPool();
     ASSERT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 0);
-    Play(R"([{"t":0.05,"path":{"world":[[0,30],[60,40],[0,50],[60,60],[0,70]],"duration":0.15}}])");
+    Play(R"([{"t":0.05,"path":{"world":[[10,-5],[60,0],[10,5],[60,10],[10,15]],"duration":0.15}}])");
     Seconds(0.5f);
     EXPECT_EQ(Active(PrefabsSkillName::LaserSwordSlash), 1) << "the new stroke's slash lingers on";
     EXPECT_EQ(LaserSwordManager::instance()->liveTrails(), 1);
