@@ -26,6 +26,8 @@
 #include "frontend/ui_menu.hpp"
 #include "game/auto_play_map.hpp"
 #include "services/ad_manager.hpp"
+#include "services/analytics_events.hpp"
+#include "services/check_ip_location.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skill_scene_builder.hpp"
 #include "skills/skill_script_actions.hpp"
@@ -187,6 +189,8 @@ void GameScene::Build(int mapNumber) {
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<AdManager>();
     services->AddComponent<RemoteConfigs>();
+    services->AddComponent<AnalyticsEvents>();
+    services->AddComponent<CheckIpLocation>();
 
     // The map texts take a frame's worth of parsing each: done here, before the first frame.
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
@@ -233,6 +237,7 @@ void GameScene::AddReport(nlohmann::json& report) {
     report["sound_ids"] = sounds;
     MapReport::Add(report);
     WeaponStats::AddReport(report);
+    report["analytics_events"] = AnalyticsEvents::eventsLogged();
 }
 
 void RegisterGame() {
@@ -240,6 +245,7 @@ void RegisterGame() {
     AppHooks hooks;
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
+        RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
         GameScene::Build(o.map);
     };
     hooks.report = [](nlohmann::json& r) {

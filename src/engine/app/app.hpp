@@ -29,6 +29,7 @@ struct AppOptions {
     int height = 720;
     bool verbose = false;
     bool skipDraw = false;      // headless: draw only frames that are saved (faster runs)
+    std::string remoteConfigUrl;  // remote settings address (overrides the stored one)
 };
 
 // What the game provides. Every member is optional.
