@@ -141,7 +141,7 @@ TEST_F(BombBlast, CraterSizeIsRedrawnWithinOneOfTheRadius) {
         sizes.insert(Crater::lastSize);
     }
     EXPECT_GT(sizes.size(), 10u);
-    EXPECT_EQ(WeaponStats::craters(), 20);
+    EXPECT_EQ(WeaponStats::craters(), 0) << "no ground here: no hole, no crater";
     EXPECT_EQ(ActiveCopies(PrefabsEffectName::GBUHitGround), 0);
 }
 

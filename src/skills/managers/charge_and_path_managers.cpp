@@ -349,8 +349,10 @@ Vec2 MeteoriteManager::ArrowHead(Vec2 tail, Vec2 finger) {
 }
 
 Routine MeteoriteManager::DrawPoints() {
-    dragStartWorld = TolveFunction::GetMousePosInWorld();
-    currenMousePos = dragStartWorld;
+    // The arrow's tail is where the finger went down: by the time a drag is recognised the
+    // finger has moved, and a flick may lift at the next frame.
+    dragStartWorld = ScreenToWorld(clickDownPos);
+    currenMousePos = TolveFunction::GetMousePosInWorld();
     co_await NextFrame();
     ShowDirectionImages();
     while (true) {

@@ -189,6 +189,8 @@ void BuildPizza(GameObject& root) {
     c->setRadius(0.85f);
     c->setBounciness(0.55f);
     SpriteRenderer* pizza = AddSprite(root, "mainSprite", ChargeTemplates::kPizzaSprite, 0);
+    // A family-size pizza: it has to read over the city at the start-up zoom.
+    root.transform().setLocalScale({1.4f, 1.4f, 1});
     // The drawn block picture sits on the pizza as its topping.
     SpriteRenderer* top = AddSprite(*pizza->gameObject(), "topping", ChargeTemplates::kPizzaSprite, 1);
     top->transform()->setLocalScale({0.42f, 0.42f, 1});
