@@ -61,6 +61,7 @@ struct Special {
 };
 const Special kSpecial[] = {
     {"none", "[]"},
+    {"C4", R"([{"t": 0.5, "tap": [800, 300]}, {"t": 0.8, "tap": [650, 320]}, {"t": 1.1, "tap": [900, 280]}, {"t": 1.6, "press": "TriggerC4Button"}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

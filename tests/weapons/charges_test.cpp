@@ -10,6 +10,7 @@
 #include "weapons/bombs/cluster_bomb.hpp"
 #include "weapons/bombs/drone_bomb.hpp"
 #include "weapons/bombs/meteorite.hpp"
+#include "weapons/bombs/pizza_grenade.hpp"
 #include "weapons/bombs/pizza_grenade_block.hpp"
 #include "weapons/charges/c4.hpp"
 #include "weapons/missiles/cruise_missile.hpp"
@@ -337,6 +338,38 @@ TEST_F(Charges, DefaultBuiltStaticBlastHitsTheBombLayers) {
     BombBase::ExplodeHandler::CreateExplodePhysic(info);
     ASSERT_EQ(d->damages.size(), 1u);
     EXPECT_EQ(d->pushes.size(), 1u);
+}
+
+// The big pizza's lasers start inside its own collider: they cut what lies along them, two
+// deep, and never the pizza itself.
+TEST_F(Charges, PizzaGrenadeLasersCutAlongTheirLineButNeverThePizza) {
+    GameObject* go = pools->SpawnObject(PrefabsSkillName::PizzaGrenade, {0, 0});
+    ASSERT_NE(go, nullptr);
+    auto* pizza = go->GetComponent<PizzaGrenade>();
+    ASSERT_GE(pizza->spawnLaser.size(), 1u);
+    pizza->rb2->setGravityScale(0);
+    const Vec3 up = pizza->spawnLaser[0]->up();
+    Dummy* near = MakeDummy({up.x * 6, up.y * 6});
+    Dummy* far = MakeDummy({up.x * 20, up.y * 20});
+    Dummy* beyond = MakeDummy({up.x * 45, up.y * 45});
+    Frames(1);
+    pizza->SetStart();
+    const float health = pizza->health();
+    Frames(4 * 60 + 30);
+    EXPECT_TRUE(near->damages.empty()) << "aiming, not cutting yet";
+    Frames(45);
+    EXPECT_TRUE(pizza->exploded());
+    EXPECT_EQ(near->damages.size(), 1u);
+    EXPECT_EQ(far->damages.size(), 1u);
+    EXPECT_TRUE(beyond->damages.empty()) << "40 units and no further";
+    EXPECT_FLOAT_EQ(pizza->health(), health);
+    EXPECT_FALSE(pizza->isDead());
+    Frames(60);
+    EXPECT_FALSE(go->activeSelf()) << "back in its pool once its lines faded";
+    // A hop on contact only when slow.
+    const Vec2 hop = PizzaGrenade::HopVelocity({-1, 0});
+    EXPECT_LE(hop.x, -30);
+    EXPECT_GE(hop.y, 42);
 }
 
 }  // namespace

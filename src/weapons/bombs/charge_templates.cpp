@@ -16,6 +16,7 @@
 #include "frame/tag_and_layer.hpp"
 #include "weapons/bombs/drone_bomb.hpp"
 #include "weapons/bombs/meteorite.hpp"
+#include "weapons/bombs/pizza_grenade.hpp"
 #include "weapons/bombs/pizza_grenade_block.hpp"
 #include "weapons/charges/c4.hpp"
 #include "weapons/missiles/cruise_missile.hpp"
@@ -197,6 +198,62 @@ void BuildPizza(GameObject& root) {
     root.AddComponent<PizzaGrenadeBlock>();
 }
 
+LineRenderer* AddLine(GameObject& parent, const char* name, float width, Color c, int order) {
+    GameObject* go = GameObject::Create(name, parent.transformPtr());
+    auto* l = go->AddComponent<LineRenderer>();
+    l->useWorldSpace = true;
+    l->startWidth = l->endWidth = width;
+    l->startColor = c;
+    l->endColor = Color{c.r, c.g, c.b, c.a * 0.5f};
+    l->blend = BlendMode::Additive;
+    l->setSortingLayerName(TagAndLayer::WeapondSortingLayer);
+    l->setSortingOrder(order);
+    l->setEnabled(false);
+    return l;
+}
+
+// The big pizza: a damageable object on the vehicle layer, so its own lasers would meet it.
+void BuildPizzaBig(GameObject& root) {
+    root.setLayer(LayerOf(TagAndLayer::vehicleLayerMask));
+    AddBody(root, 3, 1);
+    auto* c = root.AddComponent<CircleCollider2D>();
+    c->setRadius(1.3f);
+    c->setBounciness(0.3f);
+    AddSprite(root, "mainSprite", ChargeTemplates::kPizzaSprite, 0)->transform()->setLocalScale({1.5f, 1.5f, 1});
+    SpriteRenderer* core = AddSprite(root, "center", ChargeTemplates::kC4SignalSprite, 2);
+    core->transform()->setLocalScale({2, 2, 1});
+    SpriteRenderer* flick = AddSprite(root, "flickerSprite", ChargeTemplates::kC4SignalSprite, 3);
+    flick->transform()->setLocalScale({6, 6, 1});
+    flick->setColor(Color{1, 1, 1, 0.6f});
+    GameObject* emitters = GameObject::Create("spawnLaser", root.transformPtr());
+    for (int i = 0; i < 6; ++i) {
+        GameObject* e = GameObject::Create("emitter" + std::to_string(i), emitters->transformPtr());
+        e->transform().setLocalRotation(Quat::Euler(0, 0, 60.0f * static_cast<float>(i) + 30.0f));
+        AddLine(*e, "laserLine", 0.45f, Color{1, 0.2f, 0.15f, 1}, 4);
+        AddLine(*e, "prelaser", 0.06f, Color{1, 0.3f, 0.3f, 0.6f}, 4);
+    }
+    GameObject* vfx = GameObject::Create("distortionVfx", root.transformPtr());
+    auto* ps = vfx->AddComponent<ParticleSystem>();
+    ps->main.loop = false;
+    ps->main.duration = 0.3f;
+    ps->main.playOnAwake = false;
+    ps->main.startLifetime = MinMaxCurve(0.3f, 0.5f);
+    ps->main.startSpeed = MinMaxCurve(4, 9);
+    ps->main.startSize = MinMaxCurve(0.6f, 1.2f);
+    ps->main.startColor = MinMaxGradient(Color{1, 0.9f, 0.6f, 0.8f}, Color{1, 0.4f, 0.3f, 0.6f});
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->main.maxParticles = 40;
+    ps->emission.rateOverTime = MinMaxCurve(0);
+    ParticleBurst burst;
+    burst.count = MinMaxCurve(30);
+    ps->emission.bursts.push_back(burst);
+    ps->shape.shapeType = ParticleSystemShapeType::Circle;
+    ps->shape.radius = 0.5f;
+    ps->renderer.blend = BlendMode::Additive;
+    ps->setSortingLayerName(TagAndLayer::WeapondSortingLayer);
+    root.AddComponent<PizzaGrenade>()->maxHealth = 60;
+}
+
 }  // namespace
 
 SpritePtr ChargeTemplates::PaintC4() {
@@ -350,4 +407,5 @@ void ChargeTemplates::Register() {
     reg(PrefabsSkillName::MeteoriteBlock, &BuildMeteor);
     reg(PrefabsSkillName::MeteoriteBlockChildren, &BuildMeteorChild);
     reg(PrefabsSkillName::PizzaGrenadeBlock, &BuildPizza);
+    reg(PrefabsSkillName::PizzaGrenade, &BuildPizzaBig);
 }
