@@ -201,6 +201,39 @@ TEST_F(ChargesOnMap, ChargesLeaveWithTheirBlocksAndTheMap) {
     EXPECT_EQ(Explosions("C4"), 0);
 }
 
+// Reset and Home stop every weapon under way: nothing goes off afterwards and every copy is
+// back in its pool.
+TEST_F(ChargesOnMap, ResetAndHomeStopEveryWeaponUnderWay) {
+    for (const char* button : {"ResetMapButton", "HomeButton"}) {
+        SCOPED_TRACE(button);
+        TearDown();
+        SetUp();
+        Play(std::string(R"([{"t": 0.1, "skill": "C4"}, {"t": 0.3, "tap": {"world": [20, -18]}}, {"t": 0.4, "tap": {"world": [0, 35]}},
+             {"t": 0.6, "skill": "PizzaGrenade"}, {"t": 0.8, "tap": {"world": [24, 5]}},
+             {"t": 1.0, "skill": "DroneBomb"}, {"t": 1.2, "tap": {"world": [24, -12]}},
+             {"t": 1.4, "skill": "CruiseMissile"},
+             {"t": 1.6, "path": {"world": [[-10, 30], [-40, 30], [-70, 30]], "duration": 0.4}},
+             {"t": 2.2, "skill": "Meteorite"},
+             {"t": 2.4, "drag": {"from": {"world": [-20, 30]}, "to": {"world": [-40, 25]}, "duration": 0.2}},
+             {"t": 2.8, "press": ")") + button + R"("}])");
+        Seconds(2.75f);
+        EXPECT_GT(Active(PrefabsSkillName::DroneBomb) + Active(PrefabsSkillName::PizzaGrenadeBlock) +
+                      Active(PrefabsSkillName::C4Drop) + Active(PrefabsSkillName::CruiseMissile),
+                  2)
+            << "weapons under way";
+        EXPECT_EQ(C4Manager::instance()->listedCount(), 1);
+        Seconds(0.2f);
+        WeaponStats::Reset();
+        Seconds(8);
+        EXPECT_TRUE(WeaponStats::explosions().empty());
+        for (PrefabsSkillName id : {PrefabsSkillName::C4, PrefabsSkillName::C4Drop, PrefabsSkillName::PizzaGrenadeBlock,
+                                    PrefabsSkillName::DroneBomb, PrefabsSkillName::CruiseMissile, PrefabsSkillName::MeteoriteBlock,
+                                    PrefabsSkillName::MeteoriteBlockChildren})
+            EXPECT_EQ(Active(id), 0) << PoolIdName(id);
+        EXPECT_EQ(C4Manager::instance()->listedCount(), 0);
+    }
+}
+
 // Only a hole that took ground away counts as a crater.
 TEST_F(ChargesOnMap, CratersCountOnlyRealHoles) {
     const int before = WeaponStats::craters();
