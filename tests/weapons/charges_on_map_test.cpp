@@ -16,6 +16,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "frame/audio.hpp"
 #include "frame/main_game.hpp"
 #include "frame/pool_mgr.hpp"
 #include "game/game_scene.hpp"
@@ -232,6 +233,27 @@ TEST_F(ChargesOnMap, ResetAndHomeStopEveryWeaponUnderWay) {
             EXPECT_EQ(Active(id), 0) << PoolIdName(id);
         EXPECT_EQ(C4Manager::instance()->listedCount(), 0);
     }
+}
+
+// The first activation of the three skills with a tutorial stores its key, once; the first
+// charge of a series starts the ticking and the trigger stops it.
+TEST_F(ChargesOnMap, FirstActivationKeysAndTheTickingOfASeries) {
+    for (const char* key : {"C4ActiveFirstTime", "CruiseMissileActiveFirstTime", "MeteoriteActiveFirstTime"})
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    Play(R"([{"t": 0.1, "skill": "CruiseMissile"}, {"t": 0.2, "skill": "Meteorite"}, {"t": 0.3, "skill": "C4"},
+             {"t": 0.5, "tap": {"world": [20, -18]}}, {"t": 0.7, "tap": {"world": [28, -15]}}])");
+    Seconds(1);
+    for (const char* key : {"C4ActiveFirstTime", "CruiseMissileActiveFirstTime", "MeteoriteActiveFirstTime"})
+        EXPECT_EQ(PlayerPrefs::GetInt(key), 1) << key;
+    AudioClipInfo* ticking = Audio::instance()->Info(audioEnum::TimeBomb);
+    EXPECT_EQ(ticking->timesPlayed, 1) << "once for the series";
+    PlayerPrefs::SetInt("C4ActiveFirstTime", 5);
+    // Switched off and on again: the charges stay listed, and the next one starts a new series.
+    Play(R"([{"t": 0.1, "skill": "GBU_57"}, {"t": 0.2, "skill": "C4"}, {"t": 0.4, "tap": {"world": [28, -18]}},
+             {"t": 0.6, "press": "TriggerC4Button"}])");
+    Seconds(1.5f);
+    EXPECT_EQ(PlayerPrefs::GetInt("C4ActiveFirstTime"), 5) << "a later activation stores nothing";
+    EXPECT_EQ(Explosions("C4"), 3);
 }
 
 // Only a hole that took ground away counts as a crater.

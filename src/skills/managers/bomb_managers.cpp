@@ -66,6 +66,12 @@ Vec2 DroneBombManager::GetRandomSpawnPos() {
     }
 }
 
+void DroneBombManager::InitInAwake() {
+    SkillManagerBase::InitInAwake();
+    // The cool-down is class-wide and outlives skill switches, but a new game starts afresh.
+    lastTimeSpawnDroneBomb = 0;
+}
+
 void DroneBombManager::ReleaseSkill() {
     SkillManagerBase::ReleaseSkill();
     StartRoutine(CallDroneBomb());

@@ -57,6 +57,7 @@ public:
     void OnDestroy() override;
 
 protected:
+    void InitInAwake() override;
     void ReleaseSkill() override;
 
 private:
