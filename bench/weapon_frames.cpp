@@ -62,6 +62,9 @@ struct Special {
 const Special kSpecial[] = {
     {"none", "[]"},
     {"C4", R"([{"t": 0.5, "tap": [800, 300]}, {"t": 0.8, "tap": [650, 320]}, {"t": 1.1, "tap": [900, 280]}, {"t": 1.6, "press": "TriggerC4Button"}])"},
+    {"rpg", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

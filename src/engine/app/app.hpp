@@ -30,6 +30,7 @@ struct AppOptions {
     bool verbose = false;
     bool skipDraw = false;      // headless: draw only frames that are saved (faster runs)
     std::string remoteConfigUrl;  // remote settings address (overrides the stored one)
+    int editMap = 0;              // > 0: the map authoring scene on this slot
 };
 
 // What the game provides. Every member is optional.
