@@ -7,9 +7,7 @@
 #include "engine/physics/physics2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/storage/player_prefs.hpp"
-#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "frontend/ui_art.hpp"
 #include "frame/audio.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/main_game.hpp"
@@ -330,16 +328,6 @@ void MeteoriteManager::InitInStart() {
     if (UIMain* ui = UIMain::instance())
         if (Transform* arrow = TolveFunction::FindFirstChildWithName(ui->transform(), "DirectionArrow"))
             for (Transform* c : arrow->children()) directionImages.emplace_back(c);
-    // Tail, shaft and head read as an arrow: a dot, a bar along the aim, a point.
-    if (directionImages.size() < 3) return;
-    auto style = [](Transform* t, const SpritePtr& sprite, Vec2 size) {
-        if (!t) return;
-        if (auto* img = t->gameObject()->GetComponent<Image>()) img->setSprite(sprite);
-        if (auto* rt = t->gameObject()->GetComponent<RectTransform>()) rt->setSizeDelta(size);
-    };
-    style(directionImages.front().get(), UiArt::Disc(), {kArrowTailPixels, kArrowTailPixels});
-    style(directionImages[1].get(), nullptr, {0, kArrowShaftPixels});
-    style(directionImages.back().get(), ChargeTemplates::ArrowHeadSprite(), {kArrowHeadPixels, kArrowHeadPixels});
 }
 
 void MeteoriteManager::ActiveSkill() {
@@ -388,16 +376,7 @@ void MeteoriteManager::PlaceArrow(Vec2 tail, Vec2 head) {
         t->setRotation(Quat::Euler(0, 0, angle));
     };
     place(directionImages.front().get(), tail);
-    if (directionImages.size() > 2) {
-        Transform* shaft = directionImages[1].get();
-        place(shaft, (tail + head) * 0.5f);
-        // The shaft spans the arrow on screen.
-        auto* rt = shaft ? shaft->gameObject()->GetComponent<RectTransform>() : nullptr;
-        if (rt && cam) {
-            const Vec3 a = cam->WorldToScreenPoint({tail.x, tail.y, 0}), b = cam->WorldToScreenPoint({head.x, head.y, 0});
-            rt->setSizeDelta({Vec2::Distance({a.x, a.y}, {b.x, b.y}), rt->sizeDelta().y});
-        }
-    }
+    if (directionImages.size() > 2) place(directionImages[1].get(), (tail + head) * 0.5f);
     if (directionImages.size() > 1) place(directionImages.back().get(), head);
 }
 

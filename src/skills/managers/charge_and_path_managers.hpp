@@ -93,7 +93,6 @@ private:
 class MeteoriteManager final : public SkillManagerBase<MeteoriteManager> {
 public:
     static constexpr float kMaxArrowLength = 20;
-    static constexpr float kArrowTailPixels = 40, kArrowShaftPixels = 22, kArrowHeadPixels = 70;
     static constexpr std::string_view kFirstTimeKey = "MeteoriteActiveFirstTime";
 
     std::vector<eng::Handle<eng::Transform>> directionImages;

@@ -387,13 +387,6 @@ SpritePtr ChargeTemplates::PaintPathLine() {
 
 SpritePtr ChargeTemplates::PathLineSprite() { return Resources::LoadSprite(kPathLineSprite); }
 
-SpritePtr ChargeTemplates::PaintArrowHead() {
-    ArtCanvas c({1, 1}, ArtSeed(kArrowHeadSprite));
-    c.Polygon({{0.05f, 0.08f}, {0.97f, 0.5f}, {0.05f, 0.92f}, {0.25f, 0.5f}}, Color::white());
-    return c.ToSprite(kArrowHeadSprite, FilterMode::Bilinear);
-}
-
-SpritePtr ChargeTemplates::ArrowHeadSprite() { return Resources::LoadSprite(kArrowHeadSprite); }
 
 void ChargeTemplates::Register() {
     Resources::RegisterSprite(kC4Sprite, &PaintC4);
@@ -405,7 +398,6 @@ void ChargeTemplates::Register() {
     Resources::RegisterSprite(kMeteorChildSprite, &PaintMeteorChild);
     Resources::RegisterSprite(kPizzaSprite, &PaintPizza);
     Resources::RegisterSprite(kPathLineSprite, &PaintPathLine);
-    Resources::RegisterSprite(kArrowHeadSprite, &PaintArrowHead);
     auto reg = [](PrefabsSkillName id, void (*build)(GameObject&)) {
         Resources::RegisterPrefab(std::string(PoolIdPath(id)), build);
     };

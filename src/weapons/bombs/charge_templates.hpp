@@ -16,15 +16,11 @@ public:
     static constexpr const char* kMeteorChildSprite = "Texture/Weapons/MeteoriteBlockChildren";
     static constexpr const char* kPizzaSprite = "Texture/Weapons/PizzaGrenadeBlock";
     static constexpr const char* kPathLineSprite = "Texture/UI/PathLine";
-    static constexpr const char* kArrowHeadSprite = "Texture/UI/AimArrowHead";
 
     // Idempotent; run with the bomb templates.
     static void Register();
     // The drawn course's line: white, soft across its width (the line's colour tints it).
     static eng::SpritePtr PathLineSprite();
-    // The head of the meteorite's aim arrow: a point toward +x, white (the widget tints it).
-    static eng::SpritePtr ArrowHeadSprite();
-    static eng::SpritePtr PaintArrowHead();
 
     static eng::SpritePtr PaintC4();
     static eng::SpritePtr PaintC4Signal();
