@@ -135,8 +135,11 @@ TEST_F(C4Chain, ThreeChargesGoOffInOrder) {
     EXPECT_TRUE(mgr->inExplodeChain);
     mgr->TriggerAll();  // ignored during the chain
     mgr->SetTimeBomb({100, 100});  // a loose charge over nothing: not in the chain
+    Dummy* late = MakeDummy({200, 0});
     std::vector<int> firstHitFrame(3, -1);
     for (int f = 0; f < 60; ++f) {
+        // Placed while the chain runs (as the tutorial does): kept for the next chain.
+        if (f == 10) mgr->SetTimeBomb({200, 0});
         Frames(1);
         for (int i = 0; i < 3; ++i)
             if (firstHitFrame[static_cast<size_t>(i)] < 0 && !hosts[static_cast<size_t>(i)]->damages.empty())
@@ -144,10 +147,15 @@ TEST_F(C4Chain, ThreeChargesGoOffInOrder) {
     }
     EXPECT_EQ(Explosions("C4"), 3);
     EXPECT_EQ(Explosions("C4Drop"), 0);
-    EXPECT_NEAR(firstHitFrame[0], 6, 1);       // 0.1 s
-    EXPECT_NEAR(firstHitFrame[1], 6 + 13, 1);  // + 0.2 s and a frame
-    EXPECT_NEAR(firstHitFrame[2], 6 + 26, 1);
+    EXPECT_NEAR(firstHitFrame[0], 7, 1);       // 0.1 s
+    EXPECT_NEAR(firstHitFrame[1], 7 + 13, 1);  // + 0.2 s and a frame
+    EXPECT_NEAR(firstHitFrame[2], 7 + 26, 1);
     EXPECT_FALSE(mgr->inExplodeChain);
+    ASSERT_EQ(mgr->listedCount(), 1);
+    EXPECT_TRUE(late->damages.empty());
+    mgr->TriggerAll();
+    Frames(20);
+    EXPECT_EQ(Explosions("C4"), 4);
     EXPECT_EQ(mgr->listedCount(), 0);
 }
 

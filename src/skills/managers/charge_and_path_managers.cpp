@@ -171,10 +171,16 @@ Routine C4Manager::ActiveAll() {
     inExplodeChain = true;
     co_await Wait(kChainStartDelay);
     // A snapshot: charges placed meanwhile (the tutorial places some) wait for the next chain.
-    const std::vector<Handle<C4>> chain = bombActiving;
-    for (const Handle<C4>& h : chain) {
-        // Gone, or no longer listed (it left play and may be living a later life elsewhere).
-        if (h && std::find(bombActiving.begin(), bombActiving.end(), h) != bombActiving.end()) {
+    // Each entry keeps the life it was listed in: a copy that went back to the pool and came out
+    // again as a new charge is not this chain's.
+    std::vector<std::pair<Handle<C4>, uint64_t>> chain;
+    for (const Handle<C4>& h : bombActiving)
+        if (h) chain.emplace_back(h, h->life());
+    auto same = [](const std::pair<Handle<C4>, uint64_t>& e) { return e.first && e.first->life() == e.second; };
+    for (const auto& e : chain) {
+        const Handle<C4>& h = e.first;
+        // Gone, left play since, or no longer listed.
+        if (same(e) && std::find(bombActiving.begin(), bombActiving.end(), h) != bombActiving.end()) {
             if (h->gameObject()->activeInHierarchy() && h->isActiveAndEnabled()) {
                 h->Trigger();
                 co_await Wait(kChainStep);
@@ -184,7 +190,13 @@ Routine C4Manager::ActiveAll() {
         }
         co_await NextFrame();
     }
-    bombActiving.clear();
+    // What this chain walked is done with.
+    std::erase_if(bombActiving, [&](const Handle<C4>& h) {
+        if (!h) return true;
+        for (const auto& e : chain)
+            if (e.first == h && same(e)) return true;
+        return false;
+    });
     inExplodeChain = false;
 }
 

@@ -36,6 +36,7 @@ void C4::InitComponents() {
 
 void C4::OnActive() {
     BombBase::OnActive();
+    ++life_;
     blinks_ = 0;
     // Drawn as the template draws it until it is put on a block in this life.
     if (SpriteRenderer* m = bombInfo.mainSprite.get()) {

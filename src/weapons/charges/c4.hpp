@@ -43,9 +43,12 @@ public:
     void AnimationSignalSprite();
     // Blink cycles started in this life (a second life starts again from zero).
     int blinkCount() const { return blinks_; }
+    // Counts the takes from the pool: a charge kept from an earlier life is told apart.
+    uint64_t life() const { return life_; }
 
 private:
     int blinks_ = 0;
+    uint64_t life_ = 0;
     float signalBaseScale_ = 1;
     int baseOrder_ = 0, baseSignalOrder_ = 0, baseLayer_ = 0, baseSignalLayer_ = 0;
 };
