@@ -8,7 +8,12 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tolve_function.hpp"
 #include "frontend/ui_menu.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "services/ad_manager.hpp"
+#include "services/ad_network_client.hpp"
+#include "services/native_ads.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skills_toggle.hpp"
 #include "world/build/set_block_mode.hpp"
@@ -31,6 +36,10 @@ void UIMain::GetUIComponents() {
     // Hidden until the skill managers and the palette use them.
     for (const char* hidden : {"attackCircle", "TriggerC4Button", "warringShowInterPopup"})
         if (GameObject* g = Child(hidden)) g->SetActive(false);
+    if (Transform* native = TolveFunction::FindFirstChildWithName(transform(), "NativeOpen")) {
+        nativeOpenPanel = native->gameObject();
+        native->gameObject()->SetActive(false);
+    }
     if (GameObject* arrow = Child("DirectionArrow"))
         for (Transform* piece : arrow->transform().children()) piece->gameObject()->SetActive(false);
 }
@@ -40,6 +49,9 @@ void UIMain::SetUIEvents() {
         if (auto* b = reset->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonResetMap(); });
     if (GameObject* home = Child("HomeButton"))
         if (auto* b = home->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonHome(); });
+    if (nativeOpenPanel)
+        if (Transform* close = TolveFunction::FindFirstChildWithName(nativeOpenPanel->transformPtr(), "CloseNativeOpenButton"))
+            if (auto* b = close->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, [this] { HideNativeOpen(); });
     if (GameObject* build = Child("setUpBlockButton"))
         if (auto* b = build->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonOpenSetBlockPanel(); });
 }
@@ -79,8 +91,64 @@ void UIMain::ShowSkillName(const std::string& text) {
 void UIMain::ShowNativeOpen() {
     RemoteConfigs* rc = RemoteConfigs::Exists() ? RemoteConfigs::Instance() : nullptr;
     if (!rc || !rc->use_native_open || !nativeOpenPanel) return;
-    nativeOpenPanel->SetActive(true);
-    nativeOpenPanel->transform().SetAsLastSibling();
+    AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
+    AdNetworkClient* client = ads ? ads->networkClient : nullptr;
+    if (!client) return;
+    Handle<UIMain> self(this);
+    client->LoadNative([self](const SimAd* ad) {
+        if (!self || !ad || !self->nativeOpenPanel) return;
+        self->FillNative(*ad);
+        self->nativeOpenPanel->SetActive(true);
+        self->nativeOpenPanel->transform().SetAsLastSibling();
+        ++self->nativeShown;
+        // The banner stays hidden while the panel covers the game.
+        if (AdManager::Exists()) AdManager::Instance()->HideBanner();
+    });
+}
+
+void UIMain::FillNative(const SimAd& ad) {
+    Transform* panel = nativeOpenPanel->transformPtr();
+    auto set = [&](const char* name, const std::string& text) {
+        if (text.empty()) return;
+        if (Transform* t = TolveFunction::FindFirstChildWithName(panel, name))
+            if (auto* label = t->gameObject()->GetComponent<Text>()) label->setText(text);
+    };
+    set("NativeHeadline", ad.headline);
+    set("NativeBody", ad.body);
+    set("NativeCta", ad.cta);
+    set("NativeAdvertiser", ad.advertiser);
+    Transform* img = TolveFunction::FindFirstChildWithName(panel, "NativeImage");
+    const auto size = NativeImageSize(ad.imageW, ad.imageH);
+    if (!img || !size) return;
+    auto tex = std::make_shared<Texture>(size->first, size->second);
+    const float hue = static_cast<float>(ad.id % 7) / 7.0f;
+    for (int y = 0; y < size->second; ++y)
+        for (int x = 0; x < size->first; ++x) {
+            const float t = static_cast<float>(y) / static_cast<float>(size->second);
+            tex->SetPixel(x, y, Color{0.3f + 0.6f * hue, 0.35f + 0.4f * t, 0.85f - 0.5f * hue, 1});
+        }
+    tex->Apply();
+    if (auto* image = img->gameObject()->GetComponent<Image>()) {
+        image->setSprite(Sprite::Create(tex, {0, 0, static_cast<float>(size->first), static_cast<float>(size->second)}, {0.5f, 0.5f}, 1));
+        if (auto* rt = img->gameObject()->GetComponent<RectTransform>())
+            rt->setSizeDelta({static_cast<float>(size->first) * 1.6f, static_cast<float>(size->second) * 1.6f});
+    }
+}
+
+void UIMain::HideNativeOpen() {
+    if (nativeOpenPanel) nativeOpenPanel->SetActive(false);
+    if (AdManager::Exists()) AdManager::Instance()->ShowBanner();
+}
+
+void UIMain::ClickNativeOpen() {
+    Handle<UIMain> self(this);
+    Tweens::DelayedCall(0.5f, [self] {
+        if (self) self->HideNativeOpen();
+    });
+}
+
+void UIMain::HideNativeBanner() {
+    if (nativeBannerPanel) nativeBannerPanel->SetActive(false);
 }
 
 void UIMain::ShowMainUIInGame() { SetActiveMainUIInGame(true); }
@@ -107,9 +175,11 @@ void UIMain::OnButtonResetMap() {
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
     if (MainGame* game = MainGame::instance()) game->LoadMap(MainGame::currenMap);
     if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
+    if (AdManager::Exists()) AdManager::Instance()->ShowInterButton();
 }
 
 void UIMain::OnButtonHome() {
+    if (AdManager::Exists()) AdManager::Instance()->ShowInterButton();
     if (Audio* audio = Audio::instance()) audio->StopAllSounds();
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
     if (UIMenu* menu = UIMenu::instance()) menu->ShowMenu();

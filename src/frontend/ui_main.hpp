@@ -21,6 +21,9 @@ public:
 
     void ShowSkillName(const std::string& text);
     void ShowNativeOpen();
+    void HideNativeOpen();
+    void ClickNativeOpen();  // closes the panel half a second later
+    void HideNativeBanner();
     void ShowMainUIInGame();
     void HideMainUIInGame();
     void SetActiveMainUIInGame(bool value);
@@ -33,9 +36,12 @@ public:
 
     eng::Handle<eng::GameObject> InGamePanel;
     eng::Handle<eng::Text> skillNameTmp;
-    // Whether a native-ad panel exists; none does until the ad network is built.
+    // The full-screen native-ad panel ("NativeOpen"); a native banner panel may be absent.
     eng::Handle<eng::GameObject> nativeOpenPanel;
+    eng::Handle<eng::GameObject> nativeBannerPanel;
+    int nativeShown = 0;
 
 private:
     eng::GameObject* Child(const char* name) const;
+    void FillNative(const struct SimAd& ad);
 };

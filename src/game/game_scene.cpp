@@ -30,10 +30,13 @@
 #include "engine/input/input.hpp"
 #include "engine/storage/data_dir.hpp"
 #include "services/ad_manager.hpp"
+#include "services/ad_network_client.hpp"
+#include "services/ad_sim_network.hpp"
 #include "services/analytics_events.hpp"
 #include "services/check_ip_location.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skill_scene_builder.hpp"
+#include "skills/skill_button.hpp"
 #include "skills/skills_toggle.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
@@ -108,6 +111,24 @@ void BuildInGameDisplay(Transform* canvas) {
 
     UiBuilder::Box("C4SkillButton", root->transform(), kBottomLeft, {150, 150}, {40, 40});
     UiBuilder::MakeButton("TriggerC4Button", root->transform(), kBottomCenter, {360, 120}, {0, 60}, kMapButton, "Detonate", 48);
+
+    // The full-screen native ad: picture, headline, text, call to action, and a way out.
+    RectTransform* native = UiBuilder::Fill("NativeOpen", root->transform());
+    UiBuilder::Panel(native, kScreenDim, false);
+    RectTransform* card = UiBuilder::Box("NativeCard", native->transform(), kCenter, {1000, 560});
+    UiBuilder::Panel(card, kPanelDark);
+    UiBuilder::Label("NativeAdvertiser", UiBuilder::Box("NativeTagBox", card->transform(), kTopLeft, {300, 50}, {24, -16})->transform(),
+                     "Ad", 30, kMapButton, true);
+    RectTransform* pic = UiBuilder::Box("NativeImage", card->transform(), kTopCenter, {320, 160}, {0, -80});
+    pic->gameObject()->AddComponent<Image>()->preserveAspect = true;
+    UiBuilder::Label("NativeHeadline", UiBuilder::Box("NativeHeadlineBox", card->transform(), kCenter, {940, 80}, {0, -30})->transform(),
+                     "", 50, Color::white(), true);
+    UiBuilder::Label("NativeBody", UiBuilder::Box("NativeBodyBox", card->transform(), kCenter, {940, 70}, {0, -110})->transform(), "",
+                     34, kSubtle);
+    Button* cta = UiBuilder::MakeButton("NativeCtaButton", card->transform(), kBottomCenter, {340, 90}, {-190, 30}, kButtonAccent,
+                                        "", 40);
+    if (Text* t = cta->gameObject()->GetComponentInChildren<Text>()) t->gameObject()->setName("NativeCta");
+    UiBuilder::MakeButton("CloseNativeOpenButton", card->transform(), kBottomCenter, {340, 90}, {190, 30}, kButtonDark, "Close", 40);
 
     RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
     UiBuilder::Panel(popup, kPanelDark);
@@ -190,6 +211,21 @@ void GameScene::Build(int mapNumber) {
     BombTemplates::Register();
     PlacedWeaponTemplates::Register();
     SetBlockPanel::RegisterTemplates();
+    SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
+        AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
+        if (!ads) {
+            if (done) done(false);
+            return;
+        }
+        ads->ShowReward(done);
+    };
+    // A new game starts with this run's ad counters at zero; stored unlocks still count.
+    LockSkillData::Shared().Reset();
+    static const bool listening = [] {
+        UIMenu::onUnlockCharacter.AddListener([] { SkillButton::RefreshAllMultiAds(); });
+        return true;
+    }();
+    (void)listening;
     SetBlockMode::setSkillSwitchActive = [](bool on) {
         if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
     };
@@ -203,6 +239,8 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("GameConfig2")->AddComponent<GameConfig2>();
 
     GameObject* services = GameObject::Create("Services");
+    services->AddComponent<AdSimNetwork>();
+    services->AddComponent<AdNetworkClient>();
     services->AddComponent<AdManager>();
     services->AddComponent<RemoteConfigs>();
     services->AddComponent<AnalyticsEvents>();
@@ -322,6 +360,14 @@ void GameScene::AddReport(nlohmann::json& report) {
     MapReport::Add(report);
     WeaponStats::AddReport(report);
     report["analytics_events"] = AnalyticsEvents::eventsLogged();
+    nlohmann::json ads = nlohmann::json::object();
+    if (AdManager::Exists())
+        if (AdNetworkClient* client = AdManager::Instance()->networkClient)
+            for (const auto& [kind, c] : client->Counts())
+                ads[kind] = {{"loaded", c.loaded}, {"shown", c.shown}, {"failed", c.failed}, {"rewarded", c.rewarded}};
+    report["ads"] = ads;
+    const auto locks = SkillButton::LockCounts();
+    report["locks"] = {{"locked", locks.first}, {"unlocked", locks.second}};
     const SetBlockMode::Stats& building = SetBlockMode::stats();
     report["building_mode"] = {{"opened", building.opened}, {"painted", building.painted}, {"dragged", building.dragged}};
 }
@@ -332,6 +378,9 @@ void RegisterGame() {
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
+        // Headless runs get every ad answer at once, so scripts stay short and runs repeat.
+        AdSimNetwork::settings().mode = o.headless ? AdSimNetwork::Mode::Instant : AdSimNetwork::Mode::Sim;
+        if (!o.ads.empty()) AdSimNetwork::ParseMode(o.ads, AdSimNetwork::settings().mode);
         if (o.editMap > 0) GameScene::BuildAuthoring(o.editMap);
         else GameScene::Build(o.map);
     };

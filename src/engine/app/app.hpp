@@ -31,6 +31,7 @@ struct AppOptions {
     bool skipDraw = false;      // headless: draw only frames that are saved (faster runs)
     std::string remoteConfigUrl;  // remote settings address (overrides the stored one)
     int editMap = 0;              // > 0: the map authoring scene on this slot
+    std::string ads;              // ad network: "sim", "none", "fail" (or "instant"); "" = by mode
 };
 
 // What the game provides. Every member is optional.
