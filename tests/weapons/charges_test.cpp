@@ -225,9 +225,11 @@ TEST_F(Charges, MeteoriteEdgeEntry) {
         Vec2 a = c.a;
         const Vec2 p = MeteoriteBlock::EdgeEntry(a, c.b, top, left, right);
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << ", " << p.y;
-        if (c.edge == 0) EXPECT_FLOAT_EQ(p.y, top);
-        if (c.edge == -1) EXPECT_FLOAT_EQ(p.x, left);
-        if (c.edge == 1) EXPECT_FLOAT_EQ(p.x, right);
+        if (c.edge == 0) {
+            EXPECT_FLOAT_EQ(p.y, top);
+        } else {
+            EXPECT_FLOAT_EQ(p.x, c.edge < 0 ? left : right);
+        }
         EXPECT_GE(p.x, left - 1);
         EXPECT_LE(p.x, right + 1);
     }
