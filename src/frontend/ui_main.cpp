@@ -29,6 +29,19 @@ GameObject* UIMain::Child(const char* name) const {
 
 void UIMain::GetUIComponents() {
     InGamePanel = Child("InGamePanel");
+    if (Transform* changer = TolveFunction::FindFirstChildWithName(transform(), "ChangerMapPanel")) {
+        ChangerMapPanel = changer->gameObject();
+        changer->gameObject()->SetActive(false);
+    }
+    if (Transform* hide = TolveFunction::FindFirstChildWithName(transform(), "HideUIButton")) HideUIButton = hide->gameObject();
+    // Found from the top of the display, so the palette's parts are found too.
+    hideUIsByButton.clear();
+    Transform* top = TolveFunction::GetBigestParent(transform());
+    for (const char* name : {"ResetMapButton", "ChangerMapButton", "HomeButton", "setUpBlockButton", "tagButtons", "UIForSkills",
+                             "skillButtons"})
+        if (Transform* t = TolveFunction::FindFirstChildWithName(top, name)) hideUIsByButton.emplace_back(t->gameObject());
+    if (HideUIButton)
+        if (Transform* off = TolveFunction::FindFirstChildWithName(HideUIButton->transformPtr(), "Off")) off->gameObject()->SetActive(false);
     if (GameObject* label = Child("skillNameTmp")) {
         skillNameTmp = label->GetComponent<Text>();
         label->SetActive(false);
@@ -49,6 +62,18 @@ void UIMain::SetUIEvents() {
         if (auto* b = reset->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonResetMap(); });
     if (GameObject* home = Child("HomeButton"))
         if (auto* b = home->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonHome(); });
+    auto wire = [this](const char* name, auto fn) {
+        if (Transform* t = TolveFunction::FindFirstChildWithName(transform(), name))
+            if (auto* b = t->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, fn);
+    };
+    wire("ChangerMapButton", [this] { OnButtonOpenChangerMap(); });
+    wire("CloseChangerMapButton", [this] { OnButtonCloseChangerMap(); });
+    wire("HideUIButton", [this] { OnButtonHideUI(); });
+    for (int i = 0; i < UIMenu::kMapCount; ++i) {
+        const std::string name = "InGameMap" + std::to_string(i + 1);
+        if (Transform* t = TolveFunction::FindFirstChildWithName(transform(), name))
+            if (auto* b = t->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, [this, i] { OnButtonSelectMap(i); });
+    }
     if (nativeOpenPanel)
         if (Transform* close = TolveFunction::FindFirstChildWithName(nativeOpenPanel->transformPtr(), "CloseNativeOpenButton"))
             if (auto* b = close->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, [this] { HideNativeOpen(); });
@@ -157,17 +182,52 @@ void UIMain::SetActiveMainUIInGame(bool value) {
     if (InGamePanel) InGamePanel->SetActive(value);
 }
 
+void UIMain::OnButtonOpenChangerMap() {
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
+    InitListMapButtonInGame();
+    if (ChangerMapPanel) {
+        ChangerMapPanel->SetActive(true);
+        ChangerMapPanel->transform().SetAsLastSibling();
+    }
+}
+
+void UIMain::OnButtonCloseChangerMap() {
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
+    if (ChangerMapPanel) ChangerMapPanel->SetActive(false);
+}
+
+void UIMain::InitListMapButtonInGame() {
+    if (!ChangerMapPanel) return;
+    for (int i = 0; i < UIMenu::kMapCount; ++i)
+        if (Transform* b = TolveFunction::FindFirstChildWithName(ChangerMapPanel->transformPtr(), "InGameMap" + std::to_string(i + 1)))
+            if (Transform* lock = TolveFunction::FindFirstChildWithName(b, "lock")) lock->gameObject()->SetActive(MainMap::IsLockMap(i));
+}
+
+void UIMain::OnButtonHideUI() {
+    if (!HideUIButton) return;
+    Transform* on = TolveFunction::FindFirstChildWithName(HideUIButton->transformPtr(), "On");
+    Transform* off = TolveFunction::FindFirstChildWithName(HideUIButton->transformPtr(), "Off");
+    const bool hiding = on && on->gameObject()->activeSelf();
+    if (on) on->gameObject()->SetActive(!hiding);
+    if (off) off->gameObject()->SetActive(hiding);
+    for (auto& g : hideUIsByButton)
+        if (g) g->SetActive(!hiding);
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
+}
+
 void UIMain::OnButtonSelectMap(int mapIndex) {
     if (MainMap::IsLockMap(mapIndex)) {
         MainMap::UnlockMap(mapIndex);
         if (UIMenu* menu = UIMenu::instance()) menu->InitListMapButton();
     }
     Audio* audio = Audio::instance();
-    if (audio) audio->PlayButtonAudio();
+    // The old map's sounds stop first, so the choice's own click is heard.
     if (audio) audio->StopAllSounds();
+    if (audio) audio->PlayButtonAudio();
     if (MainGame* game = MainGame::instance()) game->LoadMap(mapIndex);
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
     if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
+    if (ChangerMapPanel) ChangerMapPanel->SetActive(false);
 }
 
 void UIMain::OnButtonResetMap() {

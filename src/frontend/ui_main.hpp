@@ -6,6 +6,7 @@
 // subsystem adds the map-change panel, the build button, the hide-controls toggle, the native
 // ads and the screen transition (the orders run at once here).
 #include <string>
+#include <vector>
 
 #include "engine/ui/text.hpp"
 #include "frame/base_ui.hpp"
@@ -29,12 +30,20 @@ public:
     void SetActiveMainUIInGame(bool value);
 
     void OnButtonSelectMap(int mapIndex);
+    void OnButtonOpenChangerMap();
+    void OnButtonCloseChangerMap();
+    // Hides or shows the reset, maps, home and build buttons and the skill palette.
+    void OnButtonHideUI();
+    void InitListMapButtonInGame();
     void OnButtonResetMap();
     void OnButtonHome();
     // The building button: hides this panel and the skill switch, opens the building mode.
     void OnButtonOpenSetBlockPanel();
 
     eng::Handle<eng::GameObject> InGamePanel;
+    eng::Handle<eng::GameObject> ChangerMapPanel;
+    eng::Handle<eng::GameObject> HideUIButton;
+    std::vector<eng::Handle<eng::GameObject>> hideUIsByButton;
     eng::Handle<eng::Text> skillNameTmp;
     // The full-screen native-ad panel ("NativeOpen"); a native banner panel may be absent.
     eng::Handle<eng::GameObject> nativeOpenPanel;

@@ -41,6 +41,8 @@
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/field/field_templates.hpp"
+#include "weapons/vehicles/vehicle_templates.hpp"
 #include "weapons/placed_weapon_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
@@ -54,6 +56,7 @@
 #include "world/ground/terrain_templates.hpp"
 #include "world/map/map_report.hpp"
 #include "world/main_map.hpp"
+#include "world/vines/vines_spear_auto_manager.hpp"
 
 using namespace eng;
 
@@ -93,6 +96,33 @@ void BuildInGameDisplay(Transform* canvas) {
     UiBuilder::MakeButton("ResetMapButton", panel->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark, "Reset", 44);
     UiBuilder::MakeButton("HomeButton", panel->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonDark, "Home", 44);
     UiBuilder::MakeButton("setUpBlockButton", panel->transform(), kTopLeft, {220, 100}, {520, -40}, kButtonDark, "Build", 44);
+    UiBuilder::MakeButton("ChangerMapButton", panel->transform(), kTopLeft, {220, 100}, {760, -40}, kButtonDark, "Maps", 44);
+    // Not in the list it hides: the way to bring the controls back stays on screen.
+    Button* hide = UiBuilder::MakeButton("HideUIButton", panel->transform(), kTopRight, {120, 120}, {-180, -40}, kButtonDark, "", 0);
+    UiBuilder::Label("On", UiBuilder::Box("OnBox", hide->transform(), kCenter, {110, 110})->transform(), "Hide", 30, Color::white(), true)
+        ->gameObject()->setName("On");
+    UiBuilder::Label("Off", UiBuilder::Box("OffBox", hide->transform(), kCenter, {110, 110})->transform(), "Show", 30, Color::white(), true)
+        ->gameObject()->setName("Off");
+
+    // The map change panel: the five maps, with their locks.
+    RectTransform* changer = UiBuilder::Fill("ChangerMapPanel", root->transform());
+    UiBuilder::Panel(changer, kScreenDim, false);
+    RectTransform* changerBox = UiBuilder::Box("ChangerMapBox", changer->transform(), kCenter, {1300, 460});
+    UiBuilder::Panel(changerBox, kPanelDark);
+    UiBuilder::Label("Title", UiBuilder::Box("ChangerTitleBox", changerBox->transform(), kTopCenter, {1200, 100}, {0, -30})->transform(),
+                     "Change map", 64, Color::white(), true);
+    constexpr float kMapCell = 190, kMapGap = 34;
+    const float mapsWidth = UIMenu::kMapCount * kMapCell + (UIMenu::kMapCount - 1) * kMapGap;
+    RectTransform* maps = UiBuilder::Box("MapContentInGame", changerBox->transform(), kBottomCenter, {mapsWidth, kMapCell}, {0, 120});
+    for (int i = 0; i < UIMenu::kMapCount; ++i) {
+        const float x = -mapsWidth / 2 + kMapCell / 2 + i * (kMapCell + kMapGap);
+        Button* b = UiBuilder::MakeButton("InGameMap" + std::to_string(i + 1), maps->transform(), kCenter, {kMapCell, kMapCell}, {x, 0},
+                                          kMapButton, std::to_string(i + 1), 100);
+        RectTransform* lock = UiBuilder::Box("lock", b->transform(), kCenter, {kMapCell, kMapCell});
+        UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
+        UiBuilder::Label("Text", lock->transform(), "locked", 36, Color::white(), true);
+    }
+    UiBuilder::MakeButton("CloseChangerMapButton", changerBox->transform(), kBottomCenter, {300, 80}, {0, 24}, kButtonDark, "Close", 40);
     SkillSceneBuilder::BuildPalette(panel->transform());
 
     UiBuilder::Label("skillNameTmp", UiBuilder::Box("skillNameBox", root->transform(), kTopCenter, {1200, 120}, {0, -170})->transform(),
@@ -209,6 +239,8 @@ void GameScene::Build(int mapNumber) {
     RegisterBreakPartTemplates();
     RegisterEffectTemplates();
     BombTemplates::Register();
+    FieldTemplates::Register();
+    VehicleTemplates::Register();
     PlacedWeaponTemplates::Register();
     SetBlockPanel::RegisterTemplates();
     SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
@@ -250,6 +282,7 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
+    GameObject::Create("VinesSpearAutoManager")->AddComponent<VinesSpearAutoManager>();
     SkillSceneBuilder::BuildSkillsToggle();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
 
@@ -375,14 +408,20 @@ void GameScene::AddReport(nlohmann::json& report) {
 void RegisterGame() {
     SkillScriptActions::Register();
     AppHooks hooks;
+    hooks.check = [](const AppOptions& o, std::string& error) {
+        return o.mapFile.empty() || MainMap::CheckMapFile(o.mapFile, error);
+    };
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
         // Headless runs get every ad answer at once, so scripts stay short and runs repeat.
         AdSimNetwork::settings().mode = o.headless ? AdSimNetwork::Mode::Instant : AdSimNetwork::Mode::Sim;
         if (!o.ads.empty()) AdSimNetwork::ParseMode(o.ads, AdSimNetwork::settings().mode);
+        // A map file takes every load's place, so playing "the first map" plays the file,
+        // through the same steps as a built-in map.
+        MainMap::customMapFile = o.mapFile;
         if (o.editMap > 0) GameScene::BuildAuthoring(o.editMap);
-        else GameScene::Build(o.map);
+        else GameScene::Build(o.mapFile.empty() ? o.map : 1);
     };
     hooks.report = [](nlohmann::json& r) {
         GameScene::AddReport(r);

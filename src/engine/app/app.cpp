@@ -139,7 +139,8 @@ bool WriteReport(const std::string& path, const nlohmann::json& r) {
 }
 
 void OpenStore(const AppOptions& o) {
-    if (!PlayerPrefs::OpenDefault(o.dataDir)) Log::Warning("Settings are kept in memory for this run");
+    // The store says itself, in one line, why it runs in memory.
+    PlayerPrefs::OpenDefault(o.dataDir);
 }
 
 }  // namespace
@@ -148,6 +149,13 @@ void SetAppHooks(AppHooks hooks) { Hooks() = std::move(hooks); }
 
 int RunWithOptions(const AppOptions& o) {
     Log::SetEcho(true, o.verbose);
+    if (Hooks().check) {
+        std::string error;
+        if (!Hooks().check(o, error)) {
+            std::fprintf(stderr, "demolish: %s\n", error.c_str());
+            return 2;
+        }
+    }
     Random::InitState(o.seed);
     Time::Reset();
     OpenStore(o);
@@ -174,9 +182,16 @@ int RunWithOptions(const AppOptions& o) {
     }
 
     if (Hooks().start) Hooks().start(scene, o);
+    EngineSystems::CatchStopSignals();
 
     FrameTimes ft;
     int frames = 0;
+    // A shot that could not be written fails the run: a caller comparing pictures must not
+    // take a stale file for this run's.
+    bool shotsFailed = false;
+    auto save = [&render, &shotsFailed](const std::string& path) {
+        if (!render.SavePNG(path)) shotsFailed = true;
+    };
     size_t nextShot = 0;
     auto shots = o.screenshotsAt;
     std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -194,10 +209,10 @@ int RunWithOptions(const AppOptions& o) {
             if (draw) {
                 render.Render();
                 while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
-                    render.SavePNG(shots[nextShot].second);
+                    save(shots[nextShot].second);
                     ++nextShot;
                 }
-                if (last && !o.screenshot.empty()) render.SavePNG(o.screenshot);
+                if (last && !o.screenshot.empty()) save(o.screenshot);
                 render.Present();
             }
             auto t2 = Clock::now();
@@ -207,7 +222,7 @@ int RunWithOptions(const AppOptions& o) {
         // Shots asked for past the end of the run are taken of the last frame.
         if (nextShot < shots.size()) {
             render.Render();
-            for (; nextShot < shots.size(); ++nextShot) render.SavePNG(shots[nextShot].second);
+            for (; nextShot < shots.size(); ++nextShot) save(shots[nextShot].second);
         }
     } else {
         auto prev = Clock::now();
@@ -222,11 +237,11 @@ int RunWithOptions(const AppOptions& o) {
             auto t1 = Clock::now();
             render.Render();
             while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
-                render.SavePNG(shots[nextShot].second);
+                save(shots[nextShot].second);
                 ++nextShot;
             }
             if (o.frames > 0 && frames + 1 == o.frames && !o.screenshot.empty()) {
-                render.SavePNG(o.screenshot);
+                save(o.screenshot);
                 screenshotDone = true;
             }
             render.Present();
@@ -237,15 +252,20 @@ int RunWithOptions(const AppOptions& o) {
         }
         if (!screenshotDone && !o.screenshot.empty()) {
             render.Render();
-            render.SavePNG(o.screenshot);
+            save(o.screenshot);
         }
     }
 
+    const int stopSignal = EngineSystems::StopSignal();
+    if (stopSignal) Log::Warning(Log::Format("Stopped by signal {0} after {1} frames", stopSignal, frames));
     scene.Quit();
     if (Hooks().shutdown) Hooks().shutdown();
     PlayerPrefs::Save();
-    int rc = 0;
+    int rc = shotsFailed ? 1 : 0;
     if (!o.report.empty() && !WriteReport(o.report, BuildReport(o, scene, frames, ft))) rc = 1;
+    EngineSystems::ReleaseStopSignals();
+    // As a shell counts a run cut short: 128 plus the signal.
+    if (stopSignal && rc == 0) rc = 128 + stopSignal;
     scene.Clear();
     EngineSystems::Shutdown();
     Scene::SetCurrent(nullptr);

@@ -36,6 +36,9 @@ struct AppOptions {
 
 // What the game provides. Every member is optional.
 struct AppHooks {
+    // Checks the game's own inputs named by the options (a map file) before anything of the
+    // run exists; false with a message in `error` ends the program with exit code 2.
+    std::function<bool(const AppOptions&, std::string& error)> check;
     // Builds the game's scenes and starts them; called once the engine systems exist.
     std::function<void(Scene&, const AppOptions&)> start;
     // Extra keys merged into the report object at the end of the run.

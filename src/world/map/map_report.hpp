@@ -5,5 +5,7 @@
 
 class MapReport {
 public:
+    // A live block further than this from where the map put it counts as displaced.
+    static constexpr float kDisplacedDistance = 1.0f;
     static void Add(nlohmann::json& report);
 };
