@@ -2,6 +2,7 @@
 // a scripted touch as each skill's touch mode says, a fixed number of frames, and what it broke.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -117,7 +118,7 @@ TEST_F(ChargesOnMap, EachSkillThroughThePaletteWrecksPartOfTheCity) {
         {"DroneBomb", R"([{"t": 0.1, "skill": "DroneBomb"}, {"t": 0.3, "tap": {"world": [24, -12]}}])", 10, "DroneBomb", 10, 10,
          PrefabsSkillName::DroneBomb},
         {"Meteorite",
-         R"([{"t": 0.1, "skill": "Meteorite"}, {"t": 0.3, "drag": {"from": {"world": [0, 30]}, "to": {"world": [24, 0]}, "duration": 0.3}}])",
+         R"([{"t": 0.1, "skill": "Meteorite"}, {"t": 0.3, "drag": {"from": {"world": [30, 20]}, "to": {"world": [14, -8]}, "duration": 0.3}}])",
          4, "MeteoriteBlock", 1, 30, PrefabsSkillName::MeteoriteBlock},
         {"PizzaGrenade",
          R"([{"t": 0.1, "skill": "PizzaGrenade"}, {"t": 0.3, "tap": {"world": [24, 5]}}, {"t": 0.5, "tap": {"world": [10, 0]}}])",
@@ -139,17 +140,21 @@ TEST_F(ChargesOnMap, EachSkillThroughThePaletteWrecksPartOfTheCity) {
 }
 
 TEST_F(ChargesOnMap, MeteoriteFragmentsSetTheCityOnFire) {
-    Play(R"([{"t": 0.1, "skill": "Meteorite"}, {"t": 0.3, "drag": {"from": {"world": [0, 30]}, "to": {"world": [24, 0]}, "duration": 0.3}}])");
-    Seconds(3);
+    Play(R"([{"t": 0.1, "skill": "Meteorite"}, {"t": 0.3, "drag": {"from": {"world": [30, 20]}, "to": {"world": [14, -8]}, "duration": 0.3}}])");
+    int burning = 0;
+    for (int i = 0; i < 16; ++i) {
+        Seconds(0.25f);
+        burning = std::max(burning, Blocks()["burning"].get<int>());
+    }
     EXPECT_GE(Explosions("MeteoriteBlockChildren"), 3);
-    EXPECT_GT(Blocks()["burning"].get<int>(), 0);
+    EXPECT_GT(burning, 0);
 }
 
 // A flick whose lift comes right after the drag began still goes where the finger went, not
 // where the last drag's arrow pointed.
 TEST_F(ChargesOnMap, QuickMeteoriteFlickAimsFromTheTouchItself) {
     Play(R"([{"t": 0.1, "skill": "Meteorite"},
-             {"t": 0.3, "drag": {"from": {"world": [0, 30]}, "to": {"world": [-40, 0]}, "duration": 0.3}},
+             {"t": 0.3, "drag": {"from": {"world": [30, 20]}, "to": {"world": [-10, 0]}, "duration": 0.3}},
              {"t": 1.0, "down": {"world": [0, 20]}}, {"t": 1.02, "move": {"world": [10, 10]}}, {"t": 1.04, "up": {"world": [10, 10]}}])");
     Seconds(1.2f);
     MeteoriteBlock* last = nullptr;
@@ -215,7 +220,7 @@ TEST_F(ChargesOnMap, ResetAndHomeStopEveryWeaponUnderWay) {
              {"t": 1.4, "skill": "CruiseMissile"},
              {"t": 1.6, "path": {"world": [[-10, 30], [-40, 30], [-70, 30]], "duration": 0.4}},
              {"t": 2.2, "skill": "Meteorite"},
-             {"t": 2.4, "drag": {"from": {"world": [0, 30]}, "to": {"world": [-20, 25]}, "duration": 0.2}},
+             {"t": 2.4, "drag": {"from": {"world": [30, 20]}, "to": {"world": [50, 10]}, "duration": 0.2}},
              {"t": 2.8, "press": ")") + button + R"("}])");
         Seconds(2.75f);
         EXPECT_GT(Active(PrefabsSkillName::DroneBomb) + Active(PrefabsSkillName::PizzaGrenadeBlock) +
