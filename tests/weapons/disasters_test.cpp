@@ -311,6 +311,8 @@ TEST_F(Disasters, RainGeyserAndTornadoTakenTwiceStartClean) {
     ASSERT_EQ(Spawn<Geysers>(PrefabsSkillName::Geysers, {20, -10}), geyser);
     EXPECT_TRUE(geyser->forceOn());
     EXPECT_TRUE(geyser->mainTainEffect->isPlaying());
+    Seconds(Geysers::mainTainEffectLifeTime - 2 + Geysers::kLeaveSeconds + 0.5f);
+    EXPECT_FALSE(geyser->gameObject()->activeSelf()) << "back in its pool once the water is down";
 
     auto* tornado = Spawn<Tornado>(PrefabsSkillName::Tornado, {0, -10});
     const int route = tornado->NewRoute();
