@@ -35,11 +35,14 @@
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
 #include "world/debris/break_part_templates.hpp"
+#include "world/devices/click_on_toggle_building_block.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
+#include "world/human/human_templates.hpp"
 #include "world/map/map_report.hpp"
 #include "world/main_map.hpp"
+#include "world/scenery/sun.hpp"
 
 using namespace eng;
 
@@ -176,6 +179,8 @@ void GameScene::Build(int mapNumber) {
     RegisterBreakPartTemplates();
     RegisterEffectTemplates();
     BombTemplates::Register();
+    HumanTemplates::Register();
+    Sun::RegisterArt();
 
     Scene& scene = Scene::Current();
     scene.BeginBuild();
@@ -192,6 +197,8 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
+    GameObject::Create("ClickOnToggleBuildingBlock")->AddComponent<ClickOnToggleBuildingBlock>();
+    Sun::Create();
     SkillSceneBuilder::BuildSkillsToggle();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
 
