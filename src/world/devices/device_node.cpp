@@ -16,6 +16,7 @@ void DeviceNode::OnEnable() {
     BlockBase::OnEnable();
     // A device from the pool works again, whatever its last life left it as.
     off_ = false;
+    clicks_ = 0;
     RestoreWorkingState();
     StartDisplay();
 }

@@ -6,6 +6,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/constant_force2d.hpp"
 #include "engine/physics/hinge_joint2d.hpp"
+#include "engine/input/input.hpp"
+#include "frame/tolve_function.hpp"
 #include "world/devices/click_on_toggle_building_block.hpp"
 #include "world/human/human_control.hpp"
 #include "world/human/human_part.hpp"
