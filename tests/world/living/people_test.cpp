@@ -39,10 +39,10 @@ TEST_F(PeopleTest, WalksAndTurnsAtAWall) {
 // Every part of one person wears the same skin, and at least two skins exist.
 TEST_F(PeopleTest, EveryPartShowsTheSkinOfItsPerson) {
     Ground();
-    ASSERT_GE(HumanControl::skin()[0].size(), 2u);
     for (int i = 0; i < 4; ++i) {
         HumanControl* h = Person({i * 3.0f, 0});
         Frame();
+        ASSERT_GE(HumanControl::skin()[0].size(), 2u);
         for (HumanPart* p : h->parts) {
             const auto& list = HumanControl::skin()[static_cast<size_t>(p->bodyType)];
             ASSERT_EQ(list.size(), HumanControl::skin()[0].size()) << "every body type has one picture per skin";
