@@ -474,7 +474,8 @@ int main(int argc, char** argv) {
         if (!b.data().SaveMap(out, "map" + std::to_string(k) + ".json")) return 1;
         // People of the map, from their own draws so the city above stays as it was.
         CityBuilder pb(0xBEEF0000ull + k);
-        const nlohmann::json people = PeopleList(pb, 3, 6, 2, k == 2 ? 2 : 1);
+        // The densest map keeps its people mostly in the streets: a person in a building keeps it awake.
+        const nlohmann::json people = k == 2 ? PeopleList(pb, 1, 5, 1, 2) : PeopleList(pb, 3, 6, 2, 1);
         const std::filesystem::path peopleDir = out.parent_path() / "People";
         std::filesystem::create_directories(peopleDir);
         std::FILE* f = std::fopen((peopleDir / ("map" + std::to_string(k) + ".json")).string().c_str(), "wb");
