@@ -139,3 +139,23 @@ TEST_F(PeopleTest, FireHurtsSixTimesAndNobodyDies) {
     EXPECT_FALSE(p->isDead());
     EXPECT_TRUE(h->gameObject()->activeSelf());
 }
+
+// A map's people list that cannot be read leaves the map without people, with one warning;
+// records with missing or broken numbers are left out.
+TEST_F(PeopleTest, ABrokenPeopleListGivesAMapWithoutPeople) {
+    const std::string path = HumanTemplates::PeopleListPath(5);
+    const std::string shipped = eng::Resources::LoadText(path).value_or("");
+    for (const char* text : {"{not json", "[1, 2]"}) {
+        eng::Resources::RegisterText(path, text);
+        eng::Log::Clear();
+        eng::GameObject* go = scene.Instantiate(*eng::Resources::LoadPrefab("Human/HumanInMap/HumanInMap5"));
+        Frame();
+        EXPECT_TRUE(go->GetComponentsInChildren<HumanControl>().empty()) << text;
+        EXPECT_EQ(CountLogLines("people list of map 5"), 1) << text;
+    }
+    eng::Resources::RegisterText(path, R"({"people": [{"x": 1, "y": 0}, {"x": "a", "y": 0}, {"y": 3}, 7]})");
+    eng::GameObject* go = scene.Instantiate(*eng::Resources::LoadPrefab("Human/HumanInMap/HumanInMap5"));
+    Frame();
+    EXPECT_EQ(go->GetComponentsInChildren<HumanControl>().size(), 1u);
+    eng::Resources::RegisterText(path, shipped);
+}
