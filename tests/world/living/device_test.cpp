@@ -131,9 +131,12 @@ TEST_F(DeviceTest, SwitchesInReachOfEachOtherPassATapOnOnce) {
 TEST_F(DeviceTest, AReusedDeviceStartsWorking) {
     auto* pc = static_cast<TechnocomComputeNode*>(Spawn(NodeID::TechnocomCompute, {0, 10}));
     auto* reactor = static_cast<FusionReactorNode*>(Spawn(NodeID::FusionReactor, {8, 10}));
+    BlockBase* gas = Spawn(NodeID::IndustrialGasCylinders, {16, 10});
     Seconds(1.0f);
     pc->IDamage(pc->maxHealth, {});  // breaks into a wreck
     reactor->IDamage(reactor->maxHealth, {});
+    gas->IDamage(gas->maxHealth, {});
+    ASSERT_FALSE(Shown(gas, "fireEffect"));
     ASSERT_TRUE(pc->isOff());
     ASSERT_TRUE(pc->gameObject()->activeSelf()) << "a broken screen stays as a wreck";
     ASSERT_NEAR(reactor->transform()->localScale().x, DeviceNode::kWreckScale, 1e-4f);
@@ -141,6 +144,8 @@ TEST_F(DeviceTest, AReusedDeviceStartsWorking) {
     Frame();
     auto* pc2 = static_cast<TechnocomComputeNode*>(Spawn(NodeID::TechnocomCompute, {0, 10}));
     auto* reactor2 = static_cast<FusionReactorNode*>(Spawn(NodeID::FusionReactor, {8, 10}));
+    BlockBase* gas2 = Spawn(NodeID::IndustrialGasCylinders, {16, 10});
+    ASSERT_EQ(gas2, gas);
     ASSERT_EQ(pc2, pc);
     ASSERT_EQ(reactor2, reactor);
     Seconds(1.0f);
@@ -152,6 +157,8 @@ TEST_F(DeviceTest, AReusedDeviceStartsWorking) {
     EXPECT_NEAR(reactor->transform()->localScale().x, 1.0f, 1e-4f);
     EXPECT_TRUE(reactor->isActive);
     EXPECT_TRUE(Shown(reactor, "glow"));
+    EXPECT_TRUE(Shown(gas, "fireEffect"));
+    EXPECT_NEAR(gas->transform()->localScale().x, 1.0f, 1e-4f);
 }
 
 // A broken small engine answers at most once every 2 s.
