@@ -11,6 +11,7 @@
 #include "services/ad_manager.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skills_toggle.hpp"
+#include "world/build/set_block_mode.hpp"
 #include "world/main_map.hpp"
 
 using namespace eng;
@@ -39,6 +40,20 @@ void UIMain::SetUIEvents() {
         if (auto* b = reset->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonResetMap(); });
     if (GameObject* home = Child("HomeButton"))
         if (auto* b = home->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonHome(); });
+    if (GameObject* build = Child("setUpBlockButton"))
+        if (auto* b = build->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonOpenSetBlockPanel(); });
+}
+
+void UIMain::OnButtonOpenSetBlockPanel() {
+    SetBlockMode* mode = SetBlockMode::instance();
+    if (!mode) {
+        Log::Error("UIMain: there is no building mode in this scene");
+        return;
+    }
+    if (InGamePanel) InGamePanel->SetActive(false);
+    mode->StartMode();
+    if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(false);
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
 }
 
 void UIMain::ShowSkillName(const std::string& text) {

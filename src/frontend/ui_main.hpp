@@ -28,6 +28,8 @@ public:
     void OnButtonSelectMap(int mapIndex);
     void OnButtonResetMap();
     void OnButtonHome();
+    // The building button: hides this panel and the skill switch, opens the building mode.
+    void OnButtonOpenSetBlockPanel();
 
     eng::Handle<eng::GameObject> InGamePanel;
     eng::Handle<eng::Text> skillNameTmp;

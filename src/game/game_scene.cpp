@@ -25,16 +25,26 @@
 #include "frontend/ui_main.hpp"
 #include "frontend/ui_menu.hpp"
 #include "game/auto_play_map.hpp"
+#include "frontend/set_block_panel.hpp"
+#include "engine/input/input.hpp"
+#include "engine/storage/data_dir.hpp"
 #include "services/ad_manager.hpp"
+#include "services/analytics_events.hpp"
+#include "services/check_ip_location.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skill_scene_builder.hpp"
+#include "skills/skills_toggle.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/placed_weapon_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
 #include "world/debris/break_part_templates.hpp"
+#include "world/build/set_block_mode.hpp"
+#include "world/build/linking_block_manager.hpp"
+#include "world/build/save_map_manager.hpp"
 #include "world/devices/click_on_toggle_building_block.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
@@ -81,6 +91,7 @@ void BuildInGameDisplay(Transform* canvas) {
     RectTransform* panel = UiBuilder::Fill("InGamePanel", root->transform());
     UiBuilder::MakeButton("ResetMapButton", panel->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark, "Reset", 44);
     UiBuilder::MakeButton("HomeButton", panel->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonDark, "Home", 44);
+    UiBuilder::MakeButton("setUpBlockButton", panel->transform(), kTopLeft, {220, 100}, {520, -40}, kButtonDark, "Build", 44);
     SkillSceneBuilder::BuildPalette(panel->transform());
 
     UiBuilder::Label("skillNameTmp", UiBuilder::Box("skillNameBox", root->transform(), kTopCenter, {1200, 120}, {0, -170})->transform(),
@@ -181,6 +192,11 @@ void GameScene::Build(int mapNumber) {
     BombTemplates::Register();
     HumanTemplates::Register();
     Sun::RegisterArt();
+    PlacedWeaponTemplates::Register();
+    SetBlockPanel::RegisterTemplates();
+    SetBlockMode::setSkillSwitchActive = [](bool on) {
+        if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
+    };
 
     Scene& scene = Scene::Current();
     scene.BeginBuild();
@@ -192,6 +208,8 @@ void GameScene::Build(int mapNumber) {
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<AdManager>();
     services->AddComponent<RemoteConfigs>();
+    services->AddComponent<AnalyticsEvents>();
+    services->AddComponent<CheckIpLocation>();
 
     // The map texts take a frame's worth of parsing each: done here, before the first frame.
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
@@ -206,6 +224,7 @@ void GameScene::Build(int mapNumber) {
     Canvas* canvas = Canvas::Create("Canvas");
     BuildInGameDisplay(canvas->transform());
     BuildTitanPanel(canvas->transform());
+    SetBlockPanel::Build(canvas->transform());
     BuildMenu(canvas->transform());
     BuildSettings(canvas->transform());
 
@@ -218,6 +237,73 @@ void GameScene::Build(int mapNumber) {
     }
 
     scene.EndBuild();
+}
+
+namespace {
+
+// Ctrl+S saves, as the Save button does.
+class AuthoringKeys final : public Component {
+public:
+    void Update() override {
+        const bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+        if (ctrl && Input::GetKeyDown(KeyCode::S))
+            if (SaveMapManager* save = SaveMapManager::instance()) save->SaveMap();
+    }
+};
+
+}  // namespace
+
+void GameScene::BuildAuthoring(int slot) {
+    TagAndLayer::RegisterLayersAndSortingLayers();
+    RegisterBlockArt();
+    RegisterGameSounds();
+    TerrainTemplates::Register();
+    RegisterBlockTemplates();
+    RegisterBreakPartTemplates();
+    RegisterEffectTemplates();
+    SetBlockPanel::RegisterTemplates();
+    LinkingBlockManager::RegisterTemplates();
+    SetBlockMode::setSkillSwitchActive = nullptr;
+
+    Scene& scene = Scene::Current();
+    scene.BeginBuild();
+    BuildCameraRig();
+    GameObject::Create("PoolMgr")->AddComponent<PoolMgr>();
+    GameObject::Create("Audio")->AddComponent<Audio>();
+
+    GameObject* holder = GameObject::Create("mapHolder");
+    SaveMapManager* save = holder->AddComponent<SaveMapManager>();
+    save->slot = slot;
+    save->folder = DataDir::Path().empty() ? std::filesystem::path(".") : std::filesystem::path(DataDir::Path());
+    GameObject::Create("AuthoringKeys")->AddComponent<AuthoringKeys>();
+
+    Canvas* canvas = Canvas::Create("Canvas");
+    RectTransform* root = UiBuilder::Fill("AuthoringUI", canvas->transform());
+    Button* blocks = UiBuilder::MakeButton("setUpBlockButton", root->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark,
+                                           "Blocks", 44);
+    Button* link = UiBuilder::MakeButton("LinkingButton", root->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonAccent,
+                                         "Link", 44);
+    UiBuilder::Label("BlockCount", UiBuilder::Box("BlockCountBox", link->transform(), kBottomCenter, {220, 60}, {0, -70})->transform(),
+                     "0", 40, Color::white(), true)
+        ->gameObject()
+        ->setName("BlockCount");
+    Button* saveButton = UiBuilder::MakeButton("SaveButton", root->transform(), kTopLeft, {220, 100}, {520, -40}, kMapButton,
+                                               "Save", 44);
+    UiBuilder::Label("SlotLabel", UiBuilder::Box("SlotBox", root->transform(), kTopLeft, {700, 80}, {780, -50})->transform(),
+                     "Map slot " + std::to_string(slot), 40, kSubtle);
+    link->gameObject()->AddComponent<LinkingBlockManager>();
+    saveButton->onClick.AddListener([] {
+        if (SaveMapManager* s = SaveMapManager::instance()) s->SaveMap();
+    });
+    GameObject* modeGo = SetBlockPanel::Build(canvas->transform());
+    SetBlockMode* mode = modeGo->GetComponent<SetBlockMode>();
+    mode->authoring = true;
+    mode->paintParent = holder->transformPtr();
+    blocks->onClick.AddListener([] {
+        if (SetBlockMode* m = SetBlockMode::instance()) m->StartMode();
+    });
+    scene.EndBuild();
+    save->LoadMap(slot);
 }
 
 void GameScene::AddReport(nlohmann::json& report) {
@@ -240,6 +326,9 @@ void GameScene::AddReport(nlohmann::json& report) {
     report["sound_ids"] = sounds;
     MapReport::Add(report);
     WeaponStats::AddReport(report);
+    report["analytics_events"] = AnalyticsEvents::eventsLogged();
+    const SetBlockMode::Stats& building = SetBlockMode::stats();
+    report["building_mode"] = {{"opened", building.opened}, {"painted", building.painted}, {"dragged", building.dragged}};
 }
 
 void RegisterGame() {
@@ -247,7 +336,9 @@ void RegisterGame() {
     AppHooks hooks;
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
-        GameScene::Build(o.map);
+        RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
+        if (o.editMap > 0) GameScene::BuildAuthoring(o.editMap);
+        else GameScene::Build(o.map);
     };
     hooks.report = [](nlohmann::json& r) {
         GameScene::AddReport(r);

@@ -17,6 +17,9 @@ public:
     // Builds every object of the game scene into the current scene. mapNumber > 0 plays that
     // built-in map (1 to 5) once the start-up sequence has run, as the menu would.
     static void Build(int mapNumber = -1);
+    // The map authoring scene on a slot of the data folder: blocks from the palette, welds
+    // by taps in linking mode, Save (or Ctrl+S) writes the slot's map file.
+    static void BuildAuthoring(int slot);
     // The game's keys of the run report: "store", "pools" and "sound_ids".
     static void AddReport(nlohmann::json& report);
 };

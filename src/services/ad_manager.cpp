@@ -11,3 +11,10 @@ void AdManager::ShowBanner() {
 void AdManager::ShowReward(const std::function<void(bool)>& onDone) {
     if (onDone) onDone(true);
 }
+
+void AdManager::SetupIEnumerator(bool show, float interval, float offset) {
+    ShouldShowAds = show;
+    interInterval = interval;
+    firstInterOffset = offset;
+    configured = true;
+}

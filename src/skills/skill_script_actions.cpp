@@ -8,6 +8,7 @@
 #include "engine/input/script_timeline.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "skills/skill_manager_core.hpp"
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
@@ -32,6 +33,10 @@ void Press(const nlohmann::json& e) {
     // Positions are read as the last layout left them; lay out now in case the widget was
     // shown this frame.
     Canvas::ForceUpdateCanvases();
+    if (auto* scroll = go->GetComponentInParent<ScrollRect>()) {
+        scroll->ScrollIntoView(rt);
+        Canvas::ForceUpdateCanvases();
+    }
     const Vec2 at = rt->screenRect().center();
     const auto f = e.find("finger");
     const int finger = f != e.end() && f->is_number_integer() ? f->get<int>() : 0;

@@ -178,6 +178,9 @@ float Street(CityBuilder& b, float x, float width, const std::vector<N>& kinds) 
     if (gPlaces.wantGarage && width >= 9 && kinds.front() == N::Sedan) {
         gPlaces.wantGarage = false;
         gPlaces.garages.push_back({x, x + width});
+        CityBuilder skipped = b;
+        FillRow(skipped, x, x + width, kG, 9, [](float) { return std::string(); }, kinds, 0.9f);
+        b.SyncDraws(skipped);
         return x + width;
     }
     gPlaces.streets.push_back({x, x + width});

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -33,17 +34,53 @@ double Ms(Clock::time_point a, Clock::time_point b) {
 struct Series {
     double sum = 0, max = 0;
     int n = 0;
+    // Every frame's value, so the report can name the frames that hitched (a float a frame: an
+    // hour in the window costs a few megabytes).
+    std::vector<float> values;
     void Add(double v) {
         sum += v;
         if (v > max) max = v;
         ++n;
+        values.push_back(static_cast<float>(v));
     }
     nlohmann::json Json() const { return {{"mean", n ? sum / n : 0.0}, {"max", max}}; }
+    double At(size_t i) const { return i < values.size() ? values[i] : 0.0; }
 };
 
 struct FrameTimes {
     Series physics, logic, draw, total;
+    std::vector<float> gameTime;  // game time at the end of each frame
 };
+
+// The first frame carries the start-up (building the scene, the first pool fill), so the
+// slowest frames and the 99th percentile are taken from the frames after it, where a hitch in
+// play shows.
+nlohmann::json WorstFrames(const FrameTimes& ft, size_t count) {
+    std::vector<size_t> order;
+    for (size_t i = 1; i < ft.total.values.size(); ++i) order.push_back(i);
+    const size_t n = std::min(count, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), order.end(),
+                      [&](size_t a, size_t b) { return ft.total.values[a] > ft.total.values[b]; });
+    nlohmann::json out = nlohmann::json::array();
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = order[k];
+        out.push_back({{"frame", i},
+                       {"time", i < ft.gameTime.size() ? ft.gameTime[i] : 0.0f},
+                       {"total", ft.total.At(i)},
+                       {"physics", ft.physics.At(i)},
+                       {"logic", ft.logic.At(i)},
+                       {"draw", ft.draw.At(i)}});
+    }
+    return out;
+}
+
+double P99AfterFirst(const Series& s) {
+    if (s.values.size() < 2) return s.values.empty() ? 0.0 : s.values[0];
+    std::vector<float> v(s.values.begin() + 1, s.values.end());
+    const size_t k = std::min(v.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(v.size() - 1) + 0.5));
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+    return v[k];
+}
 
 // One frame of the scene, timed by phase.
 void TimedFrame(Scene& scene, float dt, FrameTimes& ft) {
@@ -59,6 +96,7 @@ void TimedFrame(Scene& scene, float dt, FrameTimes& ft) {
     auto t3 = Clock::now();
     ft.physics.Add(Ms(t1, t2));
     ft.logic.Add(Ms(t0, t1) + Ms(t2, t3));
+    ft.gameTime.push_back(Time::time());
 }
 
 nlohmann::json BuildReport(const AppOptions& o, Scene& scene, int frames, const FrameTimes& ft) {
@@ -85,7 +123,7 @@ nlohmann::json BuildReport(const AppOptions& o, Scene& scene, int frames, const 
     log["messages"] = msgs;
     r["log"] = log;
     r["frame_ms"] = {{"physics", ft.physics.Json()}, {"logic", ft.logic.Json()}, {"draw", ft.draw.Json()},
-                     {"total", ft.total.Json()}};
+                     {"total", ft.total.Json()}, {"worst", WorstFrames(ft, 5)}, {"p99", P99AfterFirst(ft.total)}};
     if (Hooks().report) Hooks().report(r);
     return r;
 }

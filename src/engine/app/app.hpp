@@ -29,6 +29,8 @@ struct AppOptions {
     int height = 720;
     bool verbose = false;
     bool skipDraw = false;      // headless: draw only frames that are saved (faster runs)
+    std::string remoteConfigUrl;  // remote settings address (overrides the stored one)
+    int editMap = 0;              // > 0: the map authoring scene on this slot
 };
 
 // What the game provides. Every member is optional.

@@ -23,6 +23,9 @@ int ParseCommandLine(int argc, char** argv, AppOptions& out, std::string& error,
     cli.add_option("--map-file", o.mapFile, "Play this map file at once");
     cli.add_option("--width", o.width, "Screen width in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--height", o.height, "Screen height in pixels")->check(CLI::Range(64, 8192));
+    cli.add_option("--edit-map", o.editMap, "Author map slot N (saved as mapN.json in the data folder)")
+        ->check(CLI::Range(1, 99));
+    cli.add_option("--remote-config", o.remoteConfigUrl, "Fetch the remote settings from this http(s) address");
     cli.add_flag("--verbose", o.verbose, "Print debug lines too");
     cli.add_flag("--skip-draw", o.skipDraw, "Headless: draw only the frames that are saved");
     try {

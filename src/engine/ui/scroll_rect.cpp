@@ -71,6 +71,29 @@ void ScrollRect::Clamp() {
     if (std::fabs(offset.x) > 1e-4f || std::fabs(offset.y) > 1e-4f) MoveContent(offset);
 }
 
+void ScrollRect::ScrollIntoView(RectTransform* item) {
+    RectTransform* view = viewport();
+    if (!item || !view || !content_) return;
+    Rect vr = view->rect();
+    Vec3 corners[4];
+    item->GetWorldCorners(corners);
+    Vec2 lo = Vec2(view->transform()->InverseTransformPoint(corners[0])), hi = lo;
+    for (int i = 1; i < 4; ++i) {
+        Vec2 p = Vec2(view->transform()->InverseTransformPoint(corners[i]));
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const Vec2 vmin{vr.xMin(), vr.yMin()}, vmax{vr.xMax(), vr.yMax()};
+    Vec2 d{};
+    for (int a = 0; a < 2; ++a) {
+        if (a == 0 ? !horizontal : !vertical) continue;
+        if (At(lo, a) < At(vmin, a)) At(d, a) = At(vmin, a) - At(lo, a);
+        else if (At(hi, a) > At(vmax, a)) At(d, a) = At(vmax, a) - At(hi, a);
+    }
+    MoveContent(d);
+    Clamp();
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* content = content_.get();
     if (!content || !isActiveAndEnabled()) return;

@@ -37,6 +37,9 @@ public:
 
     // Moves the content back inside the limits (runs after each drag step and every frame).
     void Clamp();
+    // Scrolls the least distance that shows all of `item` (a widget inside the content), so a
+    // scripted press of a scrolled-away entry lands on it as a finger would after scrolling.
+    void ScrollIntoView(RectTransform* item);
 
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

@@ -155,8 +155,9 @@ void CarTemplates::Build(NodeID kind, GameObject& root) {
         hinge->setConnectedBody(bodyRb);
     }
 
-    // Under the back, between the wheels.
-    const Vec2 tankAt = origin + Vec2{truck ? w * 0.45f : w * 0.33f, r * 1.3f};
+    // Under the car, clear of the wheels: a part touching another that it is not jointed to
+    // would never let the car sleep.
+    const Vec2 tankAt = origin + Vec2{truck ? w * 0.45f : w * 0.42f, r * 1.3f};
     GameObject* tank = Node("GasTank", root.transformPtr(), tankAt, layer);
     Body(tank);
     auto* tankBox = tank->AddComponent<BoxCollider2D>();

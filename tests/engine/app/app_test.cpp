@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -87,6 +89,12 @@ TEST(HeadlessRun, WritesReportAndScreenshots) {
         box->AddComponent<SpriteRenderer>()->setSprite(Sprite::Create(tex, {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
     };
     hooks.report = [](nlohmann::json& r) { r["game"] = "here"; };
+    // One slow frame of logic in the middle of the run: the report must name it, not the
+    // start-up frame.
+    int frame = 0;
+    hooks.afterFrame = [&frame] {
+        if (frame++ == 12) std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    };
     SetAppHooks(hooks);
     AppOptions o;
     o.headless = true;
@@ -108,6 +116,22 @@ TEST(HeadlessRun, WritesReportAndScreenshots) {
     for (const char* k : {"objects_by_layer", "sounds", "log", "frame_ms"}) EXPECT_TRUE(r.contains(k)) << k;
     for (const char* k : {"physics", "logic", "draw", "total"}) EXPECT_TRUE(r["frame_ms"][k].contains("max")) << k;
     EXPECT_EQ(r["game"], "here");
+    const auto& worst = r["frame_ms"]["worst"];
+    ASSERT_EQ(worst.size(), 5u);
+    bool slowNamed = false;  // the early screenshot's frame may be slower still
+    for (size_t i = 0; i < worst.size(); ++i) {
+        EXPECT_NE(worst[i]["frame"], 0);
+        if (i > 0) {
+            EXPECT_LE(worst[i]["total"].get<double>(), worst[i - 1]["total"].get<double>());
+        }
+        if (worst[i]["frame"] != 12) continue;
+        slowNamed = true;
+        EXPECT_NEAR(worst[i]["time"].get<double>(), 13 / 60.0, 1e-3);
+        EXPECT_GE(worst[i]["logic"].get<double>(), 35);
+        EXPECT_GE(worst[i]["total"].get<double>(), worst[i]["logic"].get<double>());
+    }
+    EXPECT_TRUE(slowNamed);
+    EXPECT_LE(r["frame_ms"]["p99"].get<double>(), worst[0]["total"].get<double>());
     EXPECT_TRUE(fs::exists(o.screenshot));
     EXPECT_TRUE(fs::exists(d / "early.png"));
     EXPECT_TRUE(fs::exists(d / "prefs.db"));

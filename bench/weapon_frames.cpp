@@ -1,0 +1,279 @@
+// Every weapon's frames on the densest built-in map (map 2), with drawing on (software,
+// headless, 1280x720). The tour plays each skill that releases something on a fresh city: it
+// picks the skill in the palette at 2 s and uses it as its touch mode says (a click skill taps
+// the city twice, a drag skill drags across it, a drawn skill draws a bent line over it), then
+// times every frame of the next `--seconds` (10 by default), split into physics (the fixed
+// steps), logic (the rest of the frame) and drawing.
+//
+// Prints, per skill, the median, 99th percentile and worst frame, and at the end the five
+// worst frames of the whole tour with their split and the skill that was running, plus the
+// peak resident memory. Skills whose manager still releases nothing are listed as pending and
+// left out of the figures.
+//
+//   build/bench_weapon_frames                         the whole tour
+//   build/bench_weapon_frames --skills=C4,GBU_57      only these (any family, titans included)
+//   build/bench_weapon_frames --seconds=4             shorter slots
+//
+// A skill that needs another input than its touch mode's default gets one line in kSpecial:
+// events with "t" counted from the moment the skill is picked (world points follow the camera).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.hpp"
+#include "engine/app/engine_systems.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_backend.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/storage/player_prefs.hpp"
+#include "game/game_scene.hpp"
+#include "skills/skill_id.hpp"
+#include "skills/skill_manager_core.hpp"
+#include "weapons/weapon_stats.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr float kDt = 1.0f / 60.0f;
+constexpr float kPickTime = 2.0f;
+constexpr int kMap = 2;
+
+double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+// Skills whose default input for their touch mode does not show them at work.
+struct Special {
+    const char* skill;
+    const char* events;
+};
+const Special kSpecial[] = {
+    {"none", "[]"},
+    {"rpg", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+};
+
+// The default input of each touch mode, on the city's middle right of the open palette.
+const char* DefaultEvents(SkillMode mode) {
+    switch (mode) {
+        case SkillMode::click:
+            return R"([{"t": 0.5, "tap": [800, 300]}, {"t": 3.5, "tap": [650, 320]}])";
+        case SkillMode::drag:
+            return R"([{"t": 0.5, "drag": {"from": [500, 320], "to": [1000, 300], "duration": 1.0}}])";
+        case SkillMode::other:
+            return R"([{"t": 0.5, "path": {"points": [[500, 420], [700, 260], [900, 300], [1050, 420]], "duration": 1.2}}])";
+    }
+    return "[]";
+}
+
+struct Frame {
+    int index = 0;
+    double physics = 0, logic = 0, draw = 0, total = 0;
+    std::string skill;
+};
+
+struct SkillRun {
+    std::string skill;
+    std::vector<Frame> frames;
+    int releases = 0;
+    bool pending = false;
+    int explosions = 0;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
+    return v[i];
+}
+
+std::string WriteScript(SkillID id) {
+    const std::string name(SkillIDs::Name(id));
+    std::string events = DefaultEvents(SkillIDs::Mode(id));
+    for (const Special& s : kSpecial)
+        if (name == s.skill) events = s.events;
+    nlohmann::json list = nlohmann::json::array();
+    list.push_back({{"t", kPickTime}, {"skill", name}});
+    for (nlohmann::json e : nlohmann::json::parse(events)) {
+        e["t"] = kPickTime + e["t"].get<double>();
+        list.push_back(e);
+    }
+    const std::string path = "/tmp/demolish_bench_tour_" + name + ".json";
+    std::ofstream(path, std::ios::trunc) << list.dump();
+    return path;
+}
+
+SkillRun Run(SkillID id, double seconds) {
+    SkillRun run;
+    run.skill = std::string(SkillIDs::Name(id));
+    eng::Log::SetEcho(false, false);
+    eng::Log::Clear();
+    eng::Random::InitState(1);
+    eng::Time::Reset();
+    eng::PlayerPrefs::OpenInMemory();
+    WeaponStats::Reset();
+    {
+        eng::Scene scene;
+        eng::Scene::SetCurrent(&scene);
+        eng::RenderSystem& render =
+            scene.AddSystem<eng::RenderSystem>(eng::RenderBackend::CreateHeadless(kWidth, kHeight));
+        eng::Camera::SetScreenSize(kWidth, kHeight);
+        eng::AppOptions o;
+        o.headless = true;
+        o.map = kMap;
+        o.script = WriteScript(id);
+        std::string err;
+        if (!eng::EngineSystems::Install(scene, o, err)) {
+            std::fprintf(stderr, "bench: %s\n", err.c_str());
+            return run;
+        }
+        GameScene::Build(kMap);
+        const int warm = static_cast<int>(kPickTime / kDt);
+        const int measured = static_cast<int>(seconds / kDt);
+        for (int f = 0; f < warm + measured; ++f) {
+            eng::EngineSystems::BeforeFrame(scene);
+            auto t0 = Clock::now();
+            scene.BeginFrame(kDt);
+            auto t1 = Clock::now();
+            scene.RunFixedSteps();
+            auto t2 = Clock::now();
+            scene.RunUpdate();
+            scene.RunLateUpdate();
+            scene.EndFrame();
+            auto t3 = Clock::now();
+            render.Render();
+            render.Present();
+            auto t4 = Clock::now();
+            if (f < warm) continue;
+            run.frames.push_back({f, Ms(t1, t2), Ms(t0, t1) + Ms(t2, t3), Ms(t3, t4), Ms(t0, t4), run.skill});
+        }
+        run.releases = SkillManagerCore::ReleaseCount(id);
+        run.pending = eng::Log::Contains(run.skill + ": not available yet");
+        for (auto& [name, n] : WeaponStats::explosions()) run.explosions += n;
+        scene.Clear();
+        eng::Scene::SetCurrent(nullptr);
+    }
+    eng::EngineSystems::Shutdown();
+    return run;
+}
+
+struct Options {
+    std::vector<std::string> skills;  // empty: every bomb and own-family skill
+    double seconds = 10;
+};
+
+std::vector<SkillID> TourSkills(const Options& o) {
+    std::vector<SkillID> out;
+    if (!o.skills.empty()) {
+        for (const std::string& n : o.skills) {
+            if (auto id = SkillIDs::FromName(n)) out.push_back(*id);
+            else std::fprintf(stderr, "bench: no skill named \"%s\"\n", n.c_str());
+        }
+        return out;
+    }
+    for (int i = 0; i < SkillIDs::kCount; ++i) {
+        const SkillID id = SkillIDs::At(i);
+        const SkillFamily f = SkillIDs::Family(id);
+        if (f == SkillFamily::own || f == SkillFamily::bomb) out.push_back(id);
+    }
+    return out;
+}
+
+Options g_options;
+
+void PrintFrame(const Frame& f) {
+    std::printf("  %-18s frame %5d (t=%6.2f s)  total %7.2f ms = physics %6.2f + logic %6.2f + draw %6.2f\n",
+                f.skill.c_str(), f.index, f.index * kDt, f.total, f.physics, f.logic, f.draw);
+}
+
+void BM_WeaponTour(benchmark::State& state) {
+    std::vector<SkillRun> runs;
+    for (auto _ : state) {
+        runs.clear();
+        for (SkillID id : TourSkills(g_options)) runs.push_back(Run(id, g_options.seconds));
+    }
+    std::printf("\nWeapon tour on map %d, %.0f s a skill (1280x720, software drawing):\n", kMap, g_options.seconds);
+    std::printf("  %-18s %8s %8s %8s %8s %8s %6s\n", "skill", "releases", "median", "p99", "worst", "draw@w", "booms");
+    std::vector<Frame> all;
+    std::vector<std::string> pending;
+    for (const SkillRun& r : runs) {
+        if (r.pending || r.releases == 0) {
+            pending.push_back(r.skill);
+            continue;
+        }
+        std::vector<double> totals;
+        for (const Frame& f : r.frames) totals.push_back(f.total);
+        const auto worst = std::max_element(r.frames.begin(), r.frames.end(),
+                                            [](const Frame& a, const Frame& b) { return a.total < b.total; });
+        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %8.2f %6d\n", r.skill.c_str(), r.releases, Percentile(totals, 0.5),
+                    Percentile(totals, 0.99), worst == r.frames.end() ? 0.0 : worst->total,
+                    worst == r.frames.end() ? 0.0 : worst->draw, r.explosions);
+        all.insert(all.end(), r.frames.begin(), r.frames.end());
+    }
+    std::sort(all.begin(), all.end(), [](const Frame& a, const Frame& b) { return a.total > b.total; });
+    std::vector<double> totals;
+    for (const Frame& f : all) totals.push_back(f.total);
+    std::printf("Whole tour: %zu frames, p99 %.2f ms, worst %.2f ms. The five worst:\n", all.size(),
+                Percentile(totals, 0.99), all.empty() ? 0.0 : all.front().total);
+    for (size_t i = 0; i < std::min<size_t>(5, all.size()); ++i) PrintFrame(all[i]);
+    if (!pending.empty()) {
+        std::printf("Pending (release nothing yet):");
+        for (const std::string& p : pending) std::printf(" %s", p.c_str());
+        std::printf("\n");
+    }
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("Peak resident memory: %.1f MB\n", ru.ru_maxrss / 1024.0);
+    state.counters["tour_worst_ms"] = all.empty() ? 0.0 : all.front().total;
+    state.counters["tour_p99_ms"] = Percentile(totals, 0.99);
+    state.counters["peak_rss_mb"] = ru.ru_maxrss / 1024.0;
+}
+BENCHMARK(BM_WeaponTour)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Takes this program's own flags out of argv before Google Benchmark reads the rest.
+void ReadOwnFlags(int& argc, char** argv) {
+    int w = 1;
+    for (int r = 1; r < argc; ++r) {
+        const char* a = argv[r];
+        if (std::strncmp(a, "--skills=", 9) == 0) {
+            std::string list = a + 9;
+            size_t start = 0;
+            while (start <= list.size()) {
+                const size_t comma = list.find(',', start);
+                const std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                if (!name.empty()) g_options.skills.push_back(name);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        } else if (std::strncmp(a, "--seconds=", 10) == 0) {
+            g_options.seconds = std::max(0.5, std::atof(a + 10));
+        } else {
+            argv[w++] = argv[r];
+        }
+    }
+    argc = w;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ReadOwnFlags(argc, argv);
+    RegisterGame();  // the script's "skill" action and the game's registrations
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
