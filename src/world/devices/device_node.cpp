@@ -22,6 +22,7 @@ void DeviceNode::OnEnable() {
 }
 
 void DeviceNode::OnDisable() {
+    StopDisplay();
     if (wrecked_) {
         wrecked_ = false;
         transform()->setLocalScale(scaleBeforeWreck_);

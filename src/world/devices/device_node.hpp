@@ -40,6 +40,8 @@ protected:
     virtual void FindChildren() {}
     virtual void RestoreWorkingState() {}
     virtual void StartDisplay() {}
+    // Tweens of the display end with the device's life (routines end by themselves).
+    virtual void StopDisplay() {}
     virtual void OnDestroyStep() {}
     // True when the device stays in place as a wreck instead of coming apart.
     virtual bool IsWreck() const { return false; }

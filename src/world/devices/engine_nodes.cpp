@@ -21,7 +21,18 @@ void ShakingDeviceNode::StopVibrate() {
     if (vibrateAxis) Tweens::Kill(vibrateAxis);
 }
 
+void ShakingDeviceNode::StopDisplay() {
+    if (vibrateAxis) Tweens::Kill(vibrateAxis);
+}
+
 // ---------------- the engine with power bars ----------------
+
+void VilaEngineNode::StopDisplay() {
+    ShakingDeviceNode::StopDisplay();
+    for (Transform* bar : {powerBar1, powerBar2})
+        if (bar) Tweens::Kill(bar);
+}
+
 
 void VilaEngineNode::FindChildren() {
     ShakingDeviceNode::FindChildren();
@@ -149,6 +160,10 @@ Routine ComputerTreeNode::RunButtons() {
         co_await Wait(kButtonStep);
         for (Transform* b : buttons) Show(b, false);
     }
+}
+
+void ComputerTreeNode::StopDisplay() {
+    if (engineBar) Tweens::Kill(engineBar);
 }
 
 void ComputerTreeNode::OnTap() {

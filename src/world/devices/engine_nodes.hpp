@@ -19,6 +19,7 @@ protected:
     void OnCrack() override { StopVibrate(); }
     void OnBreak() override { StopVibrate(); }
     void OnDestroyStep() override { StopVibrate(); }
+    void StopDisplay() override;
     void StopVibrate();
 };
 
@@ -44,6 +45,7 @@ protected:
     void OnCrack() override { StopProcess(); }
     void OnBreak() override { StopProcess(); }
     void OnDestroyStep() override { StopProcess(); }
+    void StopDisplay() override;
     bool IsWreck() const override { return true; }
 
 private:
@@ -101,6 +103,7 @@ protected:
     void OnCrack() override { StopButtons(); }
     void OnBreak() override;
     void OnDestroyStep() override { StopButtons(); }
+    void StopDisplay() override;
     bool IsWreck() const override { return true; }
 
 private:
