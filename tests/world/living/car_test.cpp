@@ -118,3 +118,23 @@ TEST_F(CarTest, PoliceLampsChaseUntilTheirPartDies) {
     EXPECT_FALSE(lights->isStopLight);
     EXPECT_NE(lights->litLamp(), -1);
 }
+
+// Loading a map again takes its cars from the pool: every one of them can move again.
+TEST_F(CarTest, AfterAMapReloadTheCarsAreFreeAgain) {
+    LoadMap(1);
+    Seconds(0.5f);
+    auto cars = [&] { return pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<VehicleControl>(); };
+    const std::vector<VehicleControl*> first = cars();
+    ASSERT_FALSE(first.empty());
+    LoadMap(1);
+    Seconds(0.5f);
+    const std::vector<VehicleControl*> second = cars();
+    ASSERT_EQ(second.size(), first.size());
+    int reused = 0;
+    for (VehicleControl* v : second) {
+        reused += std::find(first.begin(), first.end(), v) != first.end();
+        for (eng::Rigidbody2D* rb : v->childsRb2)
+            EXPECT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic) << v->gameObject()->name();
+    }
+    EXPECT_EQ(reused, static_cast<int>(second.size())) << "the reload reuses the pooled cars";
+}
