@@ -60,6 +60,7 @@ constexpr float kFeetBottom = -2.65f;
 
 // Walking numbers of the template (forces in newtons, torques in newton-metres).
 constexpr float kHeadLift = 12.0f;
+constexpr float kSeatedHeadLift = 6.0f;
 constexpr float kFootForce1 = -3.0f, kFootForce2 = -0.5f;
 constexpr float kUpLegForce1 = 3.0f, kUpLegForce2 = -3.0f;
 constexpr float kMidLegForce1 = -1.0f, kMidLegForce2 = 0.3f;
@@ -265,6 +266,13 @@ void BuildPerson(GameObject& root, bool seated, bool walks) {
     control->midLegForce1 = kMidLegForce1;
     control->midLegForce2 = kMidLegForce2;
     control->dontWalk = !walks;
+    if (seated) {
+        // Feet pulled down would drag the hanging shins, and the person, off the seat; half the
+        // lift keeps the back straight while the seat carries the weight (and its friction holds).
+        control->footForce1 = control->footForce2 = 0;
+        control->headForce = {0, kSeatedHeadLift};
+        lift->force = control->headForce;
+    }
 }
 
 // ---- the people list of a map ----
@@ -385,8 +393,9 @@ void HumanTemplates::Register() {
             root.AddComponent<HumanInChair>();
             GameObject* person = GameObject::Create("Human", root.transformPtr());
             BuildPerson(*person, true, false);
-            // The seat of a chair standing on the floor: the hip sits on it.
-            person->transform().setLocalPosition({0.1f, 1.44f * kS + BlockTemplates::kChairSeatHeight + 0.1f, 0});
+            // On the front of the seat of a chair standing on the floor, so the shins hang clear
+            // of the seat.
+            person->transform().setLocalPosition({-0.3f, 1.44f * kS + BlockTemplates::kChairSeatHeight + 0.1f, 0});
         },
         "HumanInChair");
     for (int k = 1; k <= kMapCount; ++k)

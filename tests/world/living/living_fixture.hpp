@@ -10,6 +10,7 @@
 #include "frame/tolve_function.hpp"
 #include "world/devices/click_on_toggle_building_block.hpp"
 #include "world/human/human_control.hpp"
+#include "world/human/human_in_chair.hpp"
 #include "world/human/human_part.hpp"
 #include "world/human/human_templates.hpp"
 

@@ -159,3 +159,24 @@ TEST_F(PeopleTest, ABrokenPeopleListGivesAMapWithoutPeople) {
     EXPECT_EQ(go->GetComponentsInChildren<HumanControl>().size(), 1u);
     eng::Resources::RegisterText(path, shipped);
 }
+
+// A seated person sits on the chair's seat and watches the chair (the person's own weight on
+// it keeps it awake, so the watch ends early; moving the chair certainly ends it).
+TEST_F(PeopleTest, ASeatedPersonSitsOnItsChairAndWatchesIt) {
+    Ground();
+    BlockBase* chair = nullptr;
+    Load([&] { chair = Spawn(NodeID::WoodenChairs, {0, RubblonData::BlockSize(NodeID::WoodenChairs).y / 2}); });
+    eng::GameObject* go = scene.Instantiate(*eng::Resources::LoadPrefab("Human/SeatedPerson"));
+    go->transform().setPosition({0, 0, 0});
+    auto* seat = go->GetComponent<HumanInChair>();
+    Seconds(3);
+    ASSERT_NE(seat->human, nullptr);
+    EXPECT_EQ(seat->chairRb2.get(), chair->rb2);
+    eng::Transform* hip = TolveFunction::FindFirstChildWithName(seat->human->transform(), "Low_Body");
+    EXPECT_GT(hip->position().y, BlockTemplates::kChairSeatHeight - 0.1f) << "sits on the seat, not on the floor";
+    EXPECT_FALSE(seat->human->walking());
+    chair->rb2->WakeUp();
+    chair->rb2->setVelocity({2, 0});
+    Seconds(0.3f);
+    EXPECT_TRUE(seat->chairMoved);
+}
