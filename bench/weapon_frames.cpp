@@ -64,6 +64,7 @@ const Special kSpecial[] = {
     {"rpg", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    {"TeleportGate", R"([{"t": 0.5, "tap": [1000, 500]}, {"t": 0.9, "tap": [560, 300]}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

@@ -20,6 +20,11 @@ void Audio::Awake() {
 
 void Audio::InitAudioClip() {
     for (auto& info : soundList) info.DestroySources();
+    // Synthesising every clip is most of the start-up: made side by side first.
+    std::vector<std::string> paths;
+    paths.reserve(kSoundCount);
+    for (size_t i = 0; i < kSoundCount; ++i) paths.emplace_back(kSoundRows[i].clipPath);
+    Resources::LoadClips(paths);
     for (size_t i = 0; i < kSoundCount; ++i) {
         const SoundRow& row = kSoundRows[i];
         AudioClipInfo info;

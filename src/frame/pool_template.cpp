@@ -3,9 +3,18 @@
 #include <cmath>
 
 #include "engine/core/math.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "frame/pool_member.hpp"
 
 using namespace eng;
+
+void PoolMember::StartClean(GameObject* copy) {
+    if (!copy) return;
+    if (auto* m = copy->GetComponent<PoolMember>()) copy->transform().setLocalScale(m->templateScale);
+    for (Rigidbody2D* rb : copy->GetComponentsInChildren<Rigidbody2D>(true)) rb->ResetMotion();
+    // A snapshot: a hook may add components or children.
+    for (IPoolReusable* r : copy->GetComponentsInChildren<IPoolReusable>(true)) r->ResetForReuse();
+}
 
 GameObject* PoolTemplate::MakeCopy(Transform* parent) {
     if (!poolPattern) return nullptr;
@@ -14,6 +23,7 @@ GameObject* PoolTemplate::MakeCopy(Transform* parent) {
     if (!m) m = go->AddComponent<PoolMember>();
     m->myPool = this;
     m->inPool = false;
+    m->templateScale = go->transform().localScale();
     made_.emplace_back(go);
     return go;
 }
@@ -25,6 +35,7 @@ GameObject* PoolTemplate::GetPool(Transform* parent) {
         GameObject* go = h.get();
         if (!go || go->isDestroyPending()) continue;
         if (auto* m = go->GetComponent<PoolMember>()) m->inPool = false;
+        PoolMember::StartClean(go);
         return go;
     }
     return MakeCopy(parent);

@@ -58,7 +58,10 @@ void SettingMain::InitSettingPanel() {
 
     CameraZoomValue = StoredOr(SavePlayerPrefs::camera_zoom, SavePlayerPrefs::kDefaultCameraZoom);
     if (CameraZoomSlider) CameraZoomSlider->SetValueWithoutNotify(CameraZoomValue / 100.0f);
-    SetSoundVolumeValue(StoredOr(SavePlayerPrefs::sound_volume, SavePlayerPrefs::kDefaultSoundVolume));
+    // A stored volume outside 0..100 (an edited or damaged store) would play louder than full
+    // or invert the waves: kept in range as the zoom is.
+    const float volume = StoredOr(SavePlayerPrefs::sound_volume, SavePlayerPrefs::kDefaultSoundVolume);
+    SetSoundVolumeValue(Mathf::IsFinite(volume) ? Mathf::Clamp(volume, 0.0f, 100.0f) : SavePlayerPrefs::kDefaultSoundVolume);
     if (SoundVolumeSlider) SoundVolumeSlider->SetValueWithoutNotify(SoundVolumeValue() / 100.0f);
     CaculatorCameraSize();
 }

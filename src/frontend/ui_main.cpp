@@ -8,7 +8,12 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tolve_function.hpp"
 #include "frontend/ui_menu.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "services/ad_manager.hpp"
+#include "services/ad_network_client.hpp"
+#include "services/native_ads.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skills_toggle.hpp"
 #include "world/build/set_block_mode.hpp"
@@ -24,6 +29,19 @@ GameObject* UIMain::Child(const char* name) const {
 
 void UIMain::GetUIComponents() {
     InGamePanel = Child("InGamePanel");
+    if (Transform* changer = TolveFunction::FindFirstChildWithName(transform(), "ChangerMapPanel")) {
+        ChangerMapPanel = changer->gameObject();
+        changer->gameObject()->SetActive(false);
+    }
+    if (Transform* hide = TolveFunction::FindFirstChildWithName(transform(), "HideUIButton")) HideUIButton = hide->gameObject();
+    // Found from the top of the display, so the palette's parts are found too.
+    hideUIsByButton.clear();
+    Transform* top = TolveFunction::GetBigestParent(transform());
+    for (const char* name : {"ResetMapButton", "ChangerMapButton", "HomeButton", "setUpBlockButton", "tagButtons", "UIForSkills",
+                             "skillButtons"})
+        if (Transform* t = TolveFunction::FindFirstChildWithName(top, name)) hideUIsByButton.emplace_back(t->gameObject());
+    if (HideUIButton)
+        if (Transform* off = TolveFunction::FindFirstChildWithName(HideUIButton->transformPtr(), "Off")) off->gameObject()->SetActive(false);
     if (GameObject* label = Child("skillNameTmp")) {
         skillNameTmp = label->GetComponent<Text>();
         label->SetActive(false);
@@ -31,6 +49,10 @@ void UIMain::GetUIComponents() {
     // Hidden until the skill managers and the palette use them.
     for (const char* hidden : {"attackCircle", "TriggerC4Button", "warringShowInterPopup"})
         if (GameObject* g = Child(hidden)) g->SetActive(false);
+    if (Transform* native = TolveFunction::FindFirstChildWithName(transform(), "NativeOpen")) {
+        nativeOpenPanel = native->gameObject();
+        native->gameObject()->SetActive(false);
+    }
     if (GameObject* arrow = Child("DirectionArrow"))
         for (Transform* piece : arrow->transform().children()) piece->gameObject()->SetActive(false);
 }
@@ -40,6 +62,21 @@ void UIMain::SetUIEvents() {
         if (auto* b = reset->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonResetMap(); });
     if (GameObject* home = Child("HomeButton"))
         if (auto* b = home->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonHome(); });
+    auto wire = [this](const char* name, auto fn) {
+        if (Transform* t = TolveFunction::FindFirstChildWithName(transform(), name))
+            if (auto* b = t->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, fn);
+    };
+    wire("ChangerMapButton", [this] { OnButtonOpenChangerMap(); });
+    wire("CloseChangerMapButton", [this] { OnButtonCloseChangerMap(); });
+    wire("HideUIButton", [this] { OnButtonHideUI(); });
+    for (int i = 0; i < UIMenu::kMapCount; ++i) {
+        const std::string name = "InGameMap" + std::to_string(i + 1);
+        if (Transform* t = TolveFunction::FindFirstChildWithName(transform(), name))
+            if (auto* b = t->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, [this, i] { OnButtonSelectMap(i); });
+    }
+    if (nativeOpenPanel)
+        if (Transform* close = TolveFunction::FindFirstChildWithName(nativeOpenPanel->transformPtr(), "CloseNativeOpenButton"))
+            if (auto* b = close->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, [this] { HideNativeOpen(); });
     if (GameObject* build = Child("setUpBlockButton"))
         if (auto* b = build->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonOpenSetBlockPanel(); });
 }
@@ -79,8 +116,64 @@ void UIMain::ShowSkillName(const std::string& text) {
 void UIMain::ShowNativeOpen() {
     RemoteConfigs* rc = RemoteConfigs::Exists() ? RemoteConfigs::Instance() : nullptr;
     if (!rc || !rc->use_native_open || !nativeOpenPanel) return;
-    nativeOpenPanel->SetActive(true);
-    nativeOpenPanel->transform().SetAsLastSibling();
+    AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
+    AdNetworkClient* client = ads ? ads->networkClient : nullptr;
+    if (!client) return;
+    Handle<UIMain> self(this);
+    client->LoadNative([self](const SimAd* ad) {
+        if (!self || !ad || !self->nativeOpenPanel) return;
+        self->FillNative(*ad);
+        self->nativeOpenPanel->SetActive(true);
+        self->nativeOpenPanel->transform().SetAsLastSibling();
+        ++self->nativeShown;
+        // The banner stays hidden while the panel covers the game.
+        if (AdManager::Exists()) AdManager::Instance()->HideBanner();
+    });
+}
+
+void UIMain::FillNative(const SimAd& ad) {
+    Transform* panel = nativeOpenPanel->transformPtr();
+    auto set = [&](const char* name, const std::string& text) {
+        if (text.empty()) return;
+        if (Transform* t = TolveFunction::FindFirstChildWithName(panel, name))
+            if (auto* label = t->gameObject()->GetComponent<Text>()) label->setText(text);
+    };
+    set("NativeHeadline", ad.headline);
+    set("NativeBody", ad.body);
+    set("NativeCta", ad.cta);
+    set("NativeAdvertiser", ad.advertiser);
+    Transform* img = TolveFunction::FindFirstChildWithName(panel, "NativeImage");
+    const auto size = NativeImageSize(ad.imageW, ad.imageH);
+    if (!img || !size) return;
+    auto tex = std::make_shared<Texture>(size->first, size->second);
+    const float hue = static_cast<float>(ad.id % 7) / 7.0f;
+    for (int y = 0; y < size->second; ++y)
+        for (int x = 0; x < size->first; ++x) {
+            const float t = static_cast<float>(y) / static_cast<float>(size->second);
+            tex->SetPixel(x, y, Color{0.3f + 0.6f * hue, 0.35f + 0.4f * t, 0.85f - 0.5f * hue, 1});
+        }
+    tex->Apply();
+    if (auto* image = img->gameObject()->GetComponent<Image>()) {
+        image->setSprite(Sprite::Create(tex, {0, 0, static_cast<float>(size->first), static_cast<float>(size->second)}, {0.5f, 0.5f}, 1));
+        if (auto* rt = img->gameObject()->GetComponent<RectTransform>())
+            rt->setSizeDelta({static_cast<float>(size->first) * 1.6f, static_cast<float>(size->second) * 1.6f});
+    }
+}
+
+void UIMain::HideNativeOpen() {
+    if (nativeOpenPanel) nativeOpenPanel->SetActive(false);
+    if (AdManager::Exists()) AdManager::Instance()->ShowBanner();
+}
+
+void UIMain::ClickNativeOpen() {
+    Handle<UIMain> self(this);
+    Tweens::DelayedCall(0.5f, [self] {
+        if (self) self->HideNativeOpen();
+    });
+}
+
+void UIMain::HideNativeBanner() {
+    if (nativeBannerPanel) nativeBannerPanel->SetActive(false);
 }
 
 void UIMain::ShowMainUIInGame() { SetActiveMainUIInGame(true); }
@@ -89,17 +182,52 @@ void UIMain::SetActiveMainUIInGame(bool value) {
     if (InGamePanel) InGamePanel->SetActive(value);
 }
 
+void UIMain::OnButtonOpenChangerMap() {
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
+    InitListMapButtonInGame();
+    if (ChangerMapPanel) {
+        ChangerMapPanel->SetActive(true);
+        ChangerMapPanel->transform().SetAsLastSibling();
+    }
+}
+
+void UIMain::OnButtonCloseChangerMap() {
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
+    if (ChangerMapPanel) ChangerMapPanel->SetActive(false);
+}
+
+void UIMain::InitListMapButtonInGame() {
+    if (!ChangerMapPanel) return;
+    for (int i = 0; i < UIMenu::kMapCount; ++i)
+        if (Transform* b = TolveFunction::FindFirstChildWithName(ChangerMapPanel->transformPtr(), "InGameMap" + std::to_string(i + 1)))
+            if (Transform* lock = TolveFunction::FindFirstChildWithName(b, "lock")) lock->gameObject()->SetActive(MainMap::IsLockMap(i));
+}
+
+void UIMain::OnButtonHideUI() {
+    if (!HideUIButton) return;
+    Transform* on = TolveFunction::FindFirstChildWithName(HideUIButton->transformPtr(), "On");
+    Transform* off = TolveFunction::FindFirstChildWithName(HideUIButton->transformPtr(), "Off");
+    const bool hiding = on && on->gameObject()->activeSelf();
+    if (on) on->gameObject()->SetActive(!hiding);
+    if (off) off->gameObject()->SetActive(hiding);
+    for (auto& g : hideUIsByButton)
+        if (g) g->SetActive(!hiding);
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
+}
+
 void UIMain::OnButtonSelectMap(int mapIndex) {
     if (MainMap::IsLockMap(mapIndex)) {
         MainMap::UnlockMap(mapIndex);
         if (UIMenu* menu = UIMenu::instance()) menu->InitListMapButton();
     }
     Audio* audio = Audio::instance();
-    if (audio) audio->PlayButtonAudio();
+    // The old map's sounds stop first, so the choice's own click is heard.
     if (audio) audio->StopAllSounds();
+    if (audio) audio->PlayButtonAudio();
     if (MainGame* game = MainGame::instance()) game->LoadMap(mapIndex);
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
     if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
+    if (ChangerMapPanel) ChangerMapPanel->SetActive(false);
 }
 
 void UIMain::OnButtonResetMap() {
@@ -107,9 +235,11 @@ void UIMain::OnButtonResetMap() {
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
     if (MainGame* game = MainGame::instance()) game->LoadMap(MainGame::currenMap);
     if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
+    if (AdManager::Exists()) AdManager::Instance()->ShowInterButton();
 }
 
 void UIMain::OnButtonHome() {
+    if (AdManager::Exists()) AdManager::Instance()->ShowInterButton();
     if (Audio* audio = Audio::instance()) audio->StopAllSounds();
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
     if (UIMenu* menu = UIMenu::instance()) menu->ShowMenu();

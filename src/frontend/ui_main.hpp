@@ -6,6 +6,7 @@
 // subsystem adds the map-change panel, the build button, the hide-controls toggle, the native
 // ads and the screen transition (the orders run at once here).
 #include <string>
+#include <vector>
 
 #include "engine/ui/text.hpp"
 #include "frame/base_ui.hpp"
@@ -21,21 +22,35 @@ public:
 
     void ShowSkillName(const std::string& text);
     void ShowNativeOpen();
+    void HideNativeOpen();
+    void ClickNativeOpen();  // closes the panel half a second later
+    void HideNativeBanner();
     void ShowMainUIInGame();
     void HideMainUIInGame();
     void SetActiveMainUIInGame(bool value);
 
     void OnButtonSelectMap(int mapIndex);
+    void OnButtonOpenChangerMap();
+    void OnButtonCloseChangerMap();
+    // Hides or shows the reset, maps, home and build buttons and the skill palette.
+    void OnButtonHideUI();
+    void InitListMapButtonInGame();
     void OnButtonResetMap();
     void OnButtonHome();
     // The building button: hides this panel and the skill switch, opens the building mode.
     void OnButtonOpenSetBlockPanel();
 
     eng::Handle<eng::GameObject> InGamePanel;
+    eng::Handle<eng::GameObject> ChangerMapPanel;
+    eng::Handle<eng::GameObject> HideUIButton;
+    std::vector<eng::Handle<eng::GameObject>> hideUIsByButton;
     eng::Handle<eng::Text> skillNameTmp;
-    // Whether a native-ad panel exists; none does until the ad network is built.
+    // The full-screen native-ad panel ("NativeOpen"); a native banner panel may be absent.
     eng::Handle<eng::GameObject> nativeOpenPanel;
+    eng::Handle<eng::GameObject> nativeBannerPanel;
+    int nativeShown = 0;
 
 private:
     eng::GameObject* Child(const char* name) const;
+    void FillNative(const struct SimAd& ad);
 };

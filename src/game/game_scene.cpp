@@ -29,14 +29,18 @@
 #include "engine/input/input.hpp"
 #include "engine/storage/data_dir.hpp"
 #include "services/ad_manager.hpp"
+#include "services/ad_network_client.hpp"
+#include "services/ad_sim_network.hpp"
 #include "services/analytics_events.hpp"
 #include "services/check_ip_location.hpp"
 #include "services/remote_configs.hpp"
 #include "skills/skill_scene_builder.hpp"
+#include "skills/skill_button.hpp"
 #include "skills/skills_toggle.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/field/field_templates.hpp"
 #include "weapons/placed_weapon_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
@@ -53,6 +57,7 @@
 #include "world/map/map_report.hpp"
 #include "world/main_map.hpp"
 #include "world/scenery/sun.hpp"
+#include "world/vines/vines_spear_auto_manager.hpp"
 
 using namespace eng;
 
@@ -92,6 +97,33 @@ void BuildInGameDisplay(Transform* canvas) {
     UiBuilder::MakeButton("ResetMapButton", panel->transform(), kTopLeft, {220, 100}, {40, -40}, kButtonDark, "Reset", 44);
     UiBuilder::MakeButton("HomeButton", panel->transform(), kTopLeft, {220, 100}, {280, -40}, kButtonDark, "Home", 44);
     UiBuilder::MakeButton("setUpBlockButton", panel->transform(), kTopLeft, {220, 100}, {520, -40}, kButtonDark, "Build", 44);
+    UiBuilder::MakeButton("ChangerMapButton", panel->transform(), kTopLeft, {220, 100}, {760, -40}, kButtonDark, "Maps", 44);
+    // Not in the list it hides: the way to bring the controls back stays on screen.
+    Button* hide = UiBuilder::MakeButton("HideUIButton", panel->transform(), kTopRight, {120, 120}, {-180, -40}, kButtonDark, "", 0);
+    UiBuilder::Label("On", UiBuilder::Box("OnBox", hide->transform(), kCenter, {110, 110})->transform(), "Hide", 30, Color::white(), true)
+        ->gameObject()->setName("On");
+    UiBuilder::Label("Off", UiBuilder::Box("OffBox", hide->transform(), kCenter, {110, 110})->transform(), "Show", 30, Color::white(), true)
+        ->gameObject()->setName("Off");
+
+    // The map change panel: the five maps, with their locks.
+    RectTransform* changer = UiBuilder::Fill("ChangerMapPanel", root->transform());
+    UiBuilder::Panel(changer, kScreenDim, false);
+    RectTransform* changerBox = UiBuilder::Box("ChangerMapBox", changer->transform(), kCenter, {1300, 460});
+    UiBuilder::Panel(changerBox, kPanelDark);
+    UiBuilder::Label("Title", UiBuilder::Box("ChangerTitleBox", changerBox->transform(), kTopCenter, {1200, 100}, {0, -30})->transform(),
+                     "Change map", 64, Color::white(), true);
+    constexpr float kMapCell = 190, kMapGap = 34;
+    const float mapsWidth = UIMenu::kMapCount * kMapCell + (UIMenu::kMapCount - 1) * kMapGap;
+    RectTransform* maps = UiBuilder::Box("MapContentInGame", changerBox->transform(), kBottomCenter, {mapsWidth, kMapCell}, {0, 120});
+    for (int i = 0; i < UIMenu::kMapCount; ++i) {
+        const float x = -mapsWidth / 2 + kMapCell / 2 + i * (kMapCell + kMapGap);
+        Button* b = UiBuilder::MakeButton("InGameMap" + std::to_string(i + 1), maps->transform(), kCenter, {kMapCell, kMapCell}, {x, 0},
+                                          kMapButton, std::to_string(i + 1), 100);
+        RectTransform* lock = UiBuilder::Box("lock", b->transform(), kCenter, {kMapCell, kMapCell});
+        UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
+        UiBuilder::Label("Text", lock->transform(), "locked", 36, Color::white(), true);
+    }
+    UiBuilder::MakeButton("CloseChangerMapButton", changerBox->transform(), kBottomCenter, {300, 80}, {0, 24}, kButtonDark, "Close", 40);
     SkillSceneBuilder::BuildPalette(panel->transform());
 
     UiBuilder::Label("skillNameTmp", UiBuilder::Box("skillNameBox", root->transform(), kTopCenter, {1200, 120}, {0, -170})->transform(),
@@ -110,6 +142,24 @@ void BuildInGameDisplay(Transform* canvas) {
 
     UiBuilder::Box("C4SkillButton", root->transform(), kBottomLeft, {150, 150}, {40, 40});
     UiBuilder::MakeButton("TriggerC4Button", root->transform(), kBottomCenter, {360, 120}, {0, 60}, kMapButton, "Detonate", 48);
+
+    // The full-screen native ad: picture, headline, text, call to action, and a way out.
+    RectTransform* native = UiBuilder::Fill("NativeOpen", root->transform());
+    UiBuilder::Panel(native, kScreenDim, false);
+    RectTransform* card = UiBuilder::Box("NativeCard", native->transform(), kCenter, {1000, 560});
+    UiBuilder::Panel(card, kPanelDark);
+    UiBuilder::Label("NativeAdvertiser", UiBuilder::Box("NativeTagBox", card->transform(), kTopLeft, {300, 50}, {24, -16})->transform(),
+                     "Ad", 30, kMapButton, true);
+    RectTransform* pic = UiBuilder::Box("NativeImage", card->transform(), kTopCenter, {320, 160}, {0, -80});
+    pic->gameObject()->AddComponent<Image>()->preserveAspect = true;
+    UiBuilder::Label("NativeHeadline", UiBuilder::Box("NativeHeadlineBox", card->transform(), kCenter, {940, 80}, {0, -30})->transform(),
+                     "", 50, Color::white(), true);
+    UiBuilder::Label("NativeBody", UiBuilder::Box("NativeBodyBox", card->transform(), kCenter, {940, 70}, {0, -110})->transform(), "",
+                     34, kSubtle);
+    Button* cta = UiBuilder::MakeButton("NativeCtaButton", card->transform(), kBottomCenter, {340, 90}, {-190, 30}, kButtonAccent,
+                                        "", 40);
+    if (Text* t = cta->gameObject()->GetComponentInChildren<Text>()) t->gameObject()->setName("NativeCta");
+    UiBuilder::MakeButton("CloseNativeOpenButton", card->transform(), kBottomCenter, {340, 90}, {190, 30}, kButtonDark, "Close", 40);
 
     RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
     UiBuilder::Panel(popup, kPanelDark);
@@ -192,8 +242,24 @@ void GameScene::Build(int mapNumber) {
     BombTemplates::Register();
     HumanTemplates::Register();
     Sun::RegisterArt();
+    FieldTemplates::Register();
     PlacedWeaponTemplates::Register();
     SetBlockPanel::RegisterTemplates();
+    SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
+        AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
+        if (!ads) {
+            if (done) done(false);
+            return;
+        }
+        ads->ShowReward(done);
+    };
+    // A new game starts with this run's ad counters at zero; stored unlocks still count.
+    LockSkillData::Shared().Reset();
+    static const bool listening = [] {
+        UIMenu::onUnlockCharacter.AddListener([] { SkillButton::RefreshAllMultiAds(); });
+        return true;
+    }();
+    (void)listening;
     SetBlockMode::setSkillSwitchActive = [](bool on) {
         if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
     };
@@ -206,6 +272,8 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("Audio")->AddComponent<Audio>();
 
     GameObject* services = GameObject::Create("Services");
+    services->AddComponent<AdSimNetwork>();
+    services->AddComponent<AdNetworkClient>();
     services->AddComponent<AdManager>();
     services->AddComponent<RemoteConfigs>();
     services->AddComponent<AnalyticsEvents>();
@@ -217,6 +285,7 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
     GameObject::Create("ClickOnToggleBuildingBlock")->AddComponent<ClickOnToggleBuildingBlock>();
     Sun::Create();
+    GameObject::Create("VinesSpearAutoManager")->AddComponent<VinesSpearAutoManager>();
     SkillSceneBuilder::BuildSkillsToggle();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();
 
@@ -327,6 +396,14 @@ void GameScene::AddReport(nlohmann::json& report) {
     MapReport::Add(report);
     WeaponStats::AddReport(report);
     report["analytics_events"] = AnalyticsEvents::eventsLogged();
+    nlohmann::json ads = nlohmann::json::object();
+    if (AdManager::Exists())
+        if (AdNetworkClient* client = AdManager::Instance()->networkClient)
+            for (const auto& [kind, c] : client->Counts())
+                ads[kind] = {{"loaded", c.loaded}, {"shown", c.shown}, {"failed", c.failed}, {"rewarded", c.rewarded}};
+    report["ads"] = ads;
+    const auto locks = SkillButton::LockCounts();
+    report["locks"] = {{"locked", locks.first}, {"unlocked", locks.second}};
     const SetBlockMode::Stats& building = SetBlockMode::stats();
     report["building_mode"] = {{"opened", building.opened}, {"painted", building.painted}, {"dragged", building.dragged}};
 }
@@ -334,11 +411,20 @@ void GameScene::AddReport(nlohmann::json& report) {
 void RegisterGame() {
     SkillScriptActions::Register();
     AppHooks hooks;
+    hooks.check = [](const AppOptions& o, std::string& error) {
+        return o.mapFile.empty() || MainMap::CheckMapFile(o.mapFile, error);
+    };
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         RemoteConfigs::commandLineUrl = o.remoteConfigUrl;
+        // Headless runs get every ad answer at once, so scripts stay short and runs repeat.
+        AdSimNetwork::settings().mode = o.headless ? AdSimNetwork::Mode::Instant : AdSimNetwork::Mode::Sim;
+        if (!o.ads.empty()) AdSimNetwork::ParseMode(o.ads, AdSimNetwork::settings().mode);
+        // A map file takes every load's place, so playing "the first map" plays the file,
+        // through the same steps as a built-in map.
+        MainMap::customMapFile = o.mapFile;
         if (o.editMap > 0) GameScene::BuildAuthoring(o.editMap);
-        else GameScene::Build(o.map);
+        else GameScene::Build(o.mapFile.empty() ? o.map : 1);
     };
     hooks.report = [](nlohmann::json& r) {
         GameScene::AddReport(r);

@@ -1,30 +1,61 @@
 #pragma once
-// STAND-IN: the services subsystem completes the ad facade (the simulated ad network, its
-// banner, interstitial, rewarded and app-open controllers). Until then no ad shows: the banner
-// is never drawn and a rewarded unlock is granted at once. The remote configuration already
-// sets the facade's switch and clock here.
+// The one object the game talks to for ads. It holds the ads switch and the interstitial
+// clock (set by the remote configuration), forwards banner, interstitial, app-open and
+// rewarded requests to its mediation, and shows the notice that an ad is coming half a second
+// before a timed interstitial.
 #include <functional>
 
+#include "engine/core/routine.hpp"
 #include "frame/singletonn.hpp"
+#include "services/ad_mediation.hpp"
+
+class AdNetworkClient;
 
 class AdManager : public Singletonn<AdManager> {
 public:
-    bool ShouldShowAds = false;
-    // The interstitial clock the configuration asks for (seconds between ads, before the first).
-    float interInterval = 45;
-    float firstInterOffset = 15;
-    bool configured = false;
+    static constexpr float kNoticeSeconds = 0.5f;
 
+    // The mediation receiving the requests; never null once set up (a silent stand-in until the
+    // network client is there).
+    AdMediation* AdController = nullptr;
+    AdNetworkClient* networkClient = nullptr;
+    int adNetwork = 1;
+    eng::Handle<eng::GameObject> adNotification;
+
+    bool ShouldShowAds = true;
+    bool Isset = false;
+    bool showIntersitialByTimer = true;
+    float InterstitialInterval = 45;
+    float InterstitialShowFirstOffset = 15;
+    float deltaInterstitial = 0;
+
+    void OnInitialize() override;
+    void Update() override;
+
+    void SetupIEnumerator(bool shouldShowAds, float interval, float firstOffset);
+    void SetConfig(bool shouldShowAds, float interval, float firstOffset) { SetupIEnumerator(shouldShowAds, interval, firstOffset); }
+    void ShowInterButton();
+    void ShowInterstitialDefault();
+    void ShowInterstitial();
+    void ShowInter();
+    void ResetIntersitialTime() { deltaInterstitial = 0; }
     void ShowBanner();
-    // Reports whether the reward was earned. No ad network exists yet, so it reports success
-    // at once (as when ads are removed by the remote configuration).
-    void ShowReward(const std::function<void(bool)>& onDone);
-    // Called once the remote configuration is applied: switches interstitials, banners and
-    // native ads on or off and sets their clock.
-    void SetupIEnumerator(bool show, float interval, float offset);
+    void HideBanner();
+    void ShowAOA();
+    // Completes exactly once: true when the reward was earned (or ads are removed), false when
+    // ads are off, none is ready, it fails to open or is closed early.
+    void ShowReward(std::function<void(bool)> onDone);
+    void ShowNative();
+    void CloseAdNotification();
 
+    // Banners and native ads follow the remote "in_game_ads_enabled"; the rewarded ad never does.
+    bool ingameAdsEnabled() const;
+    bool forceRemoveAds() const;
     int bannerRequests() const { return bannerRequests_; }
 
 private:
+    eng::Routine ShowADNotificationDelay();
+    AdMediation* Controller();
     int bannerRequests_ = 0;
+    AdMediation fallback_;  // never attached: only its do-nothing answers are used
 };

@@ -22,6 +22,10 @@ namespace {
 
 constexpr Color kPanelColor{0.07f, 0.09f, 0.13f, 0.86f};
 constexpr Color kFrameColor{1.0f, 0.86f, 0.2f, 1.0f};
+constexpr Color kLockShade{0.0f, 0.0f, 0.0f, 0.62f};
+constexpr Color kLockShadeSolid{0.13f, 0.13f, 0.16f, 1.0f};
+constexpr Color kPadlock{0.98f, 0.8f, 0.25f, 1.0f};
+constexpr Color kRemainTime{0.55f, 1.0f, 0.55f, 1.0f};
 const Vec2 kTopLeft{0, 1};
 
 template <class M>
@@ -76,6 +80,32 @@ void BuildCategoryButton(Transform* column, const SkillSceneBuilder::Category& c
     AddSelectFrame(rt->transform(), SkillSceneBuilder::kCategoryCell);
 }
 
+// The lock of a locked skill: the tile dimmed under a padlock, "Watch ad" for a skill one ad
+// opens for the run, the "watched/needed" count for one that needs several, and the time an
+// unlock has left. The button shows what applies (see SkillButton).
+void BuildLock(Transform* button, float cell) {
+    RectTransform* lock = UiBuilder::Box("lockSkill", button, {0.5f, 0.5f}, {cell, cell});
+    UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
+    RectTransform* shackle = UiBuilder::Box("shackle", lock->transform(), {0.5f, 0.5f}, {34, 40}, {0, 22});
+    UiBuilder::Panel(shackle, kPadlock)->raycastTarget = false;
+    RectTransform* hole = UiBuilder::Box("hole", shackle->transform(), {0.5f, 0.5f}, {18, 28}, {0, -4});
+    UiBuilder::Panel(hole, kLockShadeSolid)->raycastTarget = false;
+    RectTransform* body = UiBuilder::Box("body", lock->transform(), {0.5f, 0.5f}, {50, 38}, {0, -2});
+    UiBuilder::Panel(body, kPadlock)->raycastTarget = false;
+    RectTransform* foot = UiBuilder::Box("countDownTextBox", lock->transform(), {0.5f, 0}, {cell - 8, 30}, {0, 6});
+    Text* watch = UiBuilder::Label("countDownText", foot->transform(), "Watch ad", 18, Color::white(), true);
+    watch->raycastTarget = false;
+    // The count stays up once the skill is open ("3/3"), so it is not part of the lock.
+    RectTransform* ads = UiBuilder::Box("adsRequestBox", button, {0.5f, 0}, {cell - 8, 30}, {0, 6});
+    Text* count = UiBuilder::Label("adsRequest", ads->transform(), "0/1", 22, Color::white(), true);
+    count->raycastTarget = false;
+    // Outside the lock: it stays up while an unlock lasts.
+    RectTransform* remain = UiBuilder::Box("remainTimeUnlockBox", button, {1, 1}, {70, 28}, {-4, -4});
+    Text* time = UiBuilder::Label("remainTimeUnlock", remain->transform(), "07:00", 18, kRemainTime, true);
+    time->raycastTarget = false;
+    lock->gameObject()->SetActive(false);
+}
+
 void BuildSkillButton(Transform* grid, const SkillSceneBuilder::Category& cat, SkillID id) {
     const float cell = SkillSceneBuilder::kSkillCell;
     RectTransform* rt = RectTransform::Create(SkillSceneBuilder::ButtonName(id), grid);
@@ -94,6 +124,7 @@ void BuildSkillButton(Transform* grid, const SkillSceneBuilder::Category& cat, S
     small->resizeTextMinSize = 10;
     small->resizeTextMaxSize = 18;
     small->wrap = false;
+    BuildLock(rt->transform(), cell);
     AddSelectFrame(rt->transform(), cell);
 }
 

@@ -122,7 +122,17 @@ void TagsSkill::OnButtonSelectSkill(Button* button) {
         DeselectCurrenSkillButton();
         return;
     }
-    if (sb->canUse) ActiveSkill(button, sb->skillID);
+    if (sb->canUse) {
+        ActiveSkill(button, sb->skillID);
+        return;
+    }
+    // Locked: a rewarded ad; a time-locked skill opens and is selected on success.
+    Handle<TagsSkill> self(this);
+    Handle<Button> pressed(button);
+    const SkillID id = sb->skillID;
+    sb->AskForUnlock([self, pressed, id] {
+        if (self && pressed) self->ActiveSkill(pressed.get(), id);
+    });
 }
 
 void TagsSkill::ActiveSkill(Button* button, SkillID id) {

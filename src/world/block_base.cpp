@@ -228,6 +228,23 @@ void BlockBase::RestoreOwnJoint() {
     fj2 = nj;
 }
 
+void BlockBase::ResetOwnJointToTemplate() {
+    FixedJoint2D* j = GetFixedJoint();
+    if (!j) return;
+    // The first load reaches a new copy before its creation step: its weld is still exactly
+    // the template's, so that is the moment to remember it, before any record changes it.
+    if (!jointSettings_.present) {
+        RememberJointSettings();
+        return;
+    }
+    j->setAnchor(jointSettings_.anchor);
+    j->setBreakForce(jointSettings_.breakForce);
+    j->setBreakTorque(jointSettings_.breakTorque);
+    j->setFrequency(jointSettings_.frequency);
+    j->setDampingRatio(jointSettings_.dampingRatio);
+    j->setEnableCollision(jointSettings_.enableCollision);
+}
+
 void BlockBase::BlockAttachDeclare() {
     FixedJoint2D* j = GetFixedJoint();
     if (!j || !j->enabled() || j->isBroken() || !j->connectedBody()) return;

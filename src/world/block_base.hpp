@@ -49,6 +49,10 @@ public:
     std::vector<PrefabsBreakPartName> partsPref;
     // Set by a weapon to break the block without debris; cleared on every enable.
     bool dontCreatePartWhenBreak = false;
+    // Where the map loader put this block; set by the loader on every placement (block copies
+    // come out of their pools only through it).
+    bool placedByMap = false;
+    eng::Vec2 mapPlacedPos{};
 
     bool isCracked() const { return isCracked_; }
     bool isBroken() const { return isBroken_; }
@@ -65,6 +69,10 @@ public:
     // The block's own weld to what it stands on (null when it has none). Map loading sets its
     // connected body and anchor; it is there on every take from the pool.
     eng::FixedJoint2D* GetFixedJoint();
+    // Puts the weld's settings (anchor, strength, spring, collision) back as the template has
+    // them, so a load that connects a reused block starts from the template, not from what
+    // the last map's record made of it.
+    void ResetOwnJointToTemplate();
     // Blocks whose own weld holds this block right now. Read from the live welds, so after a
     // reload it names this map's partners, never an earlier map's.
     std::vector<BlockBase*> allBlockAttachToThis();

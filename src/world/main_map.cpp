@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/core/log.hpp"
@@ -20,6 +23,31 @@
 #include "world/rubblon_data.hpp"
 
 using namespace eng;
+
+bool MainMap::CheckMapFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "not found file: " + path;
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (std::filesystem::is_directory(path, ec) || !in) {
+        error = "map file " + path + " cannot be read";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const nlohmann::json root = nlohmann::json::parse(ss.str(), nullptr, false);
+    if (root.is_discarded()) {
+        error = "map file " + path + " is not JSON";
+        return false;
+    }
+    if (!root.is_object() || !root.contains("jsonBlocks") || !root["jsonBlocks"].is_array()) {
+        error = "map file " + path + " has no \"jsonBlocks\" list";
+        return false;
+    }
+    return true;
+}
 
 bool MainMap::IsLockMap(int mapIndex) {
     if (mapIndex < 0 || mapIndex >= static_cast<int>(GameConfig2::lockMap.size())) return false;

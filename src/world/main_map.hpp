@@ -39,6 +39,11 @@ public:
     // would be created (tests of the start-up and reset orders use it).
     static inline std::function<void(int)> createBlocksHook;
 
+    // Whether a map file can be played at all: it exists, reads and is JSON with a
+    // "jsonBlocks" list. Its records are judged when it loads. False with the reason in
+    // `error`.
+    static bool CheckMapFile(const std::string& path, std::string& error);
+
     static bool IsLockMap(int mapIndex);
     static void UnlockMap(int mapIndex);
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
-#include <set>
 #include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
 #include "world/node_id.hpp"
 
 namespace {
@@ -94,13 +94,28 @@ struct RecordReader {
         if (!kind) return why = "unknown iD \"" + b.iD + "\"", false;
         // None has no row and Magnet no template: neither can stand in a map.
         if (!IsMapBlockKind(*kind)) return why = "iD \"" + b.iD + "\" is not a map block", false;
-        if (!Vec2("pos", b.pos, true) || !Quat("rot", b.rot) || !Vec3("scale", b.scale)) return false;
+        if (!Vec2("pos", b.pos, false) || !Quat("rot", b.rot) || !Vec3("scale", b.scale)) return false;
         float qn = b.rot.x * b.rot.x + b.rot.y * b.rot.y + b.rot.z * b.rot.z + b.rot.w * b.rot.w;
         if (qn < 1e-6f) return why = "zero rotation", false;
         if (b.scale.x == 0 || b.scale.y == 0) return why = "zero scale", false;
         // The joint fields are optional: a block that holds nothing may leave them out.
-        return String("connectedRbName", b.connectedRbName, false) &&
-               Vec2("connectedAnchor", b.connectedAnchor, false);
+        if (!String("connectedRbName", b.connectedRbName, false) || !Vec2("connectedAnchor", b.connectedAnchor, false))
+            return false;
+        return Within("pos", b.pos, SaveData::kMaxPositionReach, "out of the world's reach") && Scale("x", b.scale.x) &&
+               Scale("y", b.scale.y) &&
+               Within("connectedAnchor", b.connectedAnchor, SaveData::kMaxAnchorReach, "too far from its block");
+    }
+    bool Within(const char* field, eng::Vec2 v, float reach, const char* what) {
+        if (std::fabs(v.x) <= reach && std::fabs(v.y) <= reach) return true;
+        why = eng::Log::Format("{0} ({1}, {2}) is {3} (at most {4} each way)", field, v.x, v.y, what, reach);
+        return false;
+    }
+    bool Scale(const char* axis, float s) {
+        const float a = std::fabs(s);
+        if (a >= SaveData::kMinBlockScale && a <= SaveData::kMaxBlockScale) return true;
+        why = eng::Log::Format("scale.{0} {1} is not between {2} and {3}", axis, s, SaveData::kMinBlockScale,
+                               SaveData::kMaxBlockScale);
+        return false;
     }
 };
 
@@ -135,7 +150,6 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
         eng::Log::Warning("SaveData: map text has no \"jsonBlocks\" list; no blocks read");
     } else {
         rep.parsed = true;
-        std::set<std::string, std::less<>> names;
         const ReadJson& list = root["jsonBlocks"];
         for (size_t i = 0; i < list.size(); ++i) {
             ++rep.records;
@@ -147,7 +161,6 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
             } else {
                 RecordReader r{rec, {}};
                 if (!r.Read(b)) why = r.why;
-                else if (!names.insert(b.objName).second) why = "duplicate objName";
             }
             if (!why.empty()) {
                 ++rep.skipped;
@@ -205,7 +218,10 @@ std::optional<SaveData> SaveData::LoadMap(const std::filesystem::path& folder, i
     std::filesystem::path file = folder / AuthoringLoadName(index);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        eng::Log::Warning("SaveData: no map file " + file.string());
+        // No saved map yet is ordinary; one that is there and cannot be read is not.
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) eng::Log::Warning("SaveData: cannot read " + file.string());
+        else eng::Log::Debug("File is Empty: " + std::to_string(eng::Time::realtimeSinceStartup()));
         if (report) *report = {};
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/resources/resources.hpp"
 #include "frame/pool_ids.hpp"
 #include "frame/pool_member.hpp"
@@ -92,6 +93,69 @@ TEST_F(PoolTest, SpawnDespawnSpawnGivesTheSameObjectPlacedAndNeverAtTheTemplateP
     GameObject* part = pools->SpawnObject(PrefabsBreakPartName::BrickPart1);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->transform().parent(), pools->buildingBlockHolder.get());
+}
+
+// Keeps one life's state the pool cannot know about.
+struct LifeProbe : Component, IPoolReusable {
+    int hits = 0;
+    int resets = 0;
+    bool wasActiveAtReset = false;
+    void ResetForReuse() override {
+        ++resets;
+        hits = 0;
+        wasActiveAtReset = gameObject()->activeInHierarchy();
+    }
+};
+
+// The pool's one rule for a copy taken again: every body of it stopped and asleep as a new copy
+// starts, the template's scale, and each component with state of its own told to reset it.
+TEST_F(PoolTest, CopyTakenAgainStartsCleanBodiesScaleAndOwnState) {
+    const Prefab tmpl{"Test/Reusable", "Reusable", [](GameObject& root) {
+                          root.transform().setLocalScale({2, 2, 1});
+                          root.AddComponent<LifeProbe>();
+                          root.AddComponent<Rigidbody2D>()->setSleepMode(RigidbodySleepMode2D::StartAsleep);
+                          GameObject* arm = GameObject::Create("arm", &root.transform());
+                          arm->AddComponent<LifeProbe>();
+                          arm->AddComponent<Rigidbody2D>()->setGravityScale(0);
+                      }};
+    GameObject* a = pools->zzSpawnBlock(&tmpl, {0, 0}, Quat::identity());
+    ASSERT_NE(a, nullptr);
+    auto probes = a->GetComponentsInChildren<LifeProbe>(true);
+    auto bodies = a->GetComponentsInChildren<Rigidbody2D>(true);
+    ASSERT_EQ(probes.size(), 2u);
+    ASSERT_EQ(bodies.size(), 2u);
+    for (LifeProbe* p : probes) EXPECT_EQ(p->resets, 0) << "a new copy is clean already";
+    EXPECT_FALSE(bodies[0]->IsAwake());
+    EXPECT_TRUE(bodies[1]->IsAwake());
+
+    // One life: thrown, spun, scaled, hit.
+    for (Rigidbody2D* rb : bodies) {
+        rb->WakeUp();
+        rb->setVelocity({25, 10});
+        rb->setAngularVelocity(400);
+    }
+    a->transform().setLocalScale({5, 5, 1});
+    for (LifeProbe* p : probes) p->hits = 7;
+    Frame();
+    for (Rigidbody2D* rb : bodies) rb->MovePosition({90, 90});  // returned before it was stepped
+    PoolMgr::Despawn(a);
+
+    GameObject* b = pools->zzSpawnBlock(&tmpl, {30, 0}, Quat::identity());
+    ASSERT_EQ(b, a);
+    EXPECT_EQ(b->transform().localScale(), (Vec3{2, 2, 1}));
+    for (LifeProbe* p : probes) {
+        EXPECT_EQ(p->resets, 1);
+        EXPECT_EQ(p->hits, 0);
+        EXPECT_FALSE(p->wasActiveAtReset) << "reset before the copy wakes";
+    }
+    for (Rigidbody2D* rb : bodies) {
+        EXPECT_EQ(rb->velocity(), Vec2{});
+        EXPECT_EQ(rb->angularVelocity(), 0.0f);
+    }
+    EXPECT_FALSE(bodies[0]->IsAwake());
+    EXPECT_TRUE(bodies[1]->IsAwake());
+    Frame();
+    EXPECT_NEAR(bodies[1]->position().x, 30, 1e-4f) << "no move left over from the last life";
 }
 
 TEST_F(PoolTest, DespawnRulesAndForcedDoubleReturn) {

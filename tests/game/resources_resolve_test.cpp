@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "frame/audio_enum.hpp"
@@ -71,6 +72,23 @@ TEST_F(GameResources, EveryBlockKindHasTemplateSpriteAndIcon) {
         const std::string crack = RubblonData::CrackSpritePath(id);
         if (!crack.empty()) EXPECT_TRUE(Resources::LoadSprite(crack)) << crack;
     }
+}
+
+// The overlays blocks lay over themselves are the game's own templates, with a picture that
+// stretches to any block.
+TEST_F(GameResources, AcidAndVineOverlaysAreGameTemplates) {
+    for (PrefabsSkillName id : {PrefabsSkillName::AcidTexture, PrefabsSkillName::Vines}) {
+        const std::string path(PoolIdPath(id));
+        ASSERT_TRUE(Resources::HasPrefab(path)) << path;
+        GameObject* go = scene.Instantiate(*Resources::LoadPrefab(path), nullptr, false);
+        auto* sr = go->GetComponentInChildren<SpriteRenderer>(true);
+        ASSERT_NE(sr, nullptr) << path;
+        ASSERT_NE(sr->sprite(), nullptr) << path;
+        EXPECT_EQ(sr->drawMode, SpriteDrawMode::Sliced) << path;
+        EXPECT_GT(sr->sprite()->border().left, 0) << path;
+        scene.Destroy(go);
+    }
+    scene.Tick(1.0f / 60.0f);
 }
 
 TEST_F(GameResources, SkillTemplatesThatExistBuild) {

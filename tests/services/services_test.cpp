@@ -138,10 +138,10 @@ TEST_F(ServicesFixture, ApplyReadsEachKeyOnItsOwnWithDefaultsAndClamps) {
     for (const Case& c : cases) {
         rc->forceRemoveAds = c.force;
         rc->Apply(nlohmann::json::parse(c.values));
-        EXPECT_TRUE(ads->configured) << c.name;
+        EXPECT_TRUE(ads->Isset) << c.name;
         EXPECT_EQ(ads->ShouldShowAds, c.ads) << c.name;
-        EXPECT_FLOAT_EQ(ads->interInterval, c.interval) << c.name;
-        EXPECT_FLOAT_EQ(ads->firstInterOffset, c.offset) << c.name;
+        EXPECT_FLOAT_EQ(ads->InterstitialInterval, c.interval) << c.name;
+        EXPECT_FLOAT_EQ(ads->InterstitialShowFirstOffset, c.offset) << c.name;
         if (c.force) {
             EXPECT_FALSE(rc->use_native_open) << c.name;
         }
@@ -152,10 +152,10 @@ TEST_F(ServicesFixture, ApplyReadsEachKeyOnItsOwnWithDefaultsAndClamps) {
     rc->forceRemoveAds = false;
     PlayerPrefs::SetString("FirstLaunchDate", "2000-01-01");
     rc->Apply(nlohmann::json::parse(R"({"show_interstitial_ads_interval": "30", "secondary_interstitial_duration": "60"})"));
-    EXPECT_FLOAT_EQ(ads->interInterval, 60);
+    EXPECT_FLOAT_EQ(ads->InterstitialInterval, 60);
     PlayerPrefs::SetString("FirstLaunchDate", "not a date");
     rc->Apply(nlohmann::json::parse(R"({"show_interstitial_ads_interval": "30", "secondary_interstitial_duration": "60"})"));
-    EXPECT_FLOAT_EQ(ads->interInterval, 30);
+    EXPECT_FLOAT_EQ(ads->InterstitialInterval, 30);
 }
 
 TEST(RemoteConfigDays, CalendarDaysFromTheFirstLaunch) {
@@ -218,7 +218,7 @@ TEST_F(ServicesFixture, BadSlowAndFailingServersLeaveTheDefaults) {
         RemoteConfigs* rc = StartServices(/*timeout=*/0.3);
         ASSERT_TRUE(TickUntil([&] { return rc->applied(); })) << path;
         EXPECT_EQ(rc->source(), "defaults") << path;
-        EXPECT_FLOAT_EQ(AdManager::Instance()->interInterval, 45) << path;
+        EXPECT_FLOAT_EQ(AdManager::Instance()->InterstitialInterval, 45) << path;
         EXPECT_FALSE(AdManager::Instance()->ShouldShowAds) << path;
         EXPECT_EQ(Log::Count(LogLevel::Error), 1) << path;
     }
@@ -229,7 +229,7 @@ TEST_F(ServicesFixture, BadSlowAndFailingServersLeaveTheDefaults) {
     RemoteConfigs* rc = StartServices();
     scene.Tick(1.0f / 60);
     EXPECT_TRUE(rc->applied());
-    EXPECT_TRUE(AdManager::Instance()->configured);
+    EXPECT_TRUE(AdManager::Instance()->Isset);
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 

@@ -249,7 +249,12 @@ TEST_F(GameFixture, PaletteOpensCategoriesAndSelectsSkills) {
     EXPECT_FALSE(CameraTouchEvent::instance()->blockCameraMove);
 
     // A map load closes everything.
+    // Wukong opens after three rewarded ads (they succeed at once here): 1/3, 2/3, then it is
+    // selected.
     Press("CaterogyTitan");
+    Press("Skill_Wukong");
+    EXPECT_EQ(SkillsToggle::skillID, SkillID::none);
+    Press("Skill_Wukong");
     Press("Skill_Wukong");
     EXPECT_EQ(SkillsToggle::skillID, SkillID::Wukong);
     Tags()->CloseSelectingSkill();
@@ -267,7 +272,9 @@ TEST_F(GameFixture, EverySkillButtonOfThePaletteSelectsItsSkill) {
     for (size_t c = 0; c < SkillSceneBuilder::Categories().size(); ++c) {
         const auto& cat = SkillSceneBuilder::Categories()[c];
         for (SkillID id : cat.skills) {
-            ASSERT_TRUE(Tags()->ChooseSkill(id)) << SkillIDs::Name(id);
+            // A locked skill takes one rewarded ad a press (granted at once here), three at most.
+            for (int press = 0; press < 3 && SkillsToggle::skillID != id; ++press)
+                ASSERT_TRUE(Tags()->ChooseSkill(id)) << SkillIDs::Name(id);
             EXPECT_EQ(SkillsToggle::skillID, id);
             EXPECT_EQ(Tags()->currenTagSelect, static_cast<int>(c));
             ++buttons;

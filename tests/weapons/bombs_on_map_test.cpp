@@ -15,6 +15,7 @@
 #include "frame/pool_mgr.hpp"
 #include "game/game_scene.hpp"
 #include "weapons/weapon_stats.hpp"
+#include "world/debris/brocken_part.hpp"
 #include "world/map/map_report.hpp"
 
 #include <nlohmann/json.hpp>
@@ -94,6 +95,31 @@ TEST_F(BombOnMap, EachBombWrecksPartOfTheCity) {
         EXPECT_GE(WeaponStats::maxPushed(), c.minPushed);
         EXPECT_EQ(WeaponStats::craters(), c.craters);
     }
+}
+
+// The report's live-debris count follows the pieces blasts and falls throw, until they go
+// back to their pool.
+TEST_F(BombOnMap, ReportCountsTheDebrisThatIsOut) {
+    auto report = [] {
+        nlohmann::json r;
+        MapReport::Add(r);
+        return r["debris_active"].get<int>();
+    };
+    auto live = [this] {
+        int n = 0;
+        for (BrockenPart* p : scene->FindObjectsOfType<BrockenPart>())
+            if (p->gameObject()->activeInHierarchy()) ++n;
+        return n;
+    };
+    EXPECT_EQ(report(), 0);
+    ASSERT_NE(PoolMgr::instance()->SpawnObject(PrefabsSkillName::AtomBomb, kDropPoint), nullptr);
+    Seconds(3);
+    ASSERT_GT(live(), 0) << "the blast broke blocks into debris";
+    EXPECT_EQ(report(), live());
+    Seconds(8);  // the first pieces are back in their pool, later breaks threw new ones
+    EXPECT_EQ(report(), live());
+    PoolMgr::instance()->DespawnBuildingBlockHolderChild();
+    EXPECT_EQ(report(), 0);
 }
 
 }  // namespace

@@ -195,6 +195,30 @@ TEST_F(ClusterSplit, FuseSplitsInTheAirAfterTwoSeconds) {
     EXPECT_EQ(ActiveCopies(PrefabsSkillName::ClusterMiniBombs), 12);
 }
 
+// A bomb returned mid-fall (a map reset) and taken again starts its second life still, with
+// the whole fuse ahead of it.
+TEST_F(ClusterSplit, BombReturnedMidFallStartsStillWithItsWholeFuse) {
+    auto* bomb = Spawn<ClusterBomb>(PrefabsSkillName::ClusterBomb, {0, 200});
+    ASSERT_NE(bomb, nullptr);
+    auto* rb = bomb->GetComponent<Rigidbody2D>();
+    rb->setAngularVelocity(90);
+    Frames(60);
+    ASSERT_LT(rb->velocity().y, -5.0f);
+    pools->DespawnAllPool();
+    Frames(1);
+    auto* again = Spawn<ClusterBomb>(PrefabsSkillName::ClusterBomb, {50, 200});
+    ASSERT_EQ(again, bomb);
+    EXPECT_EQ(rb->velocity(), Vec2{});
+    EXPECT_EQ(rb->angularVelocity(), 0.0f);
+    Frames(1);
+    EXPECT_NEAR(rb->velocity().y, -9.81f * rb->gravityScale() / 60, 0.05f);
+    EXPECT_NEAR(rb->position().x, 50, 1e-4f);
+    Frames(100);
+    EXPECT_EQ(Explosions("ClusterBomb"), 0);
+    Frames(24);
+    EXPECT_EQ(Explosions("ClusterBomb"), 1);
+}
+
 TEST_F(ClusterSplit, MiniBelowItsDipHeightDivesAlongItsNoseAndBurstsOnTheGround) {
     MakeGround(-22.15f);
     auto* mini = Spawn<ClusterMiniBombs>(PrefabsSkillName::ClusterMiniBombs, {0, 0});

@@ -49,7 +49,7 @@ TEST(SaveData, RoundTripKeepsEveryRecord) {
     SaveData d;
     d.jsonBlocks.push_back(Block("base", "ConcretePillar", {1.25f, -20.15f}));
     d.jsonBlocks.push_back(Block("top", "Petro", {0.1f, 3.3333333f}, "base"));
-    d.jsonBlocks.push_back(Block("ünïcode \"q\"", "ElectrictTower", {-1e-7f, 123456.78f}, "nobody"));
+    d.jsonBlocks.push_back(Block("ünïcode \"q\"", "ElectrictTower", {-1e-7f, 987.65433f}, "nobody"));
     SaveDataReadReport rep;
     SaveData back = SaveData::FromJson(d.ToJson(), &rep);
     EXPECT_TRUE(rep.parsed);
@@ -88,13 +88,18 @@ TEST(SaveData, BadRecordsAreSkippedOneLineEach) {
         {"None", with(R"("iD":"BrickWall")", R"("iD":"None")")},
         {"Magnet", with(R"("iD":"BrickWall")", R"("iD":"Magnet")")},
         {"missing kind", with(R"("iD":"BrickWall",)", "")},
-        {"missing pos", with(R"("pos":{"x":0,"y":0},)", "")},
         {"missing pos.y", with(R"("pos":{"x":0,"y":0})", R"("pos":{"x":0})")},
         {"missing scale", with(R"("scale":{"x":1,"y":1,"z":1},)", "")},
         {"string number", with(R"("x":1,"y":1,"z":1)", R"("x":"1","y":1,"z":1)")},
         {"null (NaN written)", with(R"("pos":{"x":0,)", R"("pos":{"x":null,)")},
         {"overflow to inf", with(R"("pos":{"x":0,)", R"("pos":{"x":1e60,)")},
         {"zero scale", with(R"("scale":{"x":1,)", R"("scale":{"x":0,)")},
+        {"past the world's reach", with(R"("pos":{"x":0,)", R"("pos":{"x":3e8,)")},
+        {"deep below the world", with(R"("y":0},"rot")", R"("y":-1000.5},"rot")")},
+        {"huge scale", with(R"("scale":{"x":1,)", R"("scale":{"x":3e38,)")},
+        {"tiny scale", with(R"("y":1,"z":1})", R"("y":-0.001,"z":1})")},
+        {"scale past a block's", with(R"("scale":{"x":1,)", R"("scale":{"x":-10.5,)")},
+        {"anchor far away", with(R"("connectedAnchor":{"x":0,)", R"("connectedAnchor":{"x":5000,)")},
         {"zero rotation", with(R"("w":1)", R"("w":0)")},
         {"name not a string", with(R"("objName":"ok")", R"("objName":7)")},
         {"not an object", "42"},
@@ -116,7 +121,8 @@ TEST(SaveData, BadRecordsAreSkippedOneLineEach) {
     }
 }
 
-TEST(SaveData, DuplicateNamesKeepTheFirst) {
+// Names need not be unique: every record is kept (the map loader joins a weld to the first).
+TEST(SaveData, DuplicateNamesKeepEveryRecord) {
     SaveData d;
     d.jsonBlocks.push_back(Block("same", "BrickWall", {0, 0}));
     d.jsonBlocks.push_back(Block("same", "StoneWall", {5, 0}));
@@ -124,10 +130,25 @@ TEST(SaveData, DuplicateNamesKeepTheFirst) {
     eng::Log::Clear();
     SaveDataReadReport rep;
     SaveData back = SaveData::FromJson(d.ToJson(), &rep);
-    EXPECT_EQ(rep.skipped, 1);
-    ASSERT_EQ(back.jsonBlocks.size(), 2u);
-    EXPECT_EQ(back.jsonBlocks[0].iD, "BrickWall");
-    EXPECT_TRUE(eng::Log::Contains("\"same\": duplicate objName"));
+    EXPECT_EQ(rep.skipped, 0);
+    EXPECT_EQ(back.jsonBlocks, d.jsonBlocks);
+    EXPECT_EQ(Warnings(), 0);
+}
+
+// A record without a position stands at (0, 0); the limits of what a record may hold are
+// themselves accepted.
+TEST(SaveData, MissingPositionReadsAsZeroAndTheLimitsThemselvesAreKept) {
+    const char* text = R"({"jsonBlocks":[{"objName":"a","iD":"Glass","rot":{"x":0,"y":0,"z":0,"w":1},
+        "scale":{"x":1,"y":1,"z":1}},
+        {"objName":"b","iD":"Glass","pos":{"x":-1000,"y":1000},"rot":{"x":0,"y":0,"z":0,"w":1},
+        "scale":{"x":0.1,"y":-10,"z":1},"connectedRbName":"a","connectedAnchor":{"x":20,"y":-20}}]})";
+    SaveDataReadReport rep;
+    SaveData d = SaveData::FromJson(text, &rep);
+    EXPECT_EQ(rep.skipped, 0);
+    ASSERT_EQ(d.jsonBlocks.size(), 2u);
+    EXPECT_EQ(d.jsonBlocks[0].pos, eng::Vec2(0, 0));
+    EXPECT_EQ(d.jsonBlocks[1].pos, eng::Vec2(-1000, 1000));
+    EXPECT_EQ(d.jsonBlocks[1].connectedAnchor, eng::Vec2(20, -20));
 }
 
 TEST(SaveData, TextThatIsNotAMapGivesAnEmptyMap) {
@@ -160,7 +181,9 @@ TEST(SaveData, AuthoringFilesStayInTheirFolder) {
         EXPECT_EQ(Warnings(), 1) << bad;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "escape.json"));
+    eng::Log::Clear();
     EXPECT_FALSE(SaveData::LoadMap(dir, 7).has_value());
+    EXPECT_TRUE(eng::Log::Contains("File is Empty: "));
     // A corrupt file reads as an empty map and stays on disk untouched.
     { std::ofstream(dir / "map9.json") << "{broken"; }
     SaveDataReadReport rep;

@@ -148,6 +148,13 @@ void SetAppHooks(AppHooks hooks) { Hooks() = std::move(hooks); }
 
 int RunWithOptions(const AppOptions& o) {
     Log::SetEcho(true, o.verbose);
+    if (Hooks().check) {
+        std::string error;
+        if (!Hooks().check(o, error)) {
+            std::fprintf(stderr, "demolish: %s\n", error.c_str());
+            return 2;
+        }
+    }
     Random::InitState(o.seed);
     Time::Reset();
     OpenStore(o);
@@ -177,6 +184,12 @@ int RunWithOptions(const AppOptions& o) {
 
     FrameTimes ft;
     int frames = 0;
+    // A shot that could not be written fails the run: a caller comparing pictures must not
+    // take a stale file for this run's.
+    bool shotsFailed = false;
+    auto save = [&render, &shotsFailed](const std::string& path) {
+        if (!render.SavePNG(path)) shotsFailed = true;
+    };
     size_t nextShot = 0;
     auto shots = o.screenshotsAt;
     std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.first < b.first; });
@@ -194,10 +207,10 @@ int RunWithOptions(const AppOptions& o) {
             if (draw) {
                 render.Render();
                 while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
-                    render.SavePNG(shots[nextShot].second);
+                    save(shots[nextShot].second);
                     ++nextShot;
                 }
-                if (last && !o.screenshot.empty()) render.SavePNG(o.screenshot);
+                if (last && !o.screenshot.empty()) save(o.screenshot);
                 render.Present();
             }
             auto t2 = Clock::now();
@@ -207,7 +220,7 @@ int RunWithOptions(const AppOptions& o) {
         // Shots asked for past the end of the run are taken of the last frame.
         if (nextShot < shots.size()) {
             render.Render();
-            for (; nextShot < shots.size(); ++nextShot) render.SavePNG(shots[nextShot].second);
+            for (; nextShot < shots.size(); ++nextShot) save(shots[nextShot].second);
         }
     } else {
         auto prev = Clock::now();
@@ -222,11 +235,11 @@ int RunWithOptions(const AppOptions& o) {
             auto t1 = Clock::now();
             render.Render();
             while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
-                render.SavePNG(shots[nextShot].second);
+                save(shots[nextShot].second);
                 ++nextShot;
             }
             if (o.frames > 0 && frames + 1 == o.frames && !o.screenshot.empty()) {
-                render.SavePNG(o.screenshot);
+                save(o.screenshot);
                 screenshotDone = true;
             }
             render.Present();
@@ -237,14 +250,14 @@ int RunWithOptions(const AppOptions& o) {
         }
         if (!screenshotDone && !o.screenshot.empty()) {
             render.Render();
-            render.SavePNG(o.screenshot);
+            save(o.screenshot);
         }
     }
 
     scene.Quit();
     if (Hooks().shutdown) Hooks().shutdown();
     PlayerPrefs::Save();
-    int rc = 0;
+    int rc = shotsFailed ? 1 : 0;
     if (!o.report.empty() && !WriteReport(o.report, BuildReport(o, scene, frames, ft))) rc = 1;
     scene.Clear();
     EngineSystems::Shutdown();

@@ -31,10 +31,14 @@ struct AppOptions {
     bool skipDraw = false;      // headless: draw only frames that are saved (faster runs)
     std::string remoteConfigUrl;  // remote settings address (overrides the stored one)
     int editMap = 0;              // > 0: the map authoring scene on this slot
+    std::string ads;              // ad network: "sim", "none", "fail" (or "instant"); "" = by mode
 };
 
 // What the game provides. Every member is optional.
 struct AppHooks {
+    // Checks the game's own inputs named by the options (a map file) before anything of the
+    // run exists; false with a message in `error` ends the program with exit code 2.
+    std::function<bool(const AppOptions&, std::string& error)> check;
     // Builds the game's scenes and starts them; called once the engine systems exist.
     std::function<void(Scene&, const AppOptions&)> start;
     // Extra keys merged into the report object at the end of the run.

@@ -25,6 +25,8 @@ int ParseCommandLine(int argc, char** argv, AppOptions& out, std::string& error,
     cli.add_option("--height", o.height, "Screen height in pixels")->check(CLI::Range(64, 8192));
     cli.add_option("--edit-map", o.editMap, "Author map slot N (saved as mapN.json in the data folder)")
         ->check(CLI::Range(1, 99));
+    cli.add_option("--ads", o.ads, "Simulated ad network: sim (window default), instant (headless default), none, fail")
+        ->check(CLI::IsMember({"sim", "instant", "none", "fail"}));
     cli.add_option("--remote-config", o.remoteConfigUrl, "Fetch the remote settings from this http(s) address");
     cli.add_flag("--verbose", o.verbose, "Print debug lines too");
     cli.add_flag("--skip-draw", o.skipDraw, "Headless: draw only the frames that are saved");

@@ -377,6 +377,18 @@ void Rigidbody2D::Sleep() {
     if (body_) body_->SetAwake(false);
 }
 
+void Rigidbody2D::ResetMotion() {
+    velocity_ = {};
+    angularVelocity_ = 0;
+    hasMovePos_ = hasMoveRot_ = restoreVelocity_ = false;
+    if (!body_) return;
+    body_->SetLinearVelocity({0, 0});
+    body_->SetAngularVelocity(0);
+    // Sleeping also drops forces gathered and not yet stepped; waking restarts the sleep timer.
+    body_->SetAwake(false);
+    if (sleepMode_ != RigidbodySleepMode2D::StartAsleep) body_->SetAwake(true);
+}
+
 void Rigidbody2D::setSleepMode(RigidbodySleepMode2D m) {
     sleepMode_ = m;
     if (body_) body_->SetSleepingAllowed(m != RigidbodySleepMode2D::NeverSleep);

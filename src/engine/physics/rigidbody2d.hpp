@@ -90,6 +90,9 @@ public:
     bool IsSleeping() const { return !IsAwake(); }
     void WakeUp();
     void Sleep();
+    // Still, as a new body starts: no velocity, no spin, no move waiting for the next step,
+    // and asleep or awake as its sleep mode starts one. For objects used again (the pools).
+    void ResetMotion();
     RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
     void setSleepMode(RigidbodySleepMode2D m);
     CollisionDetectionMode2D collisionDetectionMode() const { return ccd_; }

@@ -1,9 +1,12 @@
 #include "engine/resources/resources.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/log.hpp"
 
@@ -149,6 +152,44 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
     }
     s.sprites.emplace(std::string(path), sp);
     return sp;
+}
+
+namespace {
+// Runs each missing generator of the list once, side by side, and caches the results in list
+// order on the calling thread, as one-by-one loads would.
+template <class Gen, class Made>
+void MakeSideBySide(const std::vector<std::string>& paths, std::map<std::string, Gen, std::less<>>& gens,
+                    std::map<std::string, Made, std::less<>>& cache, const char* what) {
+    std::vector<std::pair<std::string, const Gen*>> todo;
+    std::set<std::string, std::less<>> seen;
+    for (const std::string& p : paths) {
+        if (cache.count(p) || !seen.insert(p).second) continue;
+        auto g = gens.find(p);
+        if (g != gens.end()) todo.emplace_back(p, &g->second);
+    }
+    if (todo.empty()) return;
+    std::vector<Made> made(todo.size());
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>({todo.size(), hw, 8});
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < todo.size(); i = next++) made[i] = (*todo[i].second)();
+    };
+    std::vector<std::thread> pool;
+    for (size_t w = 1; w < workers; ++w) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < todo.size(); ++i) {
+        if (made[i]) cache.emplace(todo[i].first, made[i]);
+        else Miss(what, todo[i].first);
+    }
+}
+}  // namespace
+
+void Resources::LoadClips(const std::vector<std::string>& paths) { MakeSideBySide(paths, S().clipGens, S().clips, "sound"); }
+
+void Resources::LoadSprites(const std::vector<std::string>& paths) {
+    MakeSideBySide(paths, S().spriteGens, S().sprites, "sprite");
 }
 
 std::shared_ptr<AudioClip> Resources::LoadClip(std::string_view path) {

@@ -42,6 +42,12 @@ public:
     static const Prefab* LoadPrefab(std::string_view path);
     static SpritePtr LoadSprite(std::string_view path);
     static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
+    // Makes every clip of the list not made yet, spread over worker threads: clip generators
+    // compute samples from their recipe alone, so the result is the same as one by one.
+    static void LoadClips(const std::vector<std::string>& paths);
+    // The same for sprites registered one by one (not sheets), for painters that work from
+    // their own seed alone.
+    static void LoadSprites(const std::vector<std::string>& paths);
     static std::shared_ptr<Material> LoadMaterial(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
 

@@ -34,10 +34,15 @@ eng::SpritePtr BlockArt::Paint(NodeID kind, bool cracked, const std::string& nam
 }
 
 void RegisterBlockArt() {
+    std::vector<std::string> paths;
     for (const auto& e : BlockArt::Entries()) {
         NodeID owner = e.owner;
         bool cracked = e.cracked;
         std::string path = e.path;
         eng::Resources::RegisterSprite(path, [owner, cracked, path] { return BlockArt::Paint(owner, cracked, path); });
+        paths.push_back(path);
     }
+    // Every block picture is needed before the first map: painted side by side now (each
+    // painter works from its name's seed alone, so the pixels are the same).
+    eng::Resources::LoadSprites(paths);
 }

@@ -20,6 +20,7 @@
 #include "world/blocks/clothes_basket_node.hpp"
 #include "world/blocks/concrete_pillar_node.hpp"
 #include "world/blocks/container.hpp"
+#include "world/blocks/crack_keeping_block.hpp"
 #include "world/blocks/filing_cabinet_node.hpp"
 #include "world/blocks/glass_node.hpp"
 #include "world/blocks/not_crack_and_brocken_no_parts_node.hpp"
@@ -48,6 +49,7 @@
 #include "world/explosive/petrol.hpp"
 #include "world/explosive/petrol_jelly.hpp"
 #include "world/frost/frozen_texture.hpp"
+#include "world/overlays/block_overlay_templates.hpp"
 #include "world/rubblon_data.hpp"
 #include "world/devices/device_templates.hpp"
 #include "world/vehicle/car_part.hpp"
@@ -87,7 +89,8 @@ BlockBase* AddBlockClass(NodeID kind, GameObject& root) {
         case N::WoodenBed: return root.AddComponent<WoodenBed>();
         case N::TV: return root.AddComponent<TVNode>();
         case N::Can: return root.AddComponent<Can>();
-        case N::WoodenBox: return root.AddComponent<WoodenObject>();
+        // Its row has a cracked picture: a wooden object that keeps it.
+        case N::WoodenBox: return root.AddComponent<CrackKeepingBlock<WoodenObject>>();
         case N::WoodenStairShort:
         case N::WoodenStairNormal:
         case N::WoodenStairLong: return root.AddComponent<WoodenStair>();
@@ -234,6 +237,7 @@ void BlockTemplates::Build(NodeID kind, GameObject& root) {
         at->transform().setLocalEulerAngles({0, 0, float((i * 53 + static_cast<int>(kind) * 17) % 90) - 45});
     }
 
+    if (kind == N::IndustrialGasCylinders) IndustrialGasCylindersNode::BuildFireEffect(root, size);
     DeviceTemplates::AddChildren(kind, root);
     BlockBase* block = AddBlockClass(kind, root);
     block->ID = kind;
@@ -247,6 +251,7 @@ void RegisterBlockTemplates() {
                                   std::string(NodeIDName(k)));
     }
     RegisterFrozenTextureTemplate();
+    RegisterBlockOverlayTemplates();
     CarTemplates::RegisterArt();
     DeviceTemplates::RegisterArt();
     // The catalogue may have looked for templates and sprites before they were registered.

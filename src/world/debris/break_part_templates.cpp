@@ -10,10 +10,13 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/resources/resources.hpp"
+#include "frame/effects/effect_layer.hpp"
+#include "frame/effects/effect_sprites.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "world/art/art_canvas.hpp"
 #include "world/art/block_painters.hpp"
 #include "world/debris/brocken_part.hpp"
+#include "world/debris/gas_part.hpp"
 #include "world/rubblon_data.hpp"
 
 using namespace eng;
@@ -74,6 +77,29 @@ SpritePtr PaintPiece(PrefabsBreakPartName id) {
     return c.ToSprite(path, FilterMode::Bilinear);
 }
 
+// The small flame a burning gas fragment carries for its whole life.
+void AddFlame(GameObject& root) {
+    EffectLayer flame;
+    flame.name = "fire";
+    flame.sprite = EffectSprites::Puff();
+    flame.order = 6;
+    flame.loop = true;
+    flame.rate = 14;
+    flame.duration = 1.0f;
+    flame.lifetime = MinMaxCurve(0.25f, 0.5f);
+    flame.speed = MinMaxCurve(0.1f, 0.4f);
+    flame.rise = 1.2f;
+    flame.size = MinMaxCurve(0.25f, 0.45f);
+    flame.grow = LinearCurve{{0, 0.6f}, {0.3f, 1.0f}, {1, 0.2f}};
+    flame.randomRotation = true;
+    flame.shape = ParticleSystemShapeType::Circle;
+    flame.radius = 0.12f;
+    flame.colorA = Color(1, 0.85f, 0.35f);
+    flame.colorB = Color(1, 0.45f, 0.1f);
+    flame.fade = Gradient::FromTo(Color(1, 0.9f, 0.6f, 0.95f), Color(0.8f, 0.2f, 0.05f, 0));
+    flame.AttachChild(root.transform())->gameObject()->setLayer(root.layer());
+}
+
 void BuildPiece(PrefabsBreakPartName id, GameObject& root) {
     root.setName(std::string(PoolIdName(id)));
     root.setLayer(Layers::NameToLayer(TagAndLayer::shardsLayerMask));
@@ -104,7 +130,12 @@ void BuildPiece(PrefabsBreakPartName id, GameObject& root) {
     ps->colorOverLifetime.color = Gradient::FromTo(Color(0.6f, 0.55f, 0.5f, 0.6f), Color(0.6f, 0.55f, 0.5f, 0.0f));
     ps->setSortingLayerName(TagAndLayer::BuildingSortingLayer);
     ps->setSortingOrder(4);
-    root.AddComponent<BrockenPart>();
+    if (id == PrefabsBreakPartName::GasPart1) {
+        AddFlame(root);
+        root.AddComponent<GasPart>()->canBurnLayer = TagAndLayer::GetObjectBaseSpearFireLayers();
+    } else {
+        root.AddComponent<BrockenPart>();
+    }
 }
 }  // namespace
 

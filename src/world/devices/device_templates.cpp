@@ -256,9 +256,6 @@ void DeviceTemplates::AddChildren(NodeID k, GameObject& root) {
             for (int i = 0; i < 4; ++i) Picture(wheels, "wheel", "ConveyorWheel", {-w * 0.36f + i * w * 0.24f, 0}, {1, 1}, 4);
             break;
         }
-        case N::IndustrialGasCylinders:
-            Flame(r, "fireEffect", {0, h * 0.5f}, 1.0f, false);
-            break;
         default: break;
     }
 }

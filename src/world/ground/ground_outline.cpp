@@ -81,34 +81,39 @@ std::vector<std::vector<Vec2>> GroundOutline::Build(const Texture& tex, int cell
     };
     std::vector<Band> done, open;
     for (int c = 0; c < cols; ++c) {
+        const std::vector<Run>& here = runs[static_cast<size_t>(c)];
+        // Decide every band's fate before any band is moved: the fork and merge checks look
+        // at the other bands' last runs, and a band moved out of `open` has none.
+        std::vector<int> bandsReaching(here.size(), 0);
+        std::vector<int> matchOf(open.size(), -1);
+        for (size_t k = 0; k < open.size(); ++k) {
+            const Run& last = open[k].runs.back();
+            int count = 0;
+            for (size_t i = 0; i < here.size(); ++i)
+                if (here[i].lo < last.hi && here[i].hi > last.lo) {
+                    ++bandsReaching[i];
+                    matchOf[k] = static_cast<int>(i);
+                    ++count;
+                }
+            if (count != 1) matchOf[k] = -1;
+        }
+        // Continue only with exactly one overlapping run in this column, and only if no other
+        // open band also reaches it: forks and merges start new bands, which keeps every
+        // outline simple.
         std::vector<Band> next;
-        std::vector<char> used(runs[static_cast<size_t>(c)].size(), 0);
-        for (Band& b : open) {
-            const Run& last = b.runs.back();
-            // Continue only with exactly one overlapping run in this column, and only if no
-            // other open band also reaches it: forks and merges start new bands, which keeps
-            // every outline simple.
-            int match = -1, count = 0;
-            for (size_t i = 0; i < runs[static_cast<size_t>(c)].size(); ++i) {
-                const Run& r = runs[static_cast<size_t>(c)][i];
-                if (r.lo < last.hi && r.hi > last.lo) match = static_cast<int>(i), ++count;
-            }
-            bool shared = false;
-            if (count == 1) {
-                const Run& r = runs[static_cast<size_t>(c)][static_cast<size_t>(match)];
-                for (const Band& o : open)
-                    if (&o != &b && o.runs.back().lo < r.hi && o.runs.back().hi > r.lo) shared = true;
-            }
-            if (count == 1 && !shared && !used[static_cast<size_t>(match)]) {
-                used[static_cast<size_t>(match)] = 1;
-                b.runs.push_back(runs[static_cast<size_t>(c)][static_cast<size_t>(match)]);
-                next.push_back(std::move(b));
+        std::vector<char> used(here.size(), 0);
+        for (size_t k = 0; k < open.size(); ++k) {
+            const int m = matchOf[k];
+            if (m >= 0 && bandsReaching[static_cast<size_t>(m)] == 1) {
+                used[static_cast<size_t>(m)] = 1;
+                open[k].runs.push_back(here[static_cast<size_t>(m)]);
+                next.push_back(std::move(open[k]));
             } else {
-                done.push_back(std::move(b));
+                done.push_back(std::move(open[k]));
             }
         }
-        for (size_t i = 0; i < runs[static_cast<size_t>(c)].size(); ++i)
-            if (!used[i]) next.push_back({c, {runs[static_cast<size_t>(c)][i]}});
+        for (size_t i = 0; i < here.size(); ++i)
+            if (!used[i]) next.push_back({c, {here[i]}});
         open = std::move(next);
     }
     for (Band& b : open) done.push_back(std::move(b));

@@ -39,6 +39,10 @@ MapBuildResult MapBlockBuilder::CreateBlocks(const SaveData& data) {
         }
         go->transform().setLocalScale(rec.scale);
         go->setName(rec.objName);
+        if (BlockBase* b = go->GetComponent<BlockBase>()) {
+            b->placedByMap = true;
+            b->mapPlacedPos = rec.pos;
+        }
         if (holder && go->transform().parent() != holder) go->transform().SetParent(holder, true);
         out.blocks.push_back(go);
     }
@@ -57,6 +61,7 @@ void MapBlockBuilder::CreateFixedJoints(const SaveData& data, MapBuildResult& ma
         FixedJoint2D* fj = go->GetComponent<FixedJoint2D>();
         if (!fj) continue;
         const JsonBlock& rec = data.jsonBlocks[i];
+        if (auto* block = go->GetComponent<BlockBase>()) block->ResetOwnJointToTemplate();
         fj->setConnectedBody(nullptr);
         Rigidbody2D* partner = nullptr;
         if (!rec.connectedRbName.empty()) {

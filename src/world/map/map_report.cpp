@@ -7,6 +7,7 @@
 #include "world/block_base.hpp"
 #include "world/devices/device_node.hpp"
 #include "world/human/human_control.hpp"
+#include "world/debris/brocken_part.hpp"
 #include "world/main_map.hpp"
 #include "world/vehicle/car_part.hpp"
 #include "world/vehicle/vehicle_control.hpp"
@@ -40,7 +41,7 @@ void MapReport::Add(nlohmann::json& report) {
                      {"max_x", map ? map->maxBlockX() : 0.0f},
                      {"max_y", map ? map->maxBlockY() : 0.0f}};
 
-    int alive = 0, cracked = 0, burning = 0, frozen = 0, joints = 0, debris = 0;
+    int alive = 0, cracked = 0, burning = 0, frozen = 0, joints = 0, debris = 0, vined = 0, displaced = 0;
     PoolMgr* pools = PoolMgr::instance();
     if (pools && pools->buildingBlockHolder) {
         for (BlockBase* b : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<BlockBase>(false)) {
@@ -49,18 +50,26 @@ void MapReport::Add(nlohmann::json& report) {
             if (b->isCracked()) ++cracked;
             if (b->isBurning) ++burning;
             if (b->HasFrozen()) ++frozen;
+            if (b->holdVines()) ++vined;
+            if (b->placedByMap) {
+                const Vec3 p = b->transform()->position();
+                if (Vec2::Distance({p.x, p.y}, b->mapPlacedPos) > kDisplacedDistance) ++displaced;
+            }
         }
         for (FixedJoint2D* j : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<FixedJoint2D>(false))
             if (j->isActiveAndEnabled()) ++joints;
     }
-    if (pools && pools->breakPartHolder)
-        for (Transform* t : pools->breakPartHolder->children())
-            if (t->gameObject()->activeSelf()) ++debris;
+    // Debris hangs under the block holder (a map clear returns it with the blocks); the
+    // break-part holder is looked at too, for pieces something parked there.
+    if (pools)
+        for (Transform* holder : {pools->buildingBlockHolder.get(), pools->breakPartHolder.get()})
+            if (holder) debris += static_cast<int>(holder->gameObject()->GetComponentsInChildren<BrockenPart>(false).size());
     if (pools && pools->buildingBlockHolder)
         alive += static_cast<int>(pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<VehicleControl>(false).size());
     // What the load made and is no longer standing: returned to its pool or dead in place.
     const int broken = stats.blocks > alive ? stats.blocks - alive : 0;
-    report["blocks"] = {{"alive", alive}, {"cracked", cracked}, {"broken", broken}, {"burning", burning}, {"frozen", frozen}};
+    report["blocks"] = {{"alive", alive}, {"cracked", cracked}, {"broken", broken}, {"burning", burning}, {"frozen", frozen},
+                       {"vined", vined},        {"displaced", displaced}};
     report["debris_active"] = debris;
     report["joints_alive"] = joints;
 

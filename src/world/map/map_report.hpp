@@ -8,6 +8,8 @@ class BlockBase;
 
 class MapReport {
 public:
+    // A live block further than this from where the map put it counts as displaced.
+    static constexpr float kDisplacedDistance = 1.0f;
     static void Add(nlohmann::json& report);
     static void AddLiving(nlohmann::json& report);
     // The map's blocks still standing, a car counted once however many parts it has.

@@ -93,7 +93,7 @@ TEST(HeadlessRun, WritesReportAndScreenshots) {
     // start-up frame.
     int frame = 0;
     hooks.afterFrame = [&frame] {
-        if (frame++ == 12) std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        if (frame++ == 12) std::this_thread::sleep_for(std::chrono::milliseconds(150));
     };
     SetAppHooks(hooks);
     AppOptions o;
@@ -127,7 +127,7 @@ TEST(HeadlessRun, WritesReportAndScreenshots) {
         if (worst[i]["frame"] != 12) continue;
         slowNamed = true;
         EXPECT_NEAR(worst[i]["time"].get<double>(), 13 / 60.0, 1e-3);
-        EXPECT_GE(worst[i]["logic"].get<double>(), 35);
+        EXPECT_GE(worst[i]["logic"].get<double>(), 140);
         EXPECT_GE(worst[i]["total"].get<double>(), worst[i]["logic"].get<double>());
     }
     EXPECT_TRUE(slowNamed);

@@ -118,3 +118,29 @@ TEST_F(SelfDespawnTest, SurikenHidesOrDestroysAfterTheLongestStartLifetime) {
         }
     }
 }
+
+// A blast picture scaled up by a big bomb and cut short by a map reset comes back from the pool
+// as the template makes it: its own scale, no particles of the old burst, the full wait ahead.
+TEST_F(SelfDespawnTest, BlastPictureTakenAgainStartsAsTheTemplateMakesIt) {
+    PoolMgr* pools = scene.CreateGameObject("PoolMgr")->AddComponent<PoolMgr>();
+    GameObject* fx = pools->SpawnObject(PrefabsEffectName::RandomExplode1, {0, 0}, Quat(0, 0, 0, 0), false);
+    ASSERT_NE(fx, nullptr);
+    const Vec3 templateScale = fx->transform().localScale();
+    fx->transform().setLocalScale({4, 4, 1});
+    fx->SetActive(true);
+    Seconds(0.5f);
+    auto particles = [&] {
+        int n = 0;
+        for (ParticleSystem* ps : fx->GetComponentsInChildren<ParticleSystem>(true)) n += ps->particleCount();
+        return n;
+    };
+    ASSERT_GT(particles(), 0);
+    pools->DespawnAllPool();
+    Frame();
+    EXPECT_EQ(particles(), 0);
+    GameObject* again = pools->SpawnObject(PrefabsEffectName::RandomExplode1, {10, 5});
+    ASSERT_EQ(again, fx);
+    EXPECT_EQ(again->transform().localScale(), templateScale);
+    Seconds(2.5f);
+    EXPECT_TRUE(again->activeSelf());
+}

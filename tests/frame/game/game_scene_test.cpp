@@ -2,6 +2,8 @@
 // load, reset and home, and the stored settings across runs.
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.hpp"
+
 #include <vector>
 
 #include "creatures/spawn_brainrot_creatures.hpp"
@@ -126,6 +128,21 @@ TEST_F(GameFixture, ASecondRunKeepsWhatThePlayerSaved) {
     EXPECT_NEAR(click->audioSource.front()->volume(), 0.9f, 1e-4f);
 }
 
+TEST_F(GameFixture, StoredSettingsOutOfRangeAreClamped) {
+    struct Case {
+        float zoom, volume, size, wantVolume;
+    };
+    const Case cases[] = {{150, 150, 45, 100}, {-10, -10, 20, 0}, {50, 50, 32.5f, 50}};
+    for (const Case& c : cases) {
+        EndRun();
+        PlayerPrefs::SetFloat("camera_zoom", c.zoom);
+        PlayerPrefs::SetFloat("sound_volume", c.volume);
+        StartRun();
+        EXPECT_FLOAT_EQ(SettingMain::cameraSize, c.size) << c.zoom;
+        EXPECT_FLOAT_EQ(Audio::SoundVolumeValue, c.wantVolume) << c.volume;
+    }
+}
+
 TEST_F(GameFixture, LoadMapCreatesBlocksThenFramesAndFreesTheCamera) {
     UIMenu::instance()->PlayMap(1);
     EXPECT_EQ(MainGame::currenMap, 1);
@@ -178,6 +195,29 @@ TEST_F(GameFixture, ResetReloadsTheSameMapAndKeepsTheCameraFree) {
     Seconds(1.0f);
     EXPECT_EQ(blockLoads, (std::vector<int>{2, 2}));
     EXPECT_EQ(ActiveBlocks(), 3);
+}
+
+TEST_F(GameFixture, TheMapPanelChangesMapsAndTheHideButtonTogglesTheControls) {
+    UIMenu::instance()->PlayMap(0);
+    Seconds(1.0f);
+    UIMain* ui = UIMain::instance();
+    ui->OnButtonOpenChangerMap();
+    ASSERT_TRUE(ui->ChangerMapPanel->activeSelf());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(ui->ChangerMapPanel->FindChild("InGameMap" + std::to_string(i), true)->FindChild("lock", true)->activeSelf());
+    ui->ChangerMapPanel->FindChild("InGameMap3", true)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(MainGame::currenMap, 2);
+    EXPECT_FALSE(ui->ChangerMapPanel->activeSelf());
+    Seconds(1.0f);
+    EXPECT_EQ(blockLoads.back(), 2);
+
+    ASSERT_EQ(ui->hideUIsByButton.size(), 6u);  // the palette has no separate "UIForSkills" object
+    ui->OnButtonHideUI();
+    for (auto& g : ui->hideUIsByButton) EXPECT_FALSE(g->activeSelf()) << g->name();
+    EXPECT_TRUE(ui->HideUIButton->FindChild("Off", true)->activeSelf());
+    ui->OnButtonHideUI();
+    for (auto& g : ui->hideUIsByButton) EXPECT_TRUE(g->activeSelf()) << g->name();
+    EXPECT_TRUE(ui->HideUIButton->FindChild("On", true)->activeSelf());
 }
 
 TEST_F(GameFixture, HomeClearsTheMapShowsTheMenuAndStopsTheSpawner) {

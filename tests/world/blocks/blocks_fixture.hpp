@@ -1,7 +1,7 @@
 #pragma once
 // A headless game scene with the block catalogue, its art and every block, debris and frost
-// template registered, the pools standing, and stand-in templates for the effects and
-// overlays other parts of the world own.
+// template registered (the acid and vine overlays with them), the pools standing, and
+// stand-in templates for the effects other parts of the world own.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -54,10 +54,6 @@ struct BlocksFixture : ::testing::Test {
             eng::Resources::RegisterPrefab(std::string(PoolIdPath(id)), [](GameObject&) {});
         eng::Resources::RegisterPrefab(std::string(PoolIdPath(PrefabsEffectName::FireBurnBuilding)),
                                        [](GameObject& g) { g.AddComponent<eng::ParticleSystem>(); });
-        for (auto id : {PrefabsSkillName::AcidTexture, PrefabsSkillName::Vines})
-            eng::Resources::RegisterPrefab(std::string(PoolIdPath(id)), [](GameObject& g) {
-                g.AddComponent<eng::SpriteRenderer>()->setSprite(eng::Resources::LoadSprite("Texture/Building,Glass"));
-            });
     }
 
     void SetUp() override {

@@ -29,7 +29,7 @@ TEST_F(DamageTest, CrackAndBreakThresholds) {
         {NodeID::BrickWall, {29, 1}, 70, true, true},
         {NodeID::BrickWall, {90}, 10, true, true},
         {NodeID::Glass, {10}, 20, true, false},           // glass keeps its look
-        {NodeID::WoodenBox, {40}, 30, true, false},       // never blanks its sprite
+        {NodeID::WoodenBox, {40}, 30, true, true},        // its own cracked picture, never a blank
         {NodeID::WoodenStairShort, {70}, 0.f, false, false},
     };
     for (const auto& c : cases) {

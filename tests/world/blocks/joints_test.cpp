@@ -122,3 +122,40 @@ TEST_F(JointsTest, SelectingTintsAndFreesTheBlock) {
     mid->IOnEndSelecting();
     EXPECT_FLOAT_EQ(mid->mainSprite->color().g, 1.0f);
 }
+
+// A column thrown in its last life and returned before it stopped stands still when the next
+// map takes it again: no velocity or spin carried over, asleep as a new copy starts, its welds
+// whole a second later.
+TEST_F(JointsTest, ColumnThrownThenReusedStartsStillAndKeepsItsWelds) {
+    Ground();
+    auto first = Column(NodeID::BrickWall, 0, 4);
+    Frame();
+    std::vector<bool> freshAwake;
+    for (BlockBase* b : first) freshAwake.push_back(b->rb2->IsAwake());
+    for (BlockBase* b : first) {
+        b->rb2->WakeUp();
+        b->rb2->setVelocity({25, 10});
+        b->rb2->setAngularVelocity(300);
+    }
+    Frame();
+    pools->DespawnBuildingBlockHolderChild();
+    Frame();
+
+    auto again = Column(NodeID::BrickWall, 40, 4);
+    for (BlockBase* b : again) EXPECT_NE(std::find(first.begin(), first.end(), b), first.end()) << "taken again";
+    std::vector<Vec3> start;
+    for (BlockBase* b : again) start.push_back(b->transform()->position());
+    for (size_t i = 0; i < again.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(again[i]->rb2->velocity(), Vec2{});
+        EXPECT_EQ(again[i]->rb2->angularVelocity(), 0.0f);
+        EXPECT_EQ(again[i]->rb2->IsAwake(), freshAwake[i]);
+    }
+    Seconds(1);
+    for (size_t i = 0; i < again.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(again[i]->isJointBreak());
+        EXPECT_NEAR(again[i]->transform()->position().x, start[i].x, 1e-3f);
+        EXPECT_NEAR(again[i]->transform()->position().y, start[i].y, 1e-3f);
+    }
+}

@@ -96,7 +96,7 @@ TEST_F(TemplatesTest, HeadlessPictureOfAFewBlocks) {
     BlockBase* wall = Spawn(NodeID::BrickWall, {-2, 2});
     BlockBase* cracked = Spawn(NodeID::BrickWall, {-1.36f, 2});
     BlockBase* glass = Spawn(NodeID::Glass, {-0.5f, 2});
-    Spawn(NodeID::StoneWall, {0.5f, 2});
+    BlockBase* vined = Spawn(NodeID::StoneWall, {0.5f, 2});
     Spawn(NodeID::BrickBlock, {2.5f, 0.85f});
     BlockBase* frozen = Spawn(NodeID::BrickBlock, {4.2f, 0.85f});
     Spawn(NodeID::WoodenBox, {6.5f, 1});
@@ -107,6 +107,7 @@ TEST_F(TemplatesTest, HeadlessPictureOfAFewBlocks) {
     glass->IDamage(5, {});
     frozen->IStartFrozen();
     wall->IStartErosive(false);
+    vined->ICreateVines();
     Seconds(1.2f);
     rs.Render();
     EXPECT_TRUE(rs.SavePNG("/tmp/blocks_scene.png"));

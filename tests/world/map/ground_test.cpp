@@ -35,6 +35,32 @@ TEST_F(GroundTest, GroundHeightOverGroundBasinAndBeyond) {
     EXPECT_FLOAT_EQ(g->GetGroundYpos(5000), GroundLayer::kSurfaceY);
 }
 
+// Hundreds of holes of every size, many meeting below the surface and across chunk edges, dig
+// caves, islands and empty chunks; every rebuild gives ground the physics can still step, and
+// what was never dug still holds.
+TEST_F(GroundTest, ManyMeetingHolesKeepTheGroundSound) {
+    LoadMap(3);
+    DigInGround* dig = DigInGround::instance();
+    ASSERT_TRUE(dig && dig->chunkCount() > 0);
+    const int mask = GroundLayer::groundLayer;
+    eng::Random::InitState(11);
+    const float top = GroundLayer::kSurfaceY;
+    for (int i = 0; i < 400; ++i) {
+        // Half the holes on a chunk seam, the rest anywhere over one stretch of the strip.
+        const float x = i % 2 ? -32.0f + 16.0f * eng::Random::Range(0, 5) + eng::Random::Range(-1.0f, 1.0f)
+                              : eng::Random::Range(-40.0f, 40.0f);
+        const float y = top - eng::Random::Range(0.0f, 20.0f);
+        dig->DigAHole({x, y}, eng::Random::Range(0.5f, 14.0f));
+        if (i % 50 == 0) Frames(2);
+    }
+    Frames(30);
+    EXPECT_NE(eng::Physics2D::OverlapPoint({150, top - 2}, mask), nullptr) << "ground far from the holes";
+    EXPECT_GT(dig->colliderPieceCount(), 0);
+    dig->RefreshGround();
+    Frames(2);
+    EXPECT_NE(eng::Physics2D::OverlapPoint({-30, top - 2}, mask), nullptr) << "refreshed";
+}
+
 TEST(GroundHoleAlpha, GrowsWithSize) {
     EXPECT_NEAR(DigInGround::HoleAlpha(3), 0.68f, 1e-4f);
     EXPECT_NEAR(DigInGround::HoleAlpha(7), 0.68f, 1e-4f);

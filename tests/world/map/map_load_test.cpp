@@ -91,6 +91,53 @@ TEST_F(MapLoadTest, WeldsJoinTheirPartnerOrTheGround) {
     EXPECT_EQ(b->GetComponent<eng::FixedJoint2D>()->connectedBody(), a->GetComponent<eng::Rigidbody2D>());
 }
 
+// Two blocks of one name both stand; a weld naming them holds the first.
+TEST_F(MapLoadTest, DuplicateNamesBuildBothAndWeldsHoldTheFirst) {
+    const std::string rest = R"(,"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedAnchor":{"x":0,"y":-2}})";
+    MainMap::customMapFile = WriteTemp("dup_map.json",
+        R"({"jsonBlocks":[{"objName":"same","iD":"BrickWall","pos":{"x":0,"y":-20.15},"connectedRbName":"")" + rest +
+        R"(,{"objName":"same","iD":"StoneWall","pos":{"x":8,"y":-20.15},"connectedRbName":"")" + rest +
+        R"(,{"objName":"top","iD":"BrickWall","pos":{"x":8,"y":-16.15},"connectedRbName":"same")" + rest + "]}");
+    LoadMap(1);
+    EXPECT_EQ(map->lastLoad().skipped, 0);
+    ASSERT_EQ(LiveBlocks(), 3);
+    eng::Rigidbody2D* first = nullptr;
+    for (BlockBase* b : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<BlockBase>(false))
+        if (b->gameObject()->name() == "same" && b->ID == NodeID::BrickWall) first = b->GetComponent<eng::Rigidbody2D>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(eng::GameObject::Find("top")->GetComponent<eng::FixedJoint2D>()->connectedBody(), first);
+}
+
+// A block reused by the next map gets its weld from that map's record: held by the ground, it
+// has the template's anchor again, not the one the last map's record gave it.
+TEST_F(MapLoadTest, ReusedBlockHeldByTheGroundGetsTheTemplatesAnchorBack) {
+    auto rec = [](const char* name, float x, float y, const char* partner, float ax) {
+        return std::string(R"({"objName":")") + name + R"(","iD":"BrickWall","pos":{"x":)" + std::to_string(x) +
+               R"(,"y":)" + std::to_string(y) + R"(},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},)" +
+               R"("connectedRbName":")" + partner + R"(","connectedAnchor":{"x":)" + std::to_string(ax) + R"(,"y":-2}})";
+    };
+    MainMap::customMapFile = WriteTemp("anchor_map_a.json", "{\"jsonBlocks\":[" + rec("a", 0, -20.15f, "", 0) + "," +
+                                                             rec("b", 0, -16.15f, "a", 0.3f) + "]}");
+    LoadMap(1);
+    auto* b = eng::GameObject::Find("b");
+    ASSERT_NE(b, nullptr);
+    const eng::Vec2 templateAnchor = eng::GameObject::Find("a")->GetComponent<eng::FixedJoint2D>()->anchor();
+    ASSERT_EQ(b->GetComponent<eng::FixedJoint2D>()->anchor(), (eng::Vec2{0.3f, -2}));
+
+    MainMap::customMapFile = WriteTemp("anchor_map_b.json", "{\"jsonBlocks\":[" + rec("c", 30, -20.15f, "", 0) + "," +
+                                                             rec("d", 34, -20.15f, "", 0) + "]}");
+    LoadMap(1);
+    ASSERT_EQ(LiveBlocks(), 2);
+    for (const char* n : {"c", "d"}) {
+        auto* go = eng::GameObject::Find(n);
+        ASSERT_NE(go, nullptr) << n;
+        auto* j = go->GetComponent<eng::FixedJoint2D>();
+        EXPECT_EQ(j->connectedBody(), GroundLayer::instance()->body()) << n;
+        EXPECT_EQ(j->anchor(), templateAnchor) << n;
+    }
+    EXPECT_TRUE(b == eng::GameObject::Find("c") || b == eng::GameObject::Find("d")) << "the block was taken again";
+}
+
 // Parsed before play, every shipped map is held, and loading one builds it from what was held.
 TEST_F(MapLoadTest, PreloadedMapsAreAllParsedAndBuildAsBefore) {
     map->PreloadBuiltInMaps();

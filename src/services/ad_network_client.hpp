@@ -1,0 +1,87 @@
+#pragma once
+// The ad network's client: starts the network, loads every kind once it is ready and forwards
+// the facade's requests to one controller per kind. The three full-screen controllers share one
+// shape, told apart by their kind (messages, events, what a close or failure does).
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/ad_mediation.hpp"
+#include "services/ad_sim_network.hpp"
+
+struct AdCounts {
+    int loaded = 0, shown = 0, failed = 0, rewarded = 0;
+};
+
+class FullScreenAdController {
+public:
+    explicit FullScreenAdController(AdKind kind) : kind_(kind) {}
+    static constexpr float kRewardReloadSeconds = 10;  // the rewarded ad's `reloadAtemp`
+
+    void LoadAd();
+    // Rewarded ads take the callback: it runs exactly once, true when the reward is earned,
+    // false when no ad is ready, the ad fails to open or is closed before it pays.
+    void ShowAd(std::function<void(bool)> onReward = nullptr);
+    void DestroyAd();
+    bool ready() const { return ad_.has_value(); }
+    void Tick(double now);  // the rewarded ad's delayed reload
+
+    AdCounts counts;
+
+private:
+    void OnLoaded(const SimAd& ad);
+    AdKind kind_;
+    std::optional<SimAd> ad_;
+    bool loading_ = false;
+    double reloadAt_ = -1;
+};
+
+class BannerViewController {
+public:
+    void LoadAd();
+    void ShowAd();
+    void HideAd();
+    void DestroyAd();
+    bool visible() const { return visible_; }
+    bool hasView() const { return hasView_; }
+    const std::string& lastRequestId() const { return lastRequestId_; }
+
+    AdCounts counts;
+
+private:
+    void CreateBannerView();
+    bool hasView_ = false, visible_ = false, wantVisible_ = false;
+    std::optional<SimAd> ad_;
+    std::string lastRequestId_;
+};
+
+class AdNetworkClient final : public AdMediation {
+public:
+    static inline bool _isInitialized = false;
+
+    FullScreenAdController interAds{AdKind::Interstitial};
+    FullScreenAdController rewardedAds{AdKind::Rewarded};
+    FullScreenAdController appOpenAds{AdKind::AppOpen};
+    BannerViewController bannerAds;
+    AdCounts nativeCounts;
+
+    void Initialize() override;
+    void ShowInterstitial() override { interAds.ShowAd(); }
+    void ShowAoa() override { appOpenAds.ShowAd(); }
+    void ShowBanner() override { bannerAds.ShowAd(); }
+    void HideBanner() override { bannerAds.HideAd(); }
+    void ShowReward(std::function<void(bool)> callback) override;
+    // The banner steps aside while a full-screen ad covers the game.
+    void Start() override;
+    void OnFullScreenAdShow(const struct EventData&) { bannerAds.HideAd(); }
+    void OnFullScreenClosed(const struct EventData&) { bannerAds.ShowAd(); }
+    void Update() override;
+    void OnDestroy() override { _isInitialized = false; }
+
+    // A native ad for a panel; the callback gets the ad or nothing when none filled.
+    void LoadNative(std::function<void(const SimAd*)> done);
+
+    std::map<std::string, AdCounts> Counts() const;
+};
