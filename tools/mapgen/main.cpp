@@ -478,7 +478,7 @@ int main(int argc, char** argv) {
         // People of the map, from their own draws so the city above stays as it was.
         CityBuilder pb(0xBEEF0000ull + k);
         // The densest map keeps its people mostly in the streets: a person in a building keeps it awake.
-        const nlohmann::json people = k == 2 ? PeopleList(pb, 1, 3, 1, 1) : PeopleList(pb, 3, 6, 2, 1);
+        const nlohmann::json people = k == 2 ? PeopleList(pb, 1, 2, 1, 1) : PeopleList(pb, 3, 6, 2, 1);
         const std::filesystem::path peopleDir = out.parent_path() / "People";
         std::filesystem::create_directories(peopleDir);
         std::FILE* f = std::fopen((peopleDir / ("map" + std::to_string(k) + ".json")).string().c_str(), "wb");
