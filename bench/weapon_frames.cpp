@@ -61,6 +61,8 @@ struct Special {
 };
 const Special kSpecial[] = {
     {"none", "[]"},
+    // The jet breaks its run off 25 units above the ground: the drag ends high, over the roofs.
+    {"A10Warthog", R"([{"t": 0.5, "drag": {"from": [700, 640], "to": [1150, 520], "duration": 0.6}}])"},
     {"rpg", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},

@@ -41,6 +41,7 @@
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/field/field_templates.hpp"
+#include "weapons/vehicles/vehicle_templates.hpp"
 #include "weapons/placed_weapon_templates.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
@@ -243,6 +244,7 @@ void GameScene::Build(int mapNumber) {
     HumanTemplates::Register();
     Sun::RegisterArt();
     FieldTemplates::Register();
+    VehicleTemplates::Register();
     PlacedWeaponTemplates::Register();
     SetBlockPanel::RegisterTemplates();
     SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/physics2d.hpp"
 #include "frame/pool_mgr.hpp"
 
 using namespace eng;
@@ -25,13 +26,39 @@ void BulletBase::InitComponents() {
 
 void BulletBase::Update() {
     remainLifeTime -= Time::deltaTime();
-    if (remainLifeTime < 0) DisableBullet();
+    if (remainLifeTime < 0) {
+        DisableBullet();
+        return;
+    }
+    if (sweepLayer) SweepHits();
+}
+
+void BulletBase::SweepHits() {
+    const Vec3 p3 = transform()->position();
+    const Vec2 now{p3.x, p3.y};
+    const Vec2 from = lastSweepPos;
+    lastSweepPos = now;
+    if ((now - from).magnitude() <= 1e-5f) return;
+    for (const RaycastHit2D& h : Physics2D::LinecastAll(from, now, sweepLayer)) {
+        if (isHit || !gameObject()->activeInHierarchy()) return;
+        HitOnce(h.collider);
+    }
+}
+
+void BulletBase::HitOnce(Collider2D* col) {
+    if (!col || isHit) return;
+    for (auto& t : touched)
+        if (t.get() == col) return;
+    touched.emplace_back(col);
+    OnHit(col);
 }
 
 void BulletBase::SetStart(Vec2 spawnPos, Vec2 direction, float multiplySpeed) {
     gameObject()->SetActive(true);
     remainLifeTime = lifeTime;
     isHit = false;
+    touched.clear();
+    lastSweepPos = spawnPos;
     const float turn = Random::Range(-kSpreadDegrees, kSpreadDegrees) * kDeg2Rad;
     const float c = std::cos(turn), s = std::sin(turn);
     const Vec2 v{direction.x * c - direction.y * s, direction.x * s + direction.y * c};
@@ -48,7 +75,7 @@ void BulletBase::OnHit(Collider2D*) {
 void BulletBase::DisableBullet() { PoolMgr::Despawn(gameObject(), false); }
 
 void BulletBase::OnTriggerEnter2D(Collider2D* other) {
-    if (!isHit) OnHit(other);
+    if (!isHit) HitOnce(other);
 }
 
 void BulletBase::IOnSelecting() {

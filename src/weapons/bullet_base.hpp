@@ -2,6 +2,8 @@
 // The base of pooled bullets that fly straight along their local up axis, end at their first
 // trigger contact or when their life runs out, and go back to their pool. Subclasses copy
 // their damage and speed from DataBullet in InitData and deal their hit in OnHit.
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -43,4 +45,16 @@ public:
     virtual void DisableBullet();
     void OnDisable() override {}
     void OnTriggerEnter2D(eng::Collider2D* other) override;
+
+    // Fast bullets cross a block within one frame, and a trigger contact only sees where the
+    // body is at each step. A bullet with a sweep layer also tests the whole path flown since
+    // the last frame and hits everything on it in order; each collider counts once a flight.
+    int sweepLayer = 0;  // 0: trigger contacts only
+    void SweepHits();
+
+protected:
+    // Hits each collider once a flight, from the sweep or the trigger, whichever sees it first.
+    void HitOnce(eng::Collider2D* col);
+    eng::Vec2 lastSweepPos{};
+    std::vector<eng::Handle<eng::Collider2D>> touched;
 };

@@ -3,7 +3,6 @@
 // Their weapons are not in the game yet: each is a selectable manager that releases nothing.
 #include "skills/managers/gun_managers.hpp"
 #include "skills/managers/pending_skill_manager.hpp"
+#include "skills/managers/vehicle_managers.hpp"
 
-class TankManager final : public PendingSkillManager<TankManager> {};
-class RocketArtilleryManager final : public PendingSkillManager<RocketArtilleryManager> {};
 class LaserSwordManager final : public PendingSkillManager<LaserSwordManager> {};
