@@ -43,7 +43,7 @@ void CarPart::OnBrokenEvent() {
         BlockBase::OnBrokenEvent();
         return;
     }
-    vehicle->GetDamage();
+    vehicle.get()->GetDamage();
 }
 
 void CarPart::ISetVelocity(Vec2 v) {
@@ -65,13 +65,13 @@ void CarPart::IStartErosive(bool spreadAround) {
     DamagerByAcid();
     if (isErosive_) return;
     isErosive_ = true;
-    if (vehicle && gameObject()->activeInHierarchy()) vehicle->MakeAcid();
+    if (vehicle && gameObject()->activeInHierarchy()) vehicle.get()->MakeAcid();
 }
 
 void CarPart::ICreateVines() {
     if (holdVines_) return;
     holdVines_ = true;
-    if (vehicle) vehicle->MakeVines();
+    if (vehicle) vehicle.get()->MakeVines();
 }
 
 // ---------------- the fuel tank ----------------
@@ -88,7 +88,7 @@ void GasTank::OnBrokenEvent() {
         BlockBase::OnBrokenEvent();
         return;
     }
-    vehicle->GetDamage();
+    vehicle.get()->GetDamage();
     if (Audio* audio = Audio::instance()) audio->PlaySound(audioEnum::PetrolExplode);
     IExplodePhysics();
     IExplodeEffect();
@@ -123,7 +123,7 @@ void GasTank::IExplodePhysics() {
         h->ISetVelocity(len < kMinPushDistance ? Vec2{} : d * (force / len));
     }
     if (selfFound && vehicle) {
-        const Vec3 r = vehicle->transform()->position();
+        const Vec3 r = vehicle.get()->transform()->position();
         Vec2 d{centre.x - r.x, centre.y - r.y};
         const float len = d.magnitude();
         ISetVelocity(len < kMinPushDistance ? Vec2{} : d * (force / len));

@@ -2,10 +2,9 @@
 // A part of a car. Car parts never crack; a broken part stays on the car and sets it burning.
 // A part with no car around it (the building mode can paint one alone) is a plain block.
 #include "engine/ui/ui_event.hpp"
+#include "world/vehicle/vehicle_control.hpp"
 #include "world/block_base.hpp"
 #include "world/interfaces/i_explode_obj.hpp"
-
-class VehicleControl;
 
 class CarPart : public BlockBase {
 public:
@@ -15,7 +14,7 @@ public:
     static constexpr float kSpinFactor = 200.0f;
     static constexpr float kMaxSpin = 100.0f;
 
-    VehicleControl* vehicle = nullptr;  // set by the car's creation step
+    eng::Handle<VehicleControl> vehicle;  // set by the car's creation step
     eng::UIEvent<> onDead;
 
     void Awake() override;

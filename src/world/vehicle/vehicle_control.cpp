@@ -10,10 +10,28 @@ using namespace eng;
 
 void VehicleControl::InitInAwake() {
     ObjBase::InitInAwake();
-    childsRb2 = gameObject()->GetComponentsInChildren<Rigidbody2D>(true);
-    childsPart = gameObject()->GetComponentsInChildren<CarPart>(true);
-    for (CarPart* p : childsPart) p->vehicle = this;
+    childsRb2.clear();
+    childsPart.clear();
+    for (Rigidbody2D* rb : gameObject()->GetComponentsInChildren<Rigidbody2D>(true)) childsRb2.emplace_back(rb);
+    for (CarPart* p : gameObject()->GetComponentsInChildren<CarPart>(true)) {
+        p->vehicle = this;
+        childsPart.emplace_back(p);
+    }
     vinesHolderPos = TolveFunction::FindFirstChildWithName(transform(), "vinesHolderPos");
+}
+
+std::vector<CarPart*> VehicleControl::parts() const {
+    std::vector<CarPart*> out;
+    for (const auto& h : childsPart)
+        if (CarPart* p = h.get()) out.push_back(p);
+    return out;
+}
+
+std::vector<Rigidbody2D*> VehicleControl::bodies() const {
+    std::vector<Rigidbody2D*> out;
+    for (const auto& h : childsRb2)
+        if (Rigidbody2D* rb = h.get()) out.push_back(rb);
+    return out;
 }
 
 void VehicleControl::OnEnable() {
@@ -49,33 +67,33 @@ void VehicleControl::StuffInCage() {
     if (isInCage) return;
     isInCage = true;
     const int layer = Layers::NameToLayer(TagAndLayer::vehicleInCageLayerMask);
-    for (CarPart* p : childsPart) p->gameObject()->setLayer(layer);
-    for (Rigidbody2D* rb : childsRb2) rb->setBodyType(RigidbodyType2D::Kinematic);
+    for (CarPart* p : parts()) p->gameObject()->setLayer(layer);
+    for (Rigidbody2D* rb : bodies()) rb->setBodyType(RigidbodyType2D::Kinematic);
 }
 
 void VehicleControl::OutCage() {
     isInCage = false;
-    for (Rigidbody2D* rb : childsRb2) rb->setBodyType(RigidbodyType2D::Dynamic);
+    for (Rigidbody2D* rb : bodies()) rb->setBodyType(RigidbodyType2D::Dynamic);
     const int layer = Layers::NameToLayer(TagAndLayer::vehicleLayerMask);
-    for (CarPart* p : childsPart) p->gameObject()->setLayer(layer);
+    for (CarPart* p : parts()) p->gameObject()->setLayer(layer);
     outCageAction.Invoke();
 }
 
 void VehicleControl::GetDamage() {
     if (getDamageFirstTime) return;
     getDamageFirstTime = true;
-    for (CarPart* p : childsPart) p->IStartBurn();
+    for (CarPart* p : parts()) p->IStartBurn();
     OutCage();
     outCageAction.Invoke();
 }
 
 bool VehicleControl::isBurningAny() const {
-    for (CarPart* p : childsPart)
+    for (CarPart* p : parts())
         if (p->isBurning) return true;
     return false;
 }
 
-CarPart* VehicleControl::OverlayOwner() const { return childsPart.empty() ? nullptr : childsPart.front(); }
+CarPart* VehicleControl::OverlayOwner() const { return childsPart.empty() ? nullptr : childsPart.front().get(); }
 
 void VehicleControl::MakeAcid() {
     if (isErosiveByAcid) return;

@@ -13,8 +13,12 @@ class CarPart;
 
 class VehicleControl : public ObjBase {
 public:
-    std::vector<eng::Rigidbody2D*> childsRb2;
-    std::vector<CarPart*> childsPart;
+    // Held weakly: a weapon may destroy or carry off a part while the car lives on.
+    std::vector<eng::Handle<eng::Rigidbody2D>> childsRb2;
+    std::vector<eng::Handle<CarPart>> childsPart;
+    // The parts and bodies that still exist, in hierarchy order.
+    std::vector<CarPart*> parts() const;
+    std::vector<eng::Rigidbody2D*> bodies() const;
     bool getDamageFirstTime = false;
     eng::UIEvent<> outCageAction;
     bool isInCage = false;

@@ -31,7 +31,7 @@ TEST_F(TemplatesTest, EveryMapKindBuildsAWholeBlock) {
             EXPECT_EQ(car->ID, kind);
             EXPECT_EQ(go->tag(), "node");
             EXPECT_GE(car->childsPart.size(), 4u) << "body, two wheels and the tank at least";
-            EXPECT_EQ(car->childsPart.front()->mainSprite->sprite(), RubblonData::TryGetRow(kind)->icon);
+            EXPECT_EQ(car->parts().front()->mainSprite->sprite(), RubblonData::TryGetRow(kind)->icon);
             continue;
         }
         auto* b = go->GetComponent<BlockBase>();

@@ -10,7 +10,7 @@ struct CarTest : LivingFixture {
                                                   eng::Quat::identity());
         return go ? go->GetComponent<VehicleControl>() : nullptr;
     }
-    static CarPart* Body(VehicleControl* v) { return v->childsPart.front(); }
+    static CarPart* Body(VehicleControl* v) { return v->parts().front(); }
     static GasTank* Tank(VehicleControl* v) { return v->GetComponentInChildren<GasTank>(); }
 };
 }  // namespace
@@ -45,13 +45,13 @@ TEST_F(CarTest, TheFuelTankBlows) {
     tank->IDamage(1000, {});
     int hurt = 0;
     for (BlockBase* b : around) hurt += b->health() < b->maxHealth;
-    for (CarPart* p : car->childsPart)
+    for (CarPart* p : car->parts())
         if (p != tank) hurt += p->health() < p->maxHealth;
     EXPECT_EQ(hurt, GasTank::blocksAffectedCount);
     const eng::Vec3 r = car->transform()->position();
     const eng::Vec2 away{t.x - r.x, t.y - r.y};
     EXPECT_GT(eng::Vec2::Dot(tank->rb2->velocity(), away), 0.0f) << "the tank is thrown away from the car";
-    for (CarPart* p : car->childsPart) EXPECT_TRUE(p->isBurning) << p->gameObject()->name();
+    for (CarPart* p : car->parts()) EXPECT_TRUE(p->isBurning) << p->gameObject()->name();
     EXPECT_TRUE(tank->gameObject()->activeInHierarchy()) << "a broken tank stays on the car";
     EXPECT_TRUE(car->getDamageFirstTime);
 }
@@ -61,7 +61,7 @@ TEST_F(CarTest, AReusedCarMovesAgainAndStartsClean) {
     Ground();
     VehicleControl* car = Car(NodeID::Sedan, {0, 1.6f});
     Frames(2);
-    for (eng::Rigidbody2D* rb : car->childsRb2) ASSERT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic);
+    for (eng::Rigidbody2D* rb : car->bodies()) ASSERT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic);
     Body(car)->IStartErosive(false);
     ASSERT_NE(car->acid(), nullptr);
     car->GetDamage();
@@ -73,7 +73,7 @@ TEST_F(CarTest, AReusedCarMovesAgainAndStartsClean) {
     VehicleControl* again = Car(NodeID::Sedan, {20, 1.6f});
     ASSERT_EQ(again, car) << "the pool gives the same car back";
     Frames(2);
-    for (eng::Rigidbody2D* rb : again->childsRb2) EXPECT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic);
+    for (eng::Rigidbody2D* rb : again->bodies()) EXPECT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic);
     EXPECT_FALSE(again->getDamageFirstTime);
     EXPECT_FALSE(again->isErosiveByAcid);
     EXPECT_EQ(again->acid(), nullptr);
@@ -133,8 +133,26 @@ TEST_F(CarTest, AfterAMapReloadTheCarsAreFreeAgain) {
     int reused = 0;
     for (VehicleControl* v : second) {
         reused += std::find(first.begin(), first.end(), v) != first.end();
-        for (eng::Rigidbody2D* rb : v->childsRb2)
+        for (eng::Rigidbody2D* rb : v->bodies())
             EXPECT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic) << v->gameObject()->name();
     }
     EXPECT_EQ(reused, static_cast<int>(second.size())) << "the reload reuses the pooled cars";
+}
+
+// A part eaten by the biology weapon is destroyed when the car goes back to the pool; the car
+// taken again lives on without it.
+TEST_F(CarTest, ACarThatLostAPartStillWorks) {
+    Ground();
+    VehicleControl* car = Car(NodeID::Sedan, {0, 1.6f});
+    Frames(2);
+    const size_t parts = car->parts().size();
+    Tank(car)->HitBiologyMelt({0, 0}, 1);
+    pools->DespawnBuildingBlockHolderChild();
+    Frames(2);
+    ASSERT_EQ(Car(NodeID::Sedan, {0, 1.6f}), car);
+    Frames(2);
+    EXPECT_EQ(car->parts().size(), parts - 1);
+    car->GetDamage();
+    for (CarPart* p : car->parts()) EXPECT_TRUE(p->isBurning);
+    Body(car)->ISetVelocity({5, 0});
 }

@@ -180,3 +180,19 @@ TEST_F(PeopleTest, ASeatedPersonSitsOnItsChairAndWatchesIt) {
     Seconds(0.3f);
     EXPECT_TRUE(seat->chairMoved);
 }
+
+// Clearing the map takes its people too, with the fire of any that burn.
+TEST_F(PeopleTest, ClearingTheMapTakesItsPeopleAndTheirFire) {
+    LoadMap(1);
+    auto people = [&] { return map->humanInMapHolder->gameObject()->GetComponentsInChildren<HumanControl>(); };
+    ASSERT_FALSE(people().empty());
+    HumanPart* part = people().front()->parts[1];
+    part->IStartBurn();
+    ASSERT_TRUE(part->isBurning);
+    eng::Handle<eng::ParticleSystem> fire(part->burnEffect());
+    ASSERT_TRUE(fire);
+    map->ClearOldMap();
+    Frame();
+    EXPECT_TRUE(people().empty());
+    EXPECT_TRUE(!fire || !fire->gameObject()->activeInHierarchy()) << "the fire went back to its pool";
+}
