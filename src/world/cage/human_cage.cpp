@@ -67,27 +67,27 @@ Routine CageBase::Watch() {
 void HumanCage::Start() {
     humanControl.clear();
     if (Transform* holder = TolveFunction::FindFirstChildWithName(transform(), "HumanHolder"))
-        humanControl = holder->gameObject()->GetComponentsInChildren<HumanControl>(true);
+        for (HumanControl* h : holder->gameObject()->GetComponentsInChildren<HumanControl>(true)) humanControl.emplace_back(h);
     if (!SetUpWall()) return;
-    for (HumanControl* h : humanControl) h->outCageAction.AddListener(this, [this] { HideCage(); });
+    for (auto& h : humanControl) h->outCageAction.AddListener(this, [this] { HideCage(); });
     StartRoutine(Watch());
 }
 
 void HumanCage::FreeAll() {
-    for (HumanControl* h : humanControl)
-        if (h) h->OutCage();
+    for (auto& h : humanControl)
+        if (HumanControl* p = h.get()) p->OutCage();
 }
 
 void VehicleCage::Start() {
     vehicleControl.clear();
     if (Transform* holder = TolveFunction::FindFirstChildWithName(transform(), "VehicleHolder"))
-        vehicleControl = holder->gameObject()->GetComponentsInChildren<VehicleControl>(true);
+        for (VehicleControl* v : holder->gameObject()->GetComponentsInChildren<VehicleControl>(true)) vehicleControl.emplace_back(v);
     if (!SetUpWall()) return;
-    for (VehicleControl* v : vehicleControl) v->outCageAction.AddListener(this, [this] { HideCage(); });
+    for (auto& v : vehicleControl) v->outCageAction.AddListener(this, [this] { HideCage(); });
     StartRoutine(Watch());
 }
 
 void VehicleCage::FreeAll() {
-    for (VehicleControl* v : vehicleControl)
-        if (v) v->OutCage();
+    for (auto& v : vehicleControl)
+        if (VehicleControl* p = v.get()) p->OutCage();
 }

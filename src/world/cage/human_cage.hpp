@@ -8,9 +8,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/physics/rigidbody2d.hpp"
-
-class HumanControl;
-class VehicleControl;
+#include "world/human/human_control.hpp"
+#include "world/vehicle/vehicle_control.hpp"
 
 // What both cages share: the wall, the bodies it touched at creation and the watch.
 class CageBase : public eng::Component {
@@ -38,7 +37,7 @@ protected:
 
 class HumanCage : public CageBase {
 public:
-    std::vector<HumanControl*> humanControl;
+    std::vector<eng::Handle<HumanControl>> humanControl;
     // After the batch's creation steps, so the wall's collider is in the world to query.
     void Start() override;
 
@@ -48,7 +47,7 @@ protected:
 
 class VehicleCage : public CageBase {
 public:
-    std::vector<VehicleControl*> vehicleControl;
+    std::vector<eng::Handle<VehicleControl>> vehicleControl;
     // After the batch's creation steps, so the wall's collider is in the world to query.
     void Start() override;
 

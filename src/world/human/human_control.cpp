@@ -242,4 +242,13 @@ void HumanControl::CreateBloodEffect(Vec2 p) {
 
 void HumanControl::OnPartDamaged() { lastTimeGetDame = Time::time(); }
 
+void HumanControl::ForgetPart(HumanPart* part) {
+    std::erase(parts, part);
+    for (size_t j = partsHj.size(); j-- > 0;)
+        if (partsHj[j] && partsHj[j]->gameObject() == part->gameObject()) {
+            partsHj.erase(partsHj.begin() + static_cast<std::ptrdiff_t>(j));
+            originalPartsHjPos.erase(originalPartsHjPos.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+}
+
 bool HumanControl::isBleeding() const { return Time::time() - lastBleedTime_ < kBleedingShownSeconds; }

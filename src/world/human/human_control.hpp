@@ -72,6 +72,8 @@ public:
     void StopMoveAuto();
     // Called by a part when it is hit.
     void OnPartDamaged();
+    // Called by a part destroyed on its own.
+    void ForgetPart(HumanPart* part);
 
 private:
     eng::Routine Supervisor();

@@ -9,6 +9,11 @@ void HumanPart::InitInAwake() {
     hj2 = GetComponent<HingeJoint2D>();
 }
 
+void HumanPart::OnDestroy() {
+    if (HumanControl* h = humanControl.get()) h->ForgetPart(this);
+    ObjBase::OnDestroy();
+}
+
 void HumanPart::IDamage(float damage, Vec2 hitPoint) {
     ObjBase::IDamage(damage, hitPoint);
     if (!humanControl) return;
@@ -31,12 +36,12 @@ void HumanPart::ITeleport(Vec2 exitPoint) {
 
 void FootPart::OnCollisionEnter2D(const Collision2D& c) {
     (void)c;
-    if (humanControl && !isDead()) humanControl->totalFootCollision++;
+    if (humanControl && !isDead()) humanControl.get()->totalFootCollision++;
 }
 
 void FootPart::OnCollisionExit2D(const Collision2D& c) {
     (void)c;
-    if (humanControl && !isDead() && humanControl->totalFootCollision > 0) humanControl->totalFootCollision--;
+    if (humanControl && !isDead() && humanControl.get()->totalFootCollision > 0) humanControl.get()->totalFootCollision--;
 }
 
 void HumanHead::IOnDraging(Vec2 delta) {

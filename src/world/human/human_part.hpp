@@ -5,19 +5,20 @@
 #include "world/human/body_type.hpp"
 #include "world/interfaces/i_clickable_to_move_block.hpp"
 #include "world/interfaces/i_teleportable.hpp"
+#include "world/human/human_control.hpp"
 #include "world/obj_base.hpp"
-
-class HumanControl;
 
 class HumanPart : public ObjBase, public ITeleportable {
 public:
     static constexpr float kFireDamageFactor = 6.0f;
 
-    HumanControl* humanControl = nullptr;  // set by the person's creation step
+    eng::Handle<HumanControl> humanControl;  // set by the person's creation step
     BodyType bodyType = BodyType::head;    // template data
     eng::HingeJoint2D* hj2 = nullptr;      // the part's own hinge, or none
 
     void InitInAwake() override;
+    // A part destroyed on its own leaves its person's lists.
+    void OnDestroy() override;
     void IDamage(float damage, eng::Vec2 hitPoint) override;
     void IDamageByFire(float damage) override;
     void Dead() override {}

@@ -28,7 +28,7 @@ TEST_F(CageTest, FreesEveryoneWhenAWatchedBlockWakes) {
     HumanCage* cage = Cage(5, 2);
     Seconds(3);
     ASSERT_EQ(cage->watched.size(), 3u);
-    for (HumanControl* h : cage->humanControl) EXPECT_TRUE(h->isInCage);
+    for (auto& h : cage->humanControl) EXPECT_TRUE(h->isInCage);
     EXPECT_FALSE(cage->isHideCage) << "the blocks never moved";
     // Looked at second, third, first, second...
     ASSERT_GE(cage->lookedAt.size(), 4u);
@@ -38,7 +38,7 @@ TEST_F(CageTest, FreesEveryoneWhenAWatchedBlockWakes) {
     Seconds(0.5f);
     EXPECT_TRUE(cage->isHideCage);
     EXPECT_FALSE(cage->wallOfCage->gameObject()->activeSelf());
-    for (HumanControl* h : cage->humanControl) EXPECT_FALSE(h->isInCage);
+    for (auto& h : cage->humanControl) EXPECT_FALSE(h->isInCage);
 }
 
 TEST_F(CageTest, ACageTouchingNothingDropsItsWallAtOnce) {
