@@ -79,7 +79,7 @@ bool Flag(const nlohmann::json& values, const char* key) {
 std::string Today(std::time_t now) {
     std::tm local{};
     localtime_r(&now, &local);
-    char buf[16];
+    char buf[40];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return buf;
 }

@@ -36,9 +36,15 @@ void ObjBase::InitInAwake() {
     cl2 = GetComponent<Collider2D>();
     Transform* ms = TolveFunction::FindFirstChildWithName(transform(), "mainSprite");
     mainSprite = ms ? ms->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    mainSpriteFound_ = mainSprite;
+}
+
+void ObjBase::ForgetDeadMainSprite() {
+    if (mainSprite && static_cast<const void*>(mainSprite) == mainSpriteFound_.key() && !mainSpriteFound_) mainSprite = nullptr;
 }
 
 void ObjBase::OnEnable() {
+    ForgetDeadMainSprite();
     ResetColor();
     RefreshData();
 }
@@ -54,11 +60,13 @@ void ObjBase::RefreshData() {
 }
 
 void ObjBase::ResetColor() {
+    ForgetDeadMainSprite();
     if (mainSprite) mainSprite->setColor(Color::white());
 }
 
 void ObjBase::OnDisable() {
     if (Scene::Current().quitting()) return;
+    ForgetDeadMainSprite();
     isSpeared_ = false;
     if (ParticleSystem* fx = burnEffect_.get()) {
         if (PoolMgr* pools = PoolMgr::instance()) pools->ReturnToEffectHolder(fx->transform());
@@ -68,6 +76,7 @@ void ObjBase::OnDisable() {
     if (isBurning) IStopBurning();
     if (isMelting) {
         isMelting = false;
+        ForgetDeadMainSprite();
         if (mainSprite) Tweens::Kill(mainSprite);
     }
     isErosive_ = false;
@@ -129,6 +138,7 @@ void ObjBase::IStartBurn() {
 void ObjBase::IBurnBlackSprite(float seconds) {
     if (isBurnToBlack_) return;
     isBurnToBlack_ = true;
+    ForgetDeadMainSprite();
     if (!mainSprite) return;
     GameConfig2::InitStaticColor();
     Handle<ObjBase> self(this);
@@ -168,6 +178,7 @@ void ObjBase::IStartBurnEffect() {
 void ObjBase::InsertBurnEffectToObjectSortingLayer() {
     ParticleSystem* ps = burnEffect_.get();
     if (!ps) return;
+    ForgetDeadMainSprite();
     if (mainSprite) {
         if (const SpritePtr& s = mainSprite->sprite()) {
             ps->shape.shapeType = ParticleSystemShapeType::Rectangle;
@@ -203,6 +214,7 @@ int ObjBase::ITryFireSpear() {
 void ObjBase::IStopBurning() {
     if (!isBurning) return;
     isBurning = false;
+    ForgetDeadMainSprite();
     if (mainSprite) Tweens::Kill(mainSprite);
     if (ParticleSystem* ps = burnEffect_.get()) ps->Stop();
     if (IFireLoop* loop = FireLoop()) loop->RemoveObjectBurning(this);
@@ -214,6 +226,7 @@ void ObjBase::IStartMelt(float duration, float delay) {
     if (isMelting) return;
     if (isBurning) IStopBurning();
     isMelting = true;
+    ForgetDeadMainSprite();
     if (!mainSprite) return;
     Handle<ObjBase> self(this);
     DOFade(mainSprite, 0.0f, duration).SetDelay(delay).OnComplete([self] {
@@ -227,6 +240,7 @@ void ObjBase::IStartMelt(float duration, float delay) {
 
 void ObjBase::IStopMelt() {
     isMelting = false;
+    ForgetDeadMainSprite();
     if (mainSprite) Tweens::Kill(mainSprite);
 }
 

@@ -146,4 +146,10 @@ protected:
 
 private:
     static inline eng::Handle<eng::Component> fireLoop_;
+
+private:
+    // The main sprite found at creation can belong to a part that is destroyed on its own (a
+    // car's melted part): this tells the pointer above from a dangling one.
+    eng::Handle<eng::SpriteRenderer> mainSpriteFound_;
+    void ForgetDeadMainSprite();
 };
