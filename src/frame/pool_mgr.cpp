@@ -137,8 +137,11 @@ void PoolMgr::DespawnAllPool() {
     // A skill object can hang elsewhere by now (a dart stuck in a person, a charge on a
     // block): every copy of a skill pool still out goes back too.
     for (const Prefab* tmpl : skillTemplates_)
-        for (auto& h : PoolOf(tmpl).OutCopies())
+        for (auto& h : PoolOf(tmpl).OutCopies()) {
             if (h) Despawn(h.get());
+            // Back under its holder, so it does not go down with what it was stuck to.
+            if (h) ReturnToSkillHolder(h->transformPtr());
+        }
     ReleaseSomething();
 }
 
