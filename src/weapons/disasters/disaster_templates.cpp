@@ -195,10 +195,10 @@ void BuildAcidRain(GameObject& root) {
     EffectLayer cloud;
     cloud.loop = true;
     cloud.duration = 2;
-    cloud.rate = 14;
+    cloud.rate = 8;
     cloud.lifetime = MinMaxCurve(2.0f, 3.0f);
     cloud.speed = MinMaxCurve(0.2f, 0.8f);
-    cloud.size = MinMaxCurve(4.0f, 7.0f);
+    cloud.size = MinMaxCurve(3.5f, 6.0f);
     cloud.sprite = EffectSprites::Puff();
     cloud.colorA = {0.3f, 0.38f, 0.25f, 1};
     cloud.colorB = {0.45f, 0.55f, 0.3f, 1};
@@ -233,10 +233,10 @@ void BuildAcidRain(GameObject& root) {
 void BuildGeysers(GameObject& root) {
     EffectLayer column;
     column.duration = 5;
-    column.rate = 120;
+    column.rate = 80;
     column.lifetime = MinMaxCurve(1.0f, 1.5f);
     column.speed = MinMaxCurve(18, 26);
-    column.size = MinMaxCurve(1.2f, 2.6f);
+    column.size = MinMaxCurve(1.0f, 2.2f);
     column.sprite = EffectSprites::Puff();
     // Whiter than the sky it rises into, with a deeper blue in the spray.
     column.colorA = {0.92f, 0.97f, 1.0f, 1};
@@ -252,7 +252,7 @@ void BuildGeysers(GameObject& root) {
     EffectLayer mist;
     mist.name = "mist";
     mist.duration = 5;
-    mist.rate = 25;
+    mist.rate = 15;
     mist.lifetime = MinMaxCurve(1.0f, 2.0f);
     mist.speed = MinMaxCurve(2, 6);
     mist.size = MinMaxCurve(2.0f, 4.0f);
