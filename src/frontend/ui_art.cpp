@@ -40,6 +40,15 @@ float GearCoverage(float x, float y, int w, int h) {
     const float inside = Soft(hole - dist);
     return outside * inside;
 }
+// A ring whose opacity falls off round its turn, so a turning ring reads as a spinner.
+float SpinnerCoverage(float x, float y, int w, int h) {
+    const float dx = x - w * 0.5f, dy = y - h * 0.5f;
+    const float dist = std::hypot(dx, dy);
+    const float outer = w * 0.5f - 1, inner = w * 0.34f;
+    const float ring = Soft(dist - outer) * Soft(inner - dist);
+    const float turn = (std::atan2(dy, dx) + kPi) / (2 * kPi);
+    return ring * (0.15f + 0.85f * turn);
+}
 }  // namespace
 
 SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), float border, const char* name) {
@@ -83,5 +92,10 @@ const SpritePtr& UiArt::Disc() {
 
 const SpritePtr& UiArt::Gear() {
     static SpritePtr s = Paint(kGearSize, kGearSize, GearCoverage, 0, "UiGear");
+    return s;
+}
+
+const SpritePtr& UiArt::Spinner() {
+    static SpritePtr s = Paint(kDiscSize, kDiscSize, SpinnerCoverage, 0, "UiSpinner");
     return s;
 }

@@ -17,6 +17,7 @@ public:
     static eng::SpritePtr RoundedRect(int width, int height, int radius);
     static const eng::SpritePtr& Disc();
     static const eng::SpritePtr& Gear();
+    static const eng::SpritePtr& Spinner();
 
 private:
     static eng::SpritePtr Paint(int w, int h, float (*coverage)(float x, float y, int w, int h), float border,

@@ -8,6 +8,7 @@
 #include "frame/game_config2.hpp"
 #include "frame/main_game.hpp"
 #include "frame/tolve_function.hpp"
+#include "frontend/transfer_scene_main.hpp"
 #include "skills/tags_skill.hpp"
 #include "world/main_map.hpp"
 
@@ -17,7 +18,13 @@ namespace {
 constexpr std::string_view kTutorialKey = "GBU57Tutorial";
 }
 
-void UIMenu::InitMenu() { InitMenuInterface(); }
+void UIMenu::InitMenu() {
+    InitMenuInterface();
+    // The menu comes up under a cover, as every screen change does; a start straight into a
+    // map skips both.
+    if (!startsWithMap)
+        if (TransferSceneMain* transition = TransferSceneMain::instance()) transition->TransferScene(nullptr);
+}
 
 void UIMenu::InitMenuInterface() { InitListMapButton(); }
 
@@ -51,6 +58,15 @@ void UIMenu::PlayMap(int index) {
     // The first map start of a run is silent here.
     if (selectTitanv2InFirstTime)
         if (Audio* a = Audio::instance()) a->PlayButtonAudio();
+    Handle<UIMenu> self(this);
+    auto start = [self, index] {
+        if (self) self->StartMapNow(index);
+    };
+    if (TransferSceneMain* transition = TransferSceneMain::instance()) transition->TransferScene(start);
+    else start();
+}
+
+void UIMenu::StartMapNow(int index) {
     if (MainGame* game = MainGame::instance()) game->LoadMap(index);
     HideMenu();
     PlayTutorial();

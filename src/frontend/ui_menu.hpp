@@ -1,8 +1,6 @@
 #pragma once
-// STAND-IN of the front end's main menu: the title and the five map buttons "StartMap1" to
-// "StartMap5" (each with its "lock" mark), starting a map and the first-play decision. The
-// front-end subsystem adds the rate-us panel, the character buttons, the tutorial panel and
-// the screen transition (maps start at once here).
+// The main menu: the title and the five map buttons "StartMap1" to "StartMap5" (each with its
+// "lock" mark), starting a map under the screen transition, and the first-play decision.
 #include "engine/ui/button.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "frame/singleton.hpp"
@@ -13,12 +11,17 @@ public:
 
     static inline bool selectTitanv2InFirstTime = false;
     static inline eng::UIEvent<> onUnlockCharacter;
+    // Set by the scene builder when the command line starts a map: no cover over the menu.
+    static inline bool startsWithMap = false;
 
     void InitMenu();
     void InitMenuInterface();
     void InitListMapButton();
     void OnClickMapButton(eng::Button* playMapBt, int mapIndex);
+    // Under the screen transition.
     void PlayMap(int index);
+    // What PlayMap runs under the cover; the command line's map starts this way, at once.
+    void StartMapNow(int index);
     void PlayTutorial();
 
     void ShowMenu();

@@ -19,6 +19,7 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/sounds/game_sounds.hpp"
 #include "frame/tag_and_layer.hpp"
+#include "frontend/front_end_screens.hpp"
 #include "frontend/setting_main.hpp"
 #include "frontend/ui_art.hpp"
 #include "frontend/ui_builder.hpp"
@@ -162,6 +163,8 @@ void BuildInGameDisplay(Transform* canvas) {
     RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
     UiBuilder::Panel(popup, kPanelDark);
     UiBuilder::Label("Text", popup->transform(), "An ad is about to show", 48, Color::white());
+    FrontEndScreens::BuildWarningPopup(root->transform());
+    FrontEndScreens::BuildFloatingTexts(root->transform());
 
     root->gameObject()->AddComponent<UIMain>();
 }
@@ -291,6 +294,11 @@ void GameScene::Build(int mapNumber) {
     SetBlockPanel::Build(canvas->transform());
     BuildMenu(canvas->transform());
     BuildSettings(canvas->transform());
+    const bool startsWithMap = mapNumber > 0 && mapNumber <= UIMenu::kMapCount;
+    UIMenu::startsWithMap = startsWithMap;
+    FrontEndScreens::BuildTransition(canvas->transform());
+    // A start straight into a map (the command line) has no loading wait.
+    if (!startsWithMap) FrontEndScreens::BuildLoading(canvas->transform());
 
     GameObject::Create("MainGame")->AddComponent<MainGame>();
 
