@@ -3,6 +3,8 @@
 #include "frontend/loading.hpp"
 #include "frontend/show_text_at_mouse.hpp"
 #include "frontend/transfer_scene_main.hpp"
+#include "frontend/tutorial.hpp"
+#include "engine/core/scene.hpp"
 #include "frontend/ui_art.hpp"
 #include "frontend/ui_builder.hpp"
 #include "frontend/warring_show_inter_popup.hpp"
@@ -85,4 +87,28 @@ void FrontEndScreens::BuildWarningPopup(Transform* parent) {
     UiBuilder::MakeButton("confirmChangerItemButton", box->transform(), kBottomCenter, {340, 100}, {-190, 40}, kAccent, "OK", 46);
     UiBuilder::MakeButton("closeWarringButton", box->transform(), kBottomCenter, {340, 100}, {190, 40}, kButtonDark, "Close", 46);
     root->gameObject()->AddComponent<WarringShowInterPopup>()->disableOnStart = true;
+}
+
+Tutorial* FrontEndScreens::BuildTutorialPanel(Transform* parent) {
+    Scene& scene = Scene::Current();
+    scene.BeginBuild();
+    RectTransform* root = UiBuilder::Fill("StartTutorialPanel", parent);
+    RectTransform* dark = UiBuilder::Fill("darkPanel", root->transform());
+    // Shades the game without catching touches: the tutorial's own buttons sit on top of it.
+    UiBuilder::Panel(dark, Color{0, 0, 0, 0.6f}, false)->raycastTarget = false;
+    dark->gameObject()->SetActive(false);
+    for (const char* suffix : {"", "BackUp"}) {
+        RectTransform* hand = UiBuilder::Box(std::string("handT") + suffix, root->transform(), kCenter, {0, 0});
+        RectTransform* img = UiBuilder::Box(std::string("handImage") + suffix, hand->transform(), kCenter, {150, 150});
+        img->setPivot({0.16f, 0.88f});  // the fingertip
+        img->setAnchoredPosition({0, 0});
+        Image* pic = img->gameObject()->AddComponent<Image>();
+        pic->setSprite(UiArt::Hand());
+        pic->setColor(Color{1, 0.93f, 0.84f, 1});
+        pic->raycastTarget = false;
+        hand->gameObject()->SetActive(false);
+    }
+    Tutorial* t = root->gameObject()->AddComponent<Tutorial>();
+    scene.EndBuild();
+    return t;
 }

@@ -14,4 +14,6 @@ public:
     // Inside the in-game display's root.
     static void BuildFloatingTexts(eng::Transform* parent);
     static void BuildWarningPopup(eng::Transform* parent);
+    // The tutorial panel, made when the menu starts while some tutorial is still to show.
+    static class Tutorial* BuildTutorialPanel(eng::Transform* parent);
 };

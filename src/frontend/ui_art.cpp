@@ -49,6 +49,22 @@ float SpinnerCoverage(float x, float y, int w, int h) {
     const float turn = (std::atan2(dy, dx) + kPi) / (2 * kPi);
     return ring * (0.15f + 0.85f * turn);
 }
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+    const float vx = bx - ax, vy = by - ay;
+    const float t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+    return std::hypot(x - (ax + vx * t), y - (ay + vy * t));
+}
+
+// A hand pointing up and to the left, its fingertip near the top-left corner (texture rows
+// run downwards, so small y is the top).
+float HandCoverage(float x, float y, int w, int h) {
+    const float s = static_cast<float>(w);
+    const float finger = SegmentDistance(x, y, 0.16f * s, 0.12f * s, 0.42f * s, 0.52f * s) - 0.085f * s;
+    const float palm = SegmentDistance(x, y, 0.5f * s, 0.62f * s, 0.66f * s, 0.76f * s) - 0.2f * s;
+    const float thumb = SegmentDistance(x, y, 0.33f * s, 0.72f * s, 0.5f * s, 0.66f * s) - 0.07f * s;
+    (void)h;
+    return Soft(std::min({finger, palm, thumb}));
+}
 }  // namespace
 
 SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), float border, const char* name) {
@@ -97,5 +113,10 @@ const SpritePtr& UiArt::Gear() {
 
 const SpritePtr& UiArt::Spinner() {
     static SpritePtr s = Paint(kDiscSize, kDiscSize, SpinnerCoverage, 0, "UiSpinner");
+    return s;
+}
+
+const SpritePtr& UiArt::Hand() {
+    static SpritePtr s = Paint(kDiscSize, kDiscSize, HandCoverage, 0, "UiHand");
     return s;
 }

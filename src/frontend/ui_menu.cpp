@@ -8,7 +8,10 @@
 #include "frame/game_config2.hpp"
 #include "frame/main_game.hpp"
 #include "frame/tolve_function.hpp"
+#include "frontend/front_end_screens.hpp"
 #include "frontend/transfer_scene_main.hpp"
+#include "frontend/tutorial.hpp"
+#include "frontend/ui_main.hpp"
 #include "skills/tags_skill.hpp"
 #include "world/main_map.hpp"
 
@@ -19,6 +22,10 @@ constexpr std::string_view kTutorialKey = "GBU57Tutorial";
 }
 
 void UIMenu::InitMenu() {
+    if (!startsWithMap && !Tutorial::IsCompleteAllTutorial())
+        if (UIMain* ui = UIMain::instance())
+            if (Tutorial* tutorial = FrontEndScreens::BuildTutorialPanel(ui->transform()))
+                tutorial->StartRoutine(tutorial->SetUpTutorial());
     InitMenuInterface();
     // The menu comes up under a cover, as every screen change does; a start straight into a
     // map skips both.
@@ -81,7 +88,7 @@ void UIMenu::PlayTutorial() {
         return;
     }
     PlayerPrefs::SetInt(kTutorialKey, 1);
-    // The bunker-buster tutorial belongs to the tutorial frame, which is not built yet.
+    if (Tutorial* tutorial = Tutorial::instance()) tutorial->GBU57Tutorial();
     selectTitanv2InFirstTime = true;
 }
 

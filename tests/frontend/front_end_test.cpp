@@ -9,6 +9,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/tween/tweens.hpp"
@@ -54,6 +56,8 @@ struct FrontEnd : ::testing::Test {
         SettingMain::cameraSize = 45;
         scene = std::make_unique<Scene>();
         Scene::SetCurrent(scene.get());
+        scene->AddSystem<InputSystem>();
+        UISystem::Ensure(*scene);
         GameScene::Build(mapNumber);
         Frame();
     }
