@@ -195,14 +195,15 @@ TEST_F(Tutorials, TheDragHandRepeatsItsCycleFromTheFirstPoint) {
     ASSERT_NE(t, nullptr);
     Seconds(1.0f);  // the camera has framed the map and stays put
     SkillsToggle::instance()->ActiveSkill(SkillID::Meteorite);
-    const Vec3 start = t->handT->transform().position();
+    auto world = [t] { return RectTransformUtility::GetWorldPosition(t->handT->transformPtr()); };
+    const Vec3 start = world();
     Seconds(1.35f);  // moving to the second point
-    const Vec3 mid = t->handT->transform().position();
-    EXPECT_GT(std::abs(mid.x - start.x) + std::abs(mid.y - start.y), 20);
+    const Vec3 mid = world();
+    EXPECT_GT(std::abs(mid.x - start.x) + std::abs(mid.y - start.y), 3);
     Seconds(1.25f);  // 2.6 s: the next cycle starts where the first did
-    const Vec3 again = t->handT->transform().position();
-    EXPECT_NEAR(again.x, start.x, 1.5f);
-    EXPECT_NEAR(again.y, start.y, 1.5f);
+    const Vec3 again = world();
+    EXPECT_NEAR(again.x, start.x, 0.05f);
+    EXPECT_NEAR(again.y, start.y, 0.05f);
 }
 
 TEST_F(Tutorials, ACommandLineMapMakesNoTutorialPanel) {
