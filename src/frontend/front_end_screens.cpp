@@ -6,6 +6,9 @@
 #include "frontend/tutorial.hpp"
 #include "engine/core/scene.hpp"
 #include "frontend/ui_art.hpp"
+#include "frontend/ui_menu.hpp"
+#include "skills/lock_skill_data.hpp"
+#include "skills/skill_icon_art.hpp"
 #include "frontend/ui_builder.hpp"
 #include "frontend/warring_show_inter_popup.hpp"
 
@@ -111,4 +114,69 @@ Tutorial* FrontEndScreens::BuildTutorialPanel(Transform* parent) {
     Tutorial* t = root->gameObject()->AddComponent<Tutorial>();
     scene.EndBuild();
     return t;
+}
+
+void FrontEndScreens::BuildMenuExtras(Transform* menuRoot) {
+    const Vec2 topRight{1, 1}, bottom{0.5f, 0}, top{0.5f, 1};
+    // Left of the display's hide and settings buttons, clear of its row of game buttons.
+    Button* rate = UiBuilder::MakeButton("RateButton", menuRoot, topRight, {260, 110}, {-330, -40}, kButtonDark, "", 0);
+    RectTransform* starIcon = UiBuilder::Box("Icon", rate->transform(), {0, 0.5f}, {70, 70}, {24, 0});
+    Image* si = starIcon->gameObject()->AddComponent<Image>();
+    si->setSprite(UiArt::Star());
+    si->setColor(Color{1, 0.8f, 0.2f, 1});
+    si->raycastTarget = false;
+    RectTransform* rateText = UiBuilder::Box("LabelBox", rate->transform(), {1, 0.5f}, {160, 100}, {-14, 0});
+    UiBuilder::Label("Label", rateText->transform(), "Rate", 44, Color::white(), true);
+
+    // The characters that rewarded ads open for a week, with their "watched/needed" count.
+    RectTransform* row = UiBuilder::Box("CharacterButtons", menuRoot, bottom, {1300, 150}, {0, 24});
+    const SkillID characters[] = {SkillID::Wukong, SkillID::ErlangShen, SkillID::TitanDrillMan};
+    const float cell = 410, gap = 35;
+    for (int i = 0; i < 3; ++i) {
+        const float x = -1300 / 2.0f + cell / 2 + i * (cell + gap);
+        const std::string name(SkillIDs::Name(characters[i]));
+        Button* b = UiBuilder::MakeButton("IapMenuButton" + std::to_string(i + 1), row->transform(), kCenter, {cell, 150}, {x, 0},
+                                          kPanelDark, "", 0);
+        RectTransform* icon = UiBuilder::Box("Icon", b->transform(), {0, 0.5f}, {120, 120}, {15, 0});
+        Image* img = icon->gameObject()->AddComponent<Image>();
+        img->setSprite(SkillIconArt::Tile(SkillIconArt::Glyph::Titan, Color{0.9f, 0.6f, 0.18f, 1}));
+        img->raycastTarget = false;
+        RectTransform* nameBox = UiBuilder::Box("NameBox", b->transform(), {1, 1}, {255, 70}, {-12, -10});
+        Text* label = UiBuilder::Label("Name", nameBox->transform(), name, 40, Color::white(), true);
+        label->resizeTextForBestFit = true;
+        label->resizeTextMinSize = 20;
+        label->resizeTextMaxSize = 40;
+        label->wrap = false;
+        RectTransform* priceBox = UiBuilder::Box("PriceBox", b->transform(), {1, 0}, {255, 60}, {-12, 12});
+        UiBuilder::Panel(priceBox, kAccent)->raycastTarget = false;
+        UiBuilder::Label("price", priceBox->transform(), "0/0", 36, Color::white(), true);
+        b->gameObject()->AddComponent<IapMenuButton>()->skillID = characters[i];
+    }
+
+    RectTransform* panel = UiBuilder::Fill("RatePanel", menuRoot);
+    UiBuilder::Panel(panel, Color{0, 0, 0, 0.55f}, false);
+    RectTransform* box = UiBuilder::Box("RateBox", panel->transform(), kCenter, {980, 560});
+    UiBuilder::Panel(box, kPanelDark);
+    UiBuilder::Label("Title", UiBuilder::Box("TitleBox", box->transform(), top, {900, 100}, {0, -30})->transform(), "Enjoying the game?", 60,
+                     Color::white(), true);
+    UiBuilder::Label("Subtitle", UiBuilder::Box("SubtitleBox", box->transform(), top, {900, 60}, {0, -130})->transform(),
+                     "Tap a star to rate it", 38, kSubtle);
+    RectTransform* stars = UiBuilder::Box("StarGroup", box->transform(), kCenter, {800, 140}, {0, 0});
+    for (int i = 0; i < 5; ++i) {
+        RectTransform* star = UiBuilder::Box("Star" + std::to_string(i + 1), stars->transform(), kCenter, {140, 140},
+                                             {-320.0f + i * 160, 0});
+        Image* unlit = star->gameObject()->AddComponent<Image>();
+        unlit->setSprite(UiArt::Star());
+        unlit->setColor(Color{0.3f, 0.33f, 0.4f, 1});
+        // The first child is the lit star.
+        RectTransform* on = UiBuilder::Box("On", star->transform(), kCenter, {140, 140});
+        Image* lit = on->gameObject()->AddComponent<Image>();
+        lit->setSprite(UiArt::Star());
+        lit->setColor(Color{1, 0.8f, 0.2f, 1});
+        lit->raycastTarget = false;
+        on->gameObject()->SetActive(false);
+        star->gameObject()->AddComponent<Button>();
+    }
+    UiBuilder::MakeButton("ConfirmRateButton", box->transform(), bottom, {340, 100}, {-190, 40}, kAccent, "Rate", 46);
+    UiBuilder::MakeButton("CloseRateUsButton", box->transform(), bottom, {340, 100}, {190, 40}, kButtonDark, "Later", 46);
 }

@@ -14,6 +14,8 @@ public:
     // Inside the in-game display's root.
     static void BuildFloatingTexts(eng::Transform* parent);
     static void BuildWarningPopup(eng::Transform* parent);
+    // The menu's rate button and panel and its character buttons, inside the menu's root.
+    static void BuildMenuExtras(eng::Transform* menuRoot);
     // The tutorial panel, made when the menu starts while some tutorial is still to show.
     static class Tutorial* BuildTutorialPanel(eng::Transform* parent);
 };

@@ -65,6 +65,29 @@ float HandCoverage(float x, float y, int w, int h) {
     (void)h;
     return Soft(std::min({finger, palm, thumb}));
 }
+bool InsideStar(float x, float y, int w) {
+    // Ten corners, alternating outer and inner radius, the first one straight up.
+    const float c = w * 0.5f, outer = w * 0.48f, inner = w * 0.2f;
+    bool inside = false;
+    float px = 0, py = 0;
+    for (int i = 0; i <= 10; ++i) {
+        const float a = kPi / 2 + i * kPi / 5;
+        const float r = i % 2 == 0 ? outer : inner;
+        const float qx = c + r * std::cos(a), qy = c - r * std::sin(a);
+        if (i > 0 && ((py > y) != (qy > y)) && x < px + (y - py) * (qx - px) / (qy - py)) inside = !inside;
+        px = qx;
+        py = qy;
+    }
+    return inside;
+}
+
+float StarCoverage(float x, float y, int w, int h) {
+    (void)h;
+    float n = 0;
+    for (float dy : {-0.25f, 0.25f})
+        for (float dx : {-0.25f, 0.25f}) n += InsideStar(x + dx, y + dy, w) ? 0.25f : 0;
+    return n;
+}
 }  // namespace
 
 SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), float border, const char* name) {
@@ -118,5 +141,10 @@ const SpritePtr& UiArt::Spinner() {
 
 const SpritePtr& UiArt::Hand() {
     static SpritePtr s = Paint(kDiscSize, kDiscSize, HandCoverage, 0, "UiHand");
+    return s;
+}
+
+const SpritePtr& UiArt::Star() {
+    static SpritePtr s = Paint(kDiscSize, kDiscSize, StarCoverage, 0, "UiStar");
     return s;
 }

@@ -20,6 +20,7 @@ public:
     static const eng::SpritePtr& Spinner();
     // The tutorials' pointing hand; its fingertip is at (0.16, 0.88) of the picture.
     static const eng::SpritePtr& Hand();
+    static const eng::SpritePtr& Star();
 
 private:
     static eng::SpritePtr Paint(int w, int h, float (*coverage)(float x, float y, int w, int h), float border,

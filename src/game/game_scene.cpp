@@ -190,6 +190,7 @@ void BuildMenu(Transform* canvas) {
         UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
         UiBuilder::Label("Text", lock->transform(), "locked", 40, Color::white(), true);
     }
+    FrontEndScreens::BuildMenuExtras(root->transform());
     root->gameObject()->AddComponent<UIMenu>();
 }
 

@@ -269,3 +269,73 @@ TEST_F(FrontEnd, TheWarningPopupRunsItsActionOncePerShowing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrontEnd, StarsLightUpToTheTappedOneAndNothingIsStored) {
+    StartRun();
+    SettleStartUp();
+    UIMenu* menu = UIMenu::instance();
+    menu->OnButtonOpenRate();
+    GameObject* group = menu->gameObject()->FindChild("StarGroup", true);
+    ASSERT_NE(group, nullptr);
+    auto lit = [group] {
+        std::vector<bool> on;
+        for (Transform* star : group->transform().children()) on.push_back(star->children().front()->gameObject()->activeSelf());
+        return on;
+    };
+    const size_t keys = PlayerPrefs::Keys().size();
+    group->transform().children()[2]->gameObject()->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}));
+    group->transform().children()[0]->gameObject()->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(lit(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(PlayerPrefs::Keys().size(), keys);
+    menu->OnButtonConfirmRate();
+    EXPECT_NE(UIMenu::lastOpenedUrl.find("org.demolish.game"), std::string::npos);
+    EXPECT_FALSE(menu->gameObject()->FindChild("RatePanel", true)->activeSelf());
+}
+
+// A character needs its count of rewarded ads; the unlock time is stored once, at the last.
+TEST_F(FrontEnd, CharacterButtonsCountRewardedAdsUpToTheirNeed) {
+    StartRun();
+    SettleStartUp();
+    UIMenu* menu = UIMenu::instance();
+    IapMenuButton* wukong = nullptr;
+    for (auto& h : menu->IAPbuttons)
+        if (h && h->skillID == SkillID::Wukong) wukong = h.get();
+    ASSERT_NE(wukong, nullptr);
+    Text* price = wukong->gameObject()->FindChild("price", true)->GetComponent<Text>();
+    EXPECT_EQ(price->text(), "0/3");
+    int raised = 0;
+    const auto token = UIMenu::onUnlockCharacter.AddListener([&] {
+        ++raised;
+        // The palette hears of the unlock with the time already stored.
+        if (price->text() == "2/3") EXPECT_TRUE(PlayerPrefs::HasKey("Wukong_UnlockAtTotalSeconds"));
+    });
+    const char* key = "Wukong_UnlockAtTotalSeconds";
+    for (const char* want : {"1/3", "2/3", "3/3"}) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(key));
+        menu->OnButtonWatchAdsCharacter(wukong);
+        Seconds(0.1f);
+        EXPECT_EQ(price->text(), want);
+    }
+    EXPECT_EQ(raised, 3);
+    EXPECT_TRUE(PlayerPrefs::HasKey(key));
+    const int shown = AdManager::Instance()->networkClient->rewardedAds.counts.shown;
+    menu->OnButtonWatchAdsCharacter(wukong);  // at its need: no ad
+    Seconds(0.1f);
+    EXPECT_EQ(AdManager::Instance()->networkClient->rewardedAds.counts.shown, shown);
+    EXPECT_EQ(raised, 3);
+    UIMenu::onUnlockCharacter.RemoveListener(token);
+
+    // An ad that fails to open changes nothing.
+    AdSimNetwork::settings().mode = AdSimNetwork::Mode::Fail;
+    IapMenuButton* other = menu->IAPbuttons.back().get();
+    Text* otherPrice = other->gameObject()->FindChild("price", true)->GetComponent<Text>();
+    const std::string before = otherPrice->text();
+    menu->OnButtonWatchAdsCharacter(other);
+    Seconds(0.1f);
+    EXPECT_EQ(otherPrice->text(), before);
+}
+
+}  // namespace
