@@ -18,7 +18,7 @@ namespace {
 constexpr Color kCover{0.05f, 0.06f, 0.09f, 1.0f};
 constexpr Color kStartCover{0.11f, 0.13f, 0.19f, 1.0f};
 constexpr Color kAccent{0.93f, 0.45f, 0.16f, 1.0f};
-constexpr Color kPanelDark{0.07f, 0.09f, 0.13f, 0.94f};
+constexpr Color kPanelDark{0.07f, 0.09f, 0.13f, 1.0f};
 constexpr Color kButtonDark{0.16f, 0.19f, 0.25f, 0.92f};
 constexpr Color kSubtle{0.78f, 0.82f, 0.88f, 1.0f};
 const Vec2 kCenter{0.5f, 0.5f};

@@ -64,6 +64,8 @@ namespace {
 
 // The front end's palette.
 constexpr Color kPanelDark{0.07f, 0.09f, 0.13f, 0.88f};
+// Panels over other panels: nothing behind may show through their text.
+constexpr Color kPanelSolid{0.07f, 0.09f, 0.13f, 1.0f};
 constexpr Color kScreenDim{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kMapButton{0.93f, 0.45f, 0.16f, 1.0f};
 constexpr Color kButtonDark{0.16f, 0.19f, 0.25f, 0.92f};
@@ -205,7 +207,7 @@ void BuildSettings(Transform* canvas) {
     RectTransform* panel = UiBuilder::Fill("SettingPanel", root->transform());
     UiBuilder::Panel(panel, kScreenDim, false);
     RectTransform* box = UiBuilder::Box("SettingBox", panel->transform(), kCenter, {960, 620});
-    UiBuilder::Panel(box, kPanelDark);
+    UiBuilder::Panel(box, kPanelSolid);
     UiBuilder::Label("Title", UiBuilder::Box("TitleBox", box->transform(), kTopCenter, {900, 110}, {0, -30})->transform(),
                      "Settings", 72, Color::white(), true);
     UiBuilder::Label("ZoomLabel", UiBuilder::Box("ZoomLabelBox", box->transform(), kTopCenter, {800, 60}, {0, -160})->transform(),
