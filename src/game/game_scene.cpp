@@ -13,6 +13,7 @@
 #include "frame/audio.hpp"
 #include "frame/audio_enum.hpp"
 #include "frame/effects/effect_templates.hpp"
+#include "frame/game_config2.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/main_game.hpp"
@@ -273,6 +274,7 @@ void GameScene::Build(int mapNumber) {
     BuildCameraRig();
     GameObject::Create("PoolMgr")->AddComponent<PoolMgr>();
     GameObject::Create("Audio")->AddComponent<Audio>();
+    GameObject::Create("GameConfig2")->AddComponent<GameConfig2>();
 
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<AdSimNetwork>();

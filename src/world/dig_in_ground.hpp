@@ -44,9 +44,9 @@ public:
     void InitOnAwakeFuction() override;
     void OnDestroy() override;
 
-    // Stamps a hole of size × size at p.
-    void DigAHole(eng::Vec2 p, float size);
-    void DigAHole(float x, float y, float size) { DigAHole(eng::Vec2{x, y}, size); }
+    // Stamps a hole of size × size at p; true when some ground was there to take it.
+    bool DigAHole(eng::Vec2 p, float size);
+    bool DigAHole(float x, float y, float size) { return DigAHole(eng::Vec2{x, y}, size); }
     // Paints colour over the ground at p (alpha blended; the collider does not change).
     void PainInGround(eng::Vec2 p, float size, eng::Color colour);
     // Restores the intact ground and its collider.
@@ -70,7 +70,7 @@ private:
     void BuildChunks();
     void PaintIntact(Chunk& c) const;
     void RebuildCollider(Chunk& c);
-    void Stamp(eng::Vec2 worldP, float size, eng::Color colour, PaintType type);
+    bool Stamp(eng::Vec2 worldP, float size, eng::Color colour, PaintType type);
 
     std::vector<Chunk> chunks_;
     eng::Handle<eng::Transform> destructibleScript;
