@@ -5,6 +5,8 @@
 #include "frontend/transfer_scene_main.hpp"
 #include "frontend/tutorial.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include <cmath>
 #include "frontend/ui_art.hpp"
 #include "frontend/ui_menu.hpp"
 #include "skills/lock_skill_data.hpp"
@@ -111,7 +113,22 @@ Tutorial* FrontEndScreens::BuildTutorialPanel(Transform* parent) {
         pic->raycastTarget = false;
         hand->gameObject()->SetActive(false);
     }
+    // The charge step's stand-in charges: a red box with a timer face.
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* bomb = UiBuilder::Box("C4Bomb" + std::to_string(i + 1), root->transform(), kCenter, {70, 56});
+        UiBuilder::Panel(bomb, Color{0.82f, 0.12f, 0.1f, 1})->raycastTarget = false;
+        RectTransform* face = UiBuilder::Box("Timer", bomb->transform(), kCenter, {50, 26});
+        UiBuilder::Panel(face, Color{0.05f, 0.05f, 0.05f, 1}, false)->raycastTarget = false;
+        UiBuilder::Label("Time", face->transform(), "0:05", 20, Color{1, 0.3f, 0.25f, 1}, true);
+        bomb->gameObject()->SetActive(false);
+    }
     Tutorial* t = root->gameObject()->AddComponent<Tutorial>();
+    // A gentle arc over the middle of the screen, left third to right third.
+    const float w = static_cast<float>(Camera::screenWidth()), h = static_cast<float>(Camera::screenHeight());
+    for (int i = 0; i < 6; ++i) {
+        const float f = i / 5.0f;
+        t->missilePathPos.push_back({w * (0.3f + 0.4f * f), h * (0.5f + 0.18f * std::sin(f * kPi)), 0});
+    }
     scene.EndBuild();
     return t;
 }

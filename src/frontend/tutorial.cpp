@@ -14,6 +14,10 @@
 #include "engine/ui/rect_transform_utility.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/tolve_function.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "frame/tag_and_layer.hpp"
+#include "skills/managers/charge_and_path_managers.hpp"
 #include "skills/tags_skill.hpp"
 
 using namespace eng;
@@ -59,6 +63,8 @@ Button* CloneButton(Transform* original, Transform* parent) {
     return rt->gameObject()->AddComponent<Button>();
 }
 
+const Vec3 kChargeHandOffset{0.5f, -0.25f, 0};
+
 Vec3 CameraPos() {
     Camera* cam = CameraShake::mainCam();
     if (!cam) return {};
@@ -100,7 +106,9 @@ void Tutorial::OnSkillFirstUse(SkillID id) {
         case SkillID::TeleportGate: step = &Tutorial::TeleportGateTutorial; break;
         case SkillID::A10Warthog: step = &Tutorial::A10WarthogTutorial; break;
         case SkillID::Meteorite: step = &Tutorial::MeteorTutorial; break;
-        default: return;  // the charge and the cruise missile have no step yet
+        case SkillID::CruiseMissile: step = &Tutorial::CruiseMissileTutorial; break;
+        case SkillID::C4: step = &Tutorial::C4BombTutorial; break;
+        default: return;
     }
     // Stored only when the step shows, so a run without the panel leaves it for a later one.
     PlayerPrefs::SetInt(FirstTimeKey(id), 1);
@@ -119,6 +127,8 @@ void Tutorial::InitOnStartFuction() {
     handTBackUp = find("handTBackUp");
     handImageBackUp = find("handImageBackUp");
     darkPanel = find("darkPanel");
+    for (int i = 0; i < 2; ++i)
+        if (Transform* t = TolveFunction::FindFirstChildWithName(root, "C4Bomb" + std::to_string(i + 1))) fakeBombHolder[i] = t->gameObject();
 }
 
 Routine Tutorial::SetUpTutorial() {
@@ -151,6 +161,19 @@ Routine Tutorial::SetUpTutorial() {
         Log::Error("Tutorial: the palette has no bunker-buster button");
     }
     if (tagBombSkill) tagBombSkill->SetActive(false);
+    // The charge step's trigger: the real one's look, where the real one shows.
+    Transform* top = TolveFunction::GetBigestParent(transform());
+    if (Transform* trigger = TolveFunction::FindFirstChildWithName(top, "TriggerC4Button")) {
+        const bool was = trigger->gameObject()->activeSelf();
+        trigger->gameObject()->SetActive(true);
+        if (Button* fake = CloneButton(trigger, under)) {
+            fakeTimeBomb = Handle<Button>(fake);
+            if (Transform* slot = TolveFunction::FindFirstChildWithName(top, "C4SkillButton")) fake->transform()->setPosition(slot->position());
+            fake->gameObject()->SetActive(false);
+            fake->onClick.AddListener(this, [this] { OnFakeTrigger(); });
+        }
+        trigger->gameObject()->SetActive(was);
+    }
     // Hidden until a step starts; the set-up itself must finish first, so it is not stopped.
     if (step_.empty()) gameObject()->SetActive(false);
 }
@@ -199,7 +222,7 @@ void Tutorial::OnFakeGBU57() {
     if (darkPanel) darkPanel->SetActive(false);
     RandomizeHandPosition();
     // The tap on the stand-in is this frame's: the close waits for the next one.
-    StartRoutine(WailClickMouse());
+    StartRoutine(WailClickMouse(&Tutorial::DisableTutorial));
 }
 
 void Tutorial::RandomizeHandPosition() {
@@ -209,10 +232,10 @@ void Tutorial::RandomizeHandPosition() {
     PlaceAtWorld(handT->transformPtr(), CameraPos() + Vec3{x, y, 0});
 }
 
-Routine Tutorial::WailClickMouse() {
+Routine Tutorial::WailClickMouse(void (Tutorial::*then)()) {
     co_await NextFrame();
     while (!Input::GetMouseButtonDown(0)) co_await NextFrame();
-    DisableTutorial();
+    (this->*then)();
 }
 
 void Tutorial::HandClickAuto(Transform* target, int presses) {
@@ -243,7 +266,7 @@ void Tutorial::StartSkillStep(const char* name, bool click, Vec2 first, Vec2 sec
     const Vec3 a{c.x + first.x, c.y + first.y, 0};
     const Vec3 b{c.x + second.x, c.y + second.y, 0};
     StartRoutine(click ? Click2Pos(a, b) : Drag2Pos(a, b));
-    StartRoutine(WailClickMouse());
+    StartRoutine(WailClickMouse(&Tutorial::DisableTutorial));
 }
 
 void Tutorial::TeleportGateTutorial() { StartSkillStep("TeleportGate", true, {-20, -4}, {10, 10}); }
@@ -295,8 +318,132 @@ Routine Tutorial::Drag2Pos(Vec3 first, Vec3 second) {
     }
 }
 
+void Tutorial::CruiseMissileTutorial() {
+    CountStep();
+    ShowStep("CruiseMissile");
+    if (darkPanel) darkPanel->SetActive(false);
+    if (handTBackUp) handTBackUp->SetActive(false);
+    if (CruiseMissileManager* m = CruiseMissileManager::instance()) m->DrawPathLine(missilePathPos);
+    // A course with no points has nowhere to put the hand.
+    if (!missilePathPos.empty() && handT) StartRoutine(PathHandLoop());
+    else if (handT) handT->SetActive(false);
+    StartRoutine(WailClickMouse(&Tutorial::DisableTutorial));
+}
+
+Routine Tutorial::PathHandLoop() {
+    Transform* hand = handT->transformPtr();
+    const std::vector<Vec3> rest(missilePathPos.begin() + 1, missilePathPos.end());
+    while (handT) {
+        handT->SetActive(true);
+        Tweens::Kill(hand);
+        hand->setPosition(missilePathPos.front());
+        if (!rest.empty()) DOPath(hand, rest, 4.0f, PathType::Linear, 10).SetEase(Ease::OutSine).SetDelay(1.0f);
+        co_await Wait(5.0f);
+    }
+}
+
+void Tutorial::C4BombTutorial() {
+    CountStep();
+    ShowStep("C4");
+    if (handT) handT->SetActive(false);
+    if (handTBackUp) handTBackUp->SetActive(false);
+    const Vec3 c = CameraPos();
+    const Vec2 c2{c.x, c.y};
+    CameraShake* rig = CameraShake::instance();
+    const float left = rig ? rig->GetLeftPosButOriginalSize().x : c.x - 30;
+    const float right = rig ? rig->GetRightPosButOriginalSize().x : c.x + 30;
+    const int mask = TagAndLayer::GetBuildingBlockLayer();
+    std::vector<Vec2> charges;
+    for (Collider2D* col : Physics2D::OverlapAreaAll({left, kChargeQueryBottom}, {right, kChargeQueryTop}, mask)) {
+        const Vec3 p = col->transform()->position();
+        const float d = (Vec2{p.x, p.y} - c2).magnitude();
+        if (d > 7 && d < 20) {
+            charges.push_back({p.x, p.y});
+            break;
+        }
+    }
+    if (!charges.empty())
+        for (Collider2D* col : Physics2D::OverlapCircleAll(charges[0], 10, mask)) {
+            const Vec3 p = col->transform()->position();
+            if ((Vec2{p.x, p.y} - charges[0]).magnitude() > 4) {
+                charges.push_back({p.x, p.y});
+                break;
+            }
+        }
+    if (charges.empty()) {
+        // Nowhere near to put a charge: the step is over (it still counts).
+        DisableTutorial();
+        return;
+    }
+    // Over the world while the charges are placed: the placing tap belongs to the tutorial,
+    // so exactly the shown charges are set.
+    if (darkPanel) {
+        darkPanel->SetActive(true);
+        if (auto* img = darkPanel->GetComponent<Image>()) img->raycastTarget = true;
+    }
+    Handle<GameObject> hands[2] = {handT, handTBackUp};
+    Handle<GameObject> images[2] = {handImage, handImageBackUp};
+    shownCharges_ = static_cast<int>(charges.size());
+    for (int i = 0; i < shownCharges_; ++i) {
+        chargePoints_[i] = charges[i];
+        if (fakeBombHolder[i]) fakeBombHolder[i]->SetActive(true);
+        if (!hands[i]) continue;
+        hands[i]->SetActive(true);
+        hands[i]->transform().SetAsLastSibling();
+        if (images[i]) HandClickAuto(images[i]->transformPtr());
+    }
+    StartRoutine(KeepChargesOnTheirBlocks());
+    StartRoutine(WailClickMouse(&Tutorial::PlaceCharges));
+}
+
+Routine Tutorial::KeepChargesOnTheirBlocks() {
+    // The stand-ins are on the screen, their blocks in the world: they follow the camera.
+    Handle<GameObject> hands[2] = {handT, handTBackUp};
+    while (true) {
+        for (int i = 0; i < shownCharges_; ++i) {
+            const Vec3 p{chargePoints_[i].x, chargePoints_[i].y, 0};
+            if (fakeBombHolder[i]) PlaceAtWorld(fakeBombHolder[i]->transformPtr(), p);
+            if (hands[i]) PlaceAtWorld(hands[i]->transformPtr(), p + kChargeHandOffset);
+        }
+        co_await NextFrame();
+    }
+}
+
+void Tutorial::PlaceCharges() {
+    StopAllRoutines();  // the stand-ins stop following their blocks
+    C4Manager* c4 = C4Manager::instance();
+    for (int i = 0; i < shownCharges_; ++i) {
+        // Where the hand points.
+        const Vec3 at = Vec3{chargePoints_[i].x, chargePoints_[i].y, 0} + kChargeHandOffset;
+        if (c4) c4->SetTimeBomb({at.x, at.y});
+        if (fakeBombHolder[i]) fakeBombHolder[i]->SetActive(false);
+    }
+    if (handTBackUp) handTBackUp->SetActive(false);
+    if (!fakeTimeBomb || !handT) {
+        DisableTutorial();
+        return;
+    }
+    fakeTimeBomb->gameObject()->SetActive(true);
+    PlaceAtWorld(handT->transformPtr(), RectTransformUtility::GetWorldPosition(fakeTimeBomb->transform()) + Vec3{0.25f, -0.12f, 0});
+    HandClickAuto(handImage ? handImage->transformPtr() : handT->transformPtr());
+}
+
+void Tutorial::OnFakeTrigger() {
+    if (C4Manager* c4 = C4Manager::instance())
+        if (Button* real = c4->TriggerC4Button.get()) real->onClick.Invoke();
+    DisableTutorial();
+}
+
 void Tutorial::DisableTutorial() {
     StopAllRoutines();
+    if (step_ == "CruiseMissile")
+        if (CruiseMissileManager* m = CruiseMissileManager::instance()) m->ClearPathLine();
+    for (auto& h : fakeBombHolder)
+        if (h) h->SetActive(false);
+    if (fakeTimeBomb) fakeTimeBomb->gameObject()->SetActive(false);
+    if (darkPanel)
+        if (auto* img = darkPanel->GetComponent<Image>()) img->raycastTarget = false;
+    shownCharges_ = 0;
     // Both hands and both their pictures go back to full size: a step closed mid-press must
     // not leave the next step's hand squashed.
     for (Handle<GameObject>* h : {&handT, &handImage, &handTBackUp, &handImageBackUp}) {

@@ -5,6 +5,7 @@
 // step shows once (its stored key) and closes on the player's first tap, which also reaches
 // the game.
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "engine/core/routine.hpp"
@@ -35,6 +36,8 @@ public:
     eng::Routine SetUpTutorial();
 
     void GBU57Tutorial();
+    void CruiseMissileTutorial();
+    void C4BombTutorial();
     void TeleportGateTutorial();
     void A10WarthogTutorial();
     void MeteorTutorial();
@@ -44,6 +47,14 @@ public:
     eng::Handle<eng::Button> CaterogyExplosivesReal, CaterogyExplosivesFake;
     eng::Handle<eng::Button> GBU57SkillButtonReal, GBU57SkillButtonFake;
     eng::Handle<eng::GameObject> tagBombSkill;
+    // The sample course of the cruise-missile step, in screen pixels (set with the panel).
+    std::vector<eng::Vec3> missilePathPos;
+    // The charge step's stand-ins: two charges, and the trigger they are set off with.
+    eng::Handle<eng::GameObject> fakeBombHolder[2];
+    eng::Handle<eng::Button> fakeTimeBomb;
+    // The charge step's query: blocks between these heights below the camera's view.
+    static constexpr float kChargeQueryBottom = -22.15f;
+    static constexpr float kChargeQueryTop = -2.15f;
 
     // Which step is showing ("" when none), for tests and the report.
     const std::string& currentStep() const { return step_; }
@@ -55,7 +66,13 @@ private:
     void OnFakeCategory();
     void OnFakeGBU57();
     void ShowStep(const char* name);
-    eng::Routine WailClickMouse();
+    eng::Routine WailClickMouse(void (Tutorial::*then)());
+    eng::Routine PathHandLoop();
+    void PlaceCharges();
+    void OnFakeTrigger();
+    eng::Routine KeepChargesOnTheirBlocks();
+    int shownCharges_ = 0;
+    eng::Vec2 chargePoints_[2]{};
     eng::Routine Click2Pos(eng::Vec3 first, eng::Vec3 second);
     eng::Routine Drag2Pos(eng::Vec3 first, eng::Vec3 second);
     void StartSkillStep(const char* name, bool click, eng::Vec2 first, eng::Vec2 second);

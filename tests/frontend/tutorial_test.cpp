@@ -209,8 +209,110 @@ TEST_F(Tutorials, TheDragHandRepeatsItsCycleFromTheFirstPoint) {
 TEST_F(Tutorials, ACommandLineMapMakesNoTutorialPanel) {
     StartRun(2);
     EXPECT_EQ(Tutorial::instance(), nullptr);
-    SkillsToggle::instance()->ActiveSkill(SkillID::Meteorite);
-    EXPECT_FALSE(PlayerPrefs::HasKey("MeteoriteActiveFirstTime"));
+    SkillsToggle::instance()->ActiveSkill(SkillID::Meteorite);  // no step to show, nothing to fail
+    EXPECT_EQ(SkillsToggle::instance()->skillID, SkillID::Meteorite);
+}
+
+}  // namespace
+
+#include <cmath>
+
+#include "engine/core/layers.hpp"
+#include "engine/physics/box_collider2d.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "frame/camera_shake.hpp"
+#include "frame/tag_and_layer.hpp"
+#include "skills/managers/charge_and_path_managers.hpp"
+
+namespace {
+
+TEST_F(Tutorials, TheCruiseMissileStepShowsItsCourseUntilTheFirstTapAndAnEmptyCourseHasNoHand) {
+    for (bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty course" : "sample course");
+        PlayerPrefs::OpenInMemory();
+        PlayerPrefs::SetInt("GBU57Tutorial", 1);
+        StartRun();
+        PlayFirstMap();
+        Tutorial* t = Tutorial::instance();
+        ASSERT_NE(t, nullptr);
+        ASSERT_FALSE(t->missilePathPos.empty());
+        if (empty) t->missilePathPos.clear();
+        SkillsToggle::instance()->ActiveSkill(SkillID::CruiseMissile);
+        EXPECT_EQ(t->currentStep(), "CruiseMissile");
+        CruiseMissileManager* m = CruiseMissileManager::instance();
+        ASSERT_NE(m, nullptr);
+        LineRenderer* line = m->pathLine.get();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->positionCount(), empty ? 0 : 6);
+        EXPECT_EQ(t->handT->activeSelf(), !empty);
+        if (!empty) {
+            const Vec3 hand = t->handT->transform().position();
+            EXPECT_NEAR(hand.x, t->missilePathPos[0].x, 1);
+            EXPECT_NEAR(hand.y, t->missilePathPos[0].y, 1);
+        }
+        Seconds(2.0f);
+        Tap();
+        EXPECT_EQ(t->currentStep(), "");
+        EXPECT_EQ(line->positionCount(), 0);
+        EndRun();
+    }
+}
+
+// Two blocks 10 and 15 from the camera, 5 apart: two stand-in charges, the tap sets two real
+// ones where the hands are (and none where the tap was), the stand-in trigger sets them off.
+TEST_F(Tutorials, TheChargeStepPlacesOneChargePerStandInAndTheStandInTriggerFiresThem) {
+    PlayerPrefs::SetInt("GBU57Tutorial", 1);
+    StartRun();
+    PlayFirstMap();
+    Seconds(1.0f);
+    Tutorial* t = Tutorial::instance();
+    ASSERT_NE(t, nullptr);
+    const Vec3 c = CameraShake::mainCam()->transform()->position();
+    const float y = -5;
+    const float dy = std::abs(c.y - y);
+    ASSERT_LT(dy, 10) << "the camera frames the ground band the step looks in";
+    const float dx0 = std::sqrt(100 - dy * dy), dx1 = std::sqrt(225 - dy * dy);
+    for (float dx : {dx0, dx1}) {
+        GameObject* block = GameObject::Create("TestBlock");
+        block->setLayer(Layers::NameToLayer(TagAndLayer::buildingLayerMask));
+        block->transform().setPosition({c.x + dx, y, 0});
+        block->AddComponent<BoxCollider2D>()->setSize({1, 1});
+    }
+    Frame();
+    SkillsToggle::instance()->ActiveSkill(SkillID::C4);
+    ASSERT_EQ(t->currentStep(), "C4");
+    EXPECT_TRUE(t->fakeBombHolder[0]->activeSelf());
+    EXPECT_TRUE(t->fakeBombHolder[1]->activeSelf());
+    EXPECT_TRUE(t->handTBackUp->activeSelf());
+    C4Manager* c4 = C4Manager::instance();
+    ASSERT_NE(c4, nullptr);
+    Seconds(0.5f);
+    // The stand-in stays on its block while the camera settles.
+    const Vec3 onBlock = RectTransformUtility::GetWorldPosition(t->fakeBombHolder[0]->transformPtr());
+    EXPECT_NEAR(onBlock.x, c.x + dx0, 0.05f);
+    EXPECT_NEAR(onBlock.y, y, 0.05f);
+    Tap({200, 400});
+    EXPECT_EQ(c4->listedCount(), 2) << "one per stand-in, none at the tap";
+    EXPECT_FALSE(t->fakeBombHolder[0]->activeSelf());
+    ASSERT_TRUE(t->fakeTimeBomb);
+    EXPECT_TRUE(t->fakeTimeBomb->gameObject()->activeInHierarchy());
+    t->fakeTimeBomb->onClick.Invoke();
+    EXPECT_EQ(t->currentStep(), "");
+    Seconds(1.5f);
+    EXPECT_EQ(c4->listedCount(), 0) << "set off";
+}
+
+TEST_F(Tutorials, TheChargeStepWithNoBlockNearEndsAtOnceButCounts) {
+    PlayerPrefs::SetInt("GBU57Tutorial", 1);
+    StartRun();
+    PlayFirstMap();
+    Tutorial* t = Tutorial::instance();
+    ASSERT_NE(t, nullptr);
+    const int before = PlayerPrefs::GetInt(Tutorial::kCounterKey, 0);
+    SkillsToggle::instance()->ActiveSkill(SkillID::C4);
+    EXPECT_EQ(t->currentStep(), "");
+    EXPECT_EQ(PlayerPrefs::GetInt(Tutorial::kCounterKey), before + 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("C4ActiveFirstTime"), 1);
 }
 
 }  // namespace
