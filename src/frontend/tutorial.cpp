@@ -180,6 +180,8 @@ Routine Tutorial::SetUpTutorial() {
 
 void Tutorial::ShowStep(const char* name) {
     StopAllRoutines();
+    // A step cut short by the next one leaves none of its stand-ins behind.
+    ClearStandIns();
     step_ = name;
     gameObject()->SetActive(true);
     transform()->SetAsLastSibling();
@@ -434,16 +436,24 @@ void Tutorial::OnFakeTrigger() {
     DisableTutorial();
 }
 
-void Tutorial::DisableTutorial() {
-    StopAllRoutines();
+void Tutorial::ClearStandIns() {
     if (step_ == "CruiseMissile")
         if (CruiseMissileManager* m = CruiseMissileManager::instance()) m->ClearPathLine();
     for (auto& h : fakeBombHolder)
         if (h) h->SetActive(false);
     if (fakeTimeBomb) fakeTimeBomb->gameObject()->SetActive(false);
-    if (darkPanel)
+    if (CaterogyExplosivesFake) CaterogyExplosivesFake->gameObject()->SetActive(false);
+    if (GBU57SkillButtonFake) GBU57SkillButtonFake->gameObject()->SetActive(false);
+    if (darkPanel) {
+        darkPanel->SetActive(false);
         if (auto* img = darkPanel->GetComponent<Image>()) img->raycastTarget = false;
+    }
     shownCharges_ = 0;
+}
+
+void Tutorial::DisableTutorial() {
+    StopAllRoutines();
+    ClearStandIns();
     // Both hands and both their pictures go back to full size: a step closed mid-press must
     // not leave the next step's hand squashed.
     for (Handle<GameObject>* h : {&handT, &handImage, &handTBackUp, &handImageBackUp}) {

@@ -66,6 +66,7 @@ private:
     void OnFakeCategory();
     void OnFakeGBU57();
     void ShowStep(const char* name);
+    void ClearStandIns();
     eng::Routine WailClickMouse(void (Tutorial::*then)());
     eng::Routine PathHandLoop();
     void PlaceCharges();

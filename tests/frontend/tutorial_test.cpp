@@ -302,6 +302,29 @@ TEST_F(Tutorials, TheChargeStepPlacesOneChargePerStandInAndTheStandInTriggerFire
     EXPECT_EQ(c4->listedCount(), 0) << "set off";
 }
 
+TEST_F(Tutorials, AStepCutShortByTheNextLeavesNoStandInsBehind) {
+    PlayerPrefs::SetInt("GBU57Tutorial", 1);
+    StartRun();
+    PlayFirstMap();
+    Seconds(1.0f);
+    Tutorial* t = Tutorial::instance();
+    ASSERT_NE(t, nullptr);
+    const Vec3 c = CameraShake::mainCam()->transform()->position();
+    GameObject* block = GameObject::Create("TestBlock");
+    block->setLayer(Layers::NameToLayer(TagAndLayer::buildingLayerMask));
+    block->transform().setPosition({c.x + 8, -5, 0});
+    block->AddComponent<BoxCollider2D>()->setSize({1, 1});
+    Frame();
+    SkillsToggle::instance()->ActiveSkill(SkillID::C4);
+    ASSERT_EQ(t->currentStep(), "C4");
+    ASSERT_TRUE(t->fakeBombHolder[0]->activeSelf());
+    SkillsToggle::instance()->ActiveSkill(SkillID::CruiseMissile);
+    EXPECT_EQ(t->currentStep(), "CruiseMissile");
+    EXPECT_FALSE(t->fakeBombHolder[0]->activeSelf());
+    EXPECT_FALSE(t->darkPanel->activeSelf());
+    EXPECT_FALSE(t->handTBackUp->activeSelf());
+}
+
 TEST_F(Tutorials, TheChargeStepWithNoBlockNearEndsAtOnceButCounts) {
     PlayerPrefs::SetInt("GBU57Tutorial", 1);
     StartRun();
