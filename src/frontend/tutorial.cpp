@@ -421,6 +421,10 @@ void Tutorial::PlaceCharges() {
         if (fakeBombHolder[i]) fakeBombHolder[i]->SetActive(false);
     }
     if (handTBackUp) handTBackUp->SetActive(false);
+    // The placing tap was the tutorial's; from here the game is the player's again, with the
+    // stand-in trigger on top.
+    if (darkPanel)
+        if (auto* img = darkPanel->GetComponent<Image>()) img->raycastTarget = false;
     if (!fakeTimeBomb || !handT) {
         DisableTutorial();
         return;
