@@ -91,6 +91,8 @@ void PoolTemplate::PruneDead() {
 }
 
 PoolTemplate::Stats PoolTemplate::GetStats() {
+    // A copy destroyed since (released, or gone with what it was laid on) is no longer one.
+    std::erase_if(made_, [](const Handle<GameObject>& h) { return !h || h->isDestroyPending(); });
     Stats s;
     s.created = static_cast<int>(made_.size());
     s.waiting = Count();
@@ -101,4 +103,15 @@ PoolTemplate::Stats PoolTemplate::GetStats() {
         if (!m || !m->inPool) ++s.active;
     }
     return s;
+}
+
+std::vector<eng::Handle<eng::GameObject>> PoolTemplate::OutCopies() {
+    PruneDead();
+    std::vector<eng::Handle<eng::GameObject>> out;
+    for (auto& h : made_) {
+        if (!h) continue;
+        auto* m = h->GetComponent<PoolMember>();
+        if (m && !m->inPool) out.push_back(h);
+    }
+    return out;
 }

@@ -198,7 +198,7 @@ TEST_F(GameFixture, AClickReleasesOnceAndDrawsTheShrinkingCircle) {
     Log::Clear();
     Tap(kWorldTap);
     EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::Volcano), 1);
-    EXPECT_TRUE(Log::Contains("Volcano: not available yet"));
+    EXPECT_FALSE(Log::Contains("Volcano: not available yet")) << "the volcano releases its own";
     EXPECT_TRUE(MainGame::hasUseSkill);
     GameObject* circle = UIMain::instance()->gameObject()->FindChild("attackCircle", true);
     ASSERT_NE(circle, nullptr);
