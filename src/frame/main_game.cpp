@@ -64,6 +64,11 @@ void MainGame::LoadMap(int mapIndex) {
     if (UIMain* ui = UIMain::instance()) ui->ShowNativeOpen();
 }
 
+void MainGame::StopFraming() {
+    if (framingRoutine_.running()) StopRoutine(framingRoutine_);
+    framingRoutine_.Clear();
+}
+
 void MainGame::LoadMapEditor() {
     currenMap = -1;
     onLoadMapAction.Invoke();

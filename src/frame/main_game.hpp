@@ -32,6 +32,8 @@ public:
     void LoadMapEditor();
     static void InitStaticData();
 
+    // Going home while a map loads: its camera framing must not run behind the menu.
+    void StopFraming();
     bool isFraming() const { return framingRoutine_.running(); }
 
 private:

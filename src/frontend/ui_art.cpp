@@ -40,6 +40,54 @@ float GearCoverage(float x, float y, int w, int h) {
     const float inside = Soft(hole - dist);
     return outside * inside;
 }
+// A ring whose opacity falls off round its turn, so a turning ring reads as a spinner.
+float SpinnerCoverage(float x, float y, int w, int h) {
+    const float dx = x - w * 0.5f, dy = y - h * 0.5f;
+    const float dist = std::hypot(dx, dy);
+    const float outer = w * 0.5f - 1, inner = w * 0.34f;
+    const float ring = Soft(dist - outer) * Soft(inner - dist);
+    const float turn = (std::atan2(dy, dx) + kPi) / (2 * kPi);
+    return ring * (0.15f + 0.85f * turn);
+}
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+    const float vx = bx - ax, vy = by - ay;
+    const float t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+    return std::hypot(x - (ax + vx * t), y - (ay + vy * t));
+}
+
+// A hand pointing up and to the left, its fingertip near the top-left corner (texture rows
+// run downwards, so small y is the top).
+float HandCoverage(float x, float y, int w, int h) {
+    const float s = static_cast<float>(w);
+    const float finger = SegmentDistance(x, y, 0.16f * s, 0.12f * s, 0.42f * s, 0.52f * s) - 0.085f * s;
+    const float palm = SegmentDistance(x, y, 0.5f * s, 0.62f * s, 0.66f * s, 0.76f * s) - 0.2f * s;
+    const float thumb = SegmentDistance(x, y, 0.33f * s, 0.72f * s, 0.5f * s, 0.66f * s) - 0.07f * s;
+    (void)h;
+    return Soft(std::min({finger, palm, thumb}));
+}
+bool InsideStar(float x, float y, int w) {
+    // Ten corners, alternating outer and inner radius, the first one straight up.
+    const float c = w * 0.5f, outer = w * 0.48f, inner = w * 0.2f;
+    bool inside = false;
+    float px = 0, py = 0;
+    for (int i = 0; i <= 10; ++i) {
+        const float a = kPi / 2 + i * kPi / 5;
+        const float r = i % 2 == 0 ? outer : inner;
+        const float qx = c + r * std::cos(a), qy = c - r * std::sin(a);
+        if (i > 0 && ((py > y) != (qy > y)) && x < px + (y - py) * (qx - px) / (qy - py)) inside = !inside;
+        px = qx;
+        py = qy;
+    }
+    return inside;
+}
+
+float StarCoverage(float x, float y, int w, int h) {
+    (void)h;
+    float n = 0;
+    for (float dy : {-0.25f, 0.25f})
+        for (float dx : {-0.25f, 0.25f}) n += InsideStar(x + dx, y + dy, w) ? 0.25f : 0;
+    return n;
+}
 }  // namespace
 
 SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), float border, const char* name) {
@@ -83,5 +131,20 @@ const SpritePtr& UiArt::Disc() {
 
 const SpritePtr& UiArt::Gear() {
     static SpritePtr s = Paint(kGearSize, kGearSize, GearCoverage, 0, "UiGear");
+    return s;
+}
+
+const SpritePtr& UiArt::Spinner() {
+    static SpritePtr s = Paint(kDiscSize, kDiscSize, SpinnerCoverage, 0, "UiSpinner");
+    return s;
+}
+
+const SpritePtr& UiArt::Hand() {
+    static SpritePtr s = Paint(kDiscSize, kDiscSize, HandCoverage, 0, "UiHand");
+    return s;
+}
+
+const SpritePtr& UiArt::Star() {
+    static SpritePtr s = Paint(kDiscSize, kDiscSize, StarCoverage, 0, "UiStar");
     return s;
 }

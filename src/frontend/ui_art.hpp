@@ -17,6 +17,10 @@ public:
     static eng::SpritePtr RoundedRect(int width, int height, int radius);
     static const eng::SpritePtr& Disc();
     static const eng::SpritePtr& Gear();
+    static const eng::SpritePtr& Spinner();
+    // The tutorials' pointing hand; its fingertip is at (0.16, 0.88) of the picture.
+    static const eng::SpritePtr& Hand();
+    static const eng::SpritePtr& Star();
 
 private:
     static eng::SpritePtr Paint(int w, int h, float (*coverage)(float x, float y, int w, int h), float border,

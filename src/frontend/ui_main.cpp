@@ -7,7 +7,9 @@
 #include "frame/main_game.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/tolve_function.hpp"
+#include "frontend/transfer_scene_main.hpp"
 #include "frontend/ui_menu.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -96,21 +98,27 @@ void UIMain::OnButtonOpenSetBlockPanel() {
 void UIMain::ShowSkillName(const std::string& text) {
     Text* label = skillNameTmp.get();
     if (!label) return;
+    // The fade in, the hold and the fade out are one sequence on the label, so a new name
+    // kills all of the old one: no earlier fade-out can hide it early.
     Tweens::Kill(label, false);
     label->setText(text);
     label->setAlpha(0);
     label->gameObject()->SetActive(true);
     Handle<Text> h(label);
-    auto get = [h] { return h ? h->alpha() : 0.0f; };
-    auto set = [h](float a) {
-        if (h) h->setAlpha(a);
-    };
-    Tweens::To(get, set, 1.0f, kSkillNameFadeIn, label).OnComplete([h, get, set] {
-        if (!h) return;
-        Tweens::To(get, set, 0.0f, kSkillNameFadeOut, h.get()).SetDelay(kSkillNameHold).OnComplete([h] {
+    Tweens::Sequence(label)
+        .Append(DOFade(label, 1.0f, kSkillNameFadeIn))
+        .AppendInterval(kSkillNameHold)
+        .Append(DOFade(label, 0.0f, kSkillNameFadeOut))
+        .AppendCallback([h] {
             if (h) h->gameObject()->SetActive(false);
         });
-    });
+}
+
+void UIMain::HideSkillName() {
+    Text* label = skillNameTmp.get();
+    if (!label) return;
+    Tweens::Kill(label, false);
+    label->gameObject()->SetActive(false);
 }
 
 void UIMain::ShowNativeOpen() {
@@ -224,29 +232,47 @@ void UIMain::OnButtonSelectMap(int mapIndex) {
     // The old map's sounds stop first, so the choice's own click is heard.
     if (audio) audio->StopAllSounds();
     if (audio) audio->PlayButtonAudio();
-    if (MainGame* game = MainGame::instance()) game->LoadMap(mapIndex);
-    if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
-    if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
-    if (ChangerMapPanel) ChangerMapPanel->SetActive(false);
+    Handle<UIMain> self(this);
+    RunCovered([self, mapIndex] {
+        if (MainGame* game = MainGame::instance()) game->LoadMap(mapIndex);
+        if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
+        if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
+        if (self && self->ChangerMapPanel) self->ChangerMapPanel->SetActive(false);
+    });
 }
 
 void UIMain::OnButtonResetMap() {
-    if (Audio* audio = Audio::instance()) audio->StopAllSounds();
-    if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
-    if (MainGame* game = MainGame::instance()) game->LoadMap(MainGame::currenMap);
-    if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
+    RunCovered([] {
+        if (Audio* audio = Audio::instance()) audio->StopAllSounds();
+        if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
+        if (MainGame* game = MainGame::instance()) game->LoadMap(MainGame::currenMap);
+        if (SkillsToggle* skills = SkillsToggle::instance()) skills->DisableCurrenSkill();
+    });
     if (AdManager::Exists()) AdManager::Instance()->ShowInterButton();
 }
 
 void UIMain::OnButtonHome() {
     if (AdManager::Exists()) AdManager::Instance()->ShowInterButton();
-    if (Audio* audio = Audio::instance()) audio->StopAllSounds();
-    if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
-    if (UIMenu* menu = UIMenu::instance()) menu->ShowMenu();
-    if (MainMap* map = MainMap::instance()) {
-        // A map still waiting to place its blocks must not build them behind the menu.
-        map->StopLoadMapAuto();
-        map->ClearOldMap();
+    if (Audio* audio = Audio::instance()) audio->PlayButtonAudio();
+    RunCovered([] {
+        if (Audio* audio = Audio::instance()) audio->StopAllSounds();
+        if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnAllPool();
+        if (UIMenu* menu = UIMenu::instance()) menu->ShowMenu();
+        // A map still loading must neither build its blocks nor frame the camera behind the menu.
+        if (MainGame* game = MainGame::instance()) game->StopFraming();
+        if (MainMap* map = MainMap::instance()) {
+            map->StopLoadMapAuto();
+            map->ClearOldMap();
+        }
+        if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->StopSpawn();
+    });
+}
+
+void UIMain::RunCovered(std::function<void()> action) {
+    if (TransferSceneMain* transition = TransferSceneMain::instance()) {
+        transition->TransferScene(std::move(action));
+        return;
     }
-    if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->StopSpawn();
+    // A scene without the transition (a test rig) still gets the orders.
+    if (action) action();
 }

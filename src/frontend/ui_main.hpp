@@ -1,10 +1,11 @@
 #pragma once
-// STAND-IN of the front end's in-game display: the named children the skill managers look up
-// ("attackCircle", "DirectionArrow" with its three pieces, "C4SkillButton", "TriggerC4Button",
-// "warringShowInterPopup"), the in-game panel "InGamePanel" with the reset and home buttons,
-// the skill-name banner, and the orders in which the display drives the game. The front-end
-// subsystem adds the map-change panel, the build button, the hide-controls toggle, the native
-// ads and the screen transition (the orders run at once here).
+// The in-game display: the named children the skill managers look up ("attackCircle",
+// "DirectionArrow" with its three pieces, "C4SkillButton", "TriggerC4Button",
+// "warringShowInterPopup"), the in-game panel "InGamePanel" with reset, home, build, the map
+// change panel and the hide-controls toggle, the skill-name banner, the native-ad panel, and
+// the orders in which the display drives the game. Reset, home and the map change run their
+// orders under the screen transition.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
     void SetUIEvents() override;
 
     void ShowSkillName(const std::string& text);
+    void HideSkillName();
     void ShowNativeOpen();
     void HideNativeOpen();
     void ClickNativeOpen();  // closes the panel half a second later
@@ -51,6 +53,8 @@ public:
     int nativeShown = 0;
 
 private:
+    // Through the screen transition when the scene has one.
+    void RunCovered(std::function<void()> action);
     eng::GameObject* Child(const char* name) const;
     void FillNative(const struct SimAd& ad);
 };

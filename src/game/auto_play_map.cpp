@@ -5,6 +5,6 @@
 
 void AutoPlayMap::Start() {
     if (mapIndex < 0) return;
-    if (UIMenu* menu = UIMenu::instance()) menu->PlayMap(mapIndex);
+    if (UIMenu* menu = UIMenu::instance()) menu->StartMapNow(mapIndex);
     if (UIMain* ui = UIMain::instance()) ui->ShowMainUIInGame();
 }

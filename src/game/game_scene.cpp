@@ -20,6 +20,7 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/sounds/game_sounds.hpp"
 #include "frame/tag_and_layer.hpp"
+#include "frontend/front_end_screens.hpp"
 #include "frontend/setting_main.hpp"
 #include "frontend/ui_art.hpp"
 #include "frontend/ui_builder.hpp"
@@ -68,6 +69,8 @@ namespace {
 
 // The front end's palette.
 constexpr Color kPanelDark{0.07f, 0.09f, 0.13f, 0.88f};
+// Panels over other panels: nothing behind may show through their text.
+constexpr Color kPanelSolid{0.07f, 0.09f, 0.13f, 1.0f};
 constexpr Color kScreenDim{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kMapButton{0.93f, 0.45f, 0.16f, 1.0f};
 constexpr Color kButtonDark{0.16f, 0.19f, 0.25f, 0.92f};
@@ -167,6 +170,8 @@ void BuildInGameDisplay(Transform* canvas) {
     RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
     UiBuilder::Panel(popup, kPanelDark);
     UiBuilder::Label("Text", popup->transform(), "An ad is about to show", 48, Color::white());
+    FrontEndScreens::BuildWarningPopup(root->transform());
+    FrontEndScreens::BuildFloatingTexts(root->transform());
 
     root->gameObject()->AddComponent<UIMain>();
 }
@@ -192,6 +197,7 @@ void BuildMenu(Transform* canvas) {
         UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
         UiBuilder::Label("Text", lock->transform(), "locked", 40, Color::white(), true);
     }
+    FrontEndScreens::BuildMenuExtras(root->transform());
     root->gameObject()->AddComponent<UIMenu>();
 }
 
@@ -206,7 +212,7 @@ void BuildSettings(Transform* canvas) {
     RectTransform* panel = UiBuilder::Fill("SettingPanel", root->transform());
     UiBuilder::Panel(panel, kScreenDim, false);
     RectTransform* box = UiBuilder::Box("SettingBox", panel->transform(), kCenter, {960, 620});
-    UiBuilder::Panel(box, kPanelDark);
+    UiBuilder::Panel(box, kPanelSolid);
     UiBuilder::Label("Title", UiBuilder::Box("TitleBox", box->transform(), kTopCenter, {900, 110}, {0, -30})->transform(),
                      "Settings", 72, Color::white(), true);
     UiBuilder::Label("ZoomLabel", UiBuilder::Box("ZoomLabelBox", box->transform(), kTopCenter, {800, 60}, {0, -160})->transform(),
@@ -302,6 +308,11 @@ void GameScene::Build(int mapNumber) {
     SetBlockPanel::Build(canvas->transform());
     BuildMenu(canvas->transform());
     BuildSettings(canvas->transform());
+    const bool startsWithMap = mapNumber > 0 && mapNumber <= UIMenu::kMapCount;
+    UIMenu::startsWithMap = startsWithMap;
+    FrontEndScreens::BuildTransition(canvas->transform());
+    // A start straight into a map (the command line) has no loading wait.
+    if (!startsWithMap) FrontEndScreens::BuildLoading(canvas->transform());
 
     GameObject::Create("MainGame")->AddComponent<MainGame>();
 

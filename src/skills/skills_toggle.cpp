@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "frame/tolve_function.hpp"
+#include "frontend/tutorial.hpp"
 #include "frontend/ui_main.hpp"
 #include "skills/skill_manager_table.hpp"
 
@@ -73,9 +74,11 @@ void SkillsToggle::ActiveSkill(SkillID id) {
         Log::Warning(Log::Format("There is no skill {0}; nothing selected", static_cast<int>(id)));
         return;
     }
+    const bool firstUse = Tutorial::IsFirstUse(id);
     skillID = id;
     ActiveSkillSelecting();
     if (UIMain* ui = UIMain::instance()) ui->ShowSkillName(std::string(SkillIDs::Name(id)));
+    if (firstUse) Tutorial::OnSkillFirstUse(id);
 }
 
 void SkillsToggle::DisableCurrenSkill() {

@@ -23,7 +23,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kMapSeconds = 21;  // one map's share of a round
+constexpr double kMapSeconds = 24;  // one map's share of a round (covers included)
+// The start-up covers (loading screen, then the menu's transition) take touches this long.
+constexpr double kStartUpSeconds = 4.5;
+// Map starts, reset and home run under a cover that takes touches for about 2.3 s.
+constexpr double kCoverSeconds = 2.4;
 constexpr int kMaps = 5;
 
 // The part of the screen clear of the palette, its panel and the buttons (pixels, origin at
@@ -47,8 +51,10 @@ public:
             for (size_t i = maps.size(); i > 1; --i) std::swap(maps[i - 1], maps[Below(i)]);
         for (int map : maps) {
             const double t0 = start_;
-            Add(t0 + 0.3, {{"press", "StartMap" + std::to_string(map)}});
-            double t = t0 + 2.5;  // the map loads
+            // After the cover of the home press before it.
+            const double startAt = t0 + kCoverSeconds - 0.5;
+            Add(startAt, {{"press", "StartMap" + std::to_string(map)}});
+            double t = startAt + kCoverSeconds;  // the map loads under its cover
             // Every touch ends before home is pressed: the press is finger 0 too.
             const double end = t0 + kMapSeconds - 2.2;
             const double resetAt = t0 + 4 + Unit() * (kMapSeconds - 8);
@@ -57,7 +63,7 @@ public:
                 if (!reset && t >= resetAt) {
                     reset = true;
                     Add(t, {{"press", "ResetMapButton"}});
-                    t += 2.5;
+                    t += kCoverSeconds + 0.1;
                     continue;
                 }
                 // Skills not used yet come first, so every one is used in the first round.
@@ -137,7 +143,7 @@ private:
     std::mt19937_64 rng_;
     std::vector<SkillID> unused_;
     json events_ = json::array();
-    double start_ = 0, last_ = 0;
+    double start_ = kStartUpSeconds, last_ = 0;
     Area area_;
 };
 

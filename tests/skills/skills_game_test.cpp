@@ -57,6 +57,9 @@ struct GameFixture : ::testing::Test {
         Frame();
         // Out of the menu, into the play view (no map is needed for skills).
         UIMenu::instance()->gameObject()->SetActive(false);
+        // The start-up covers (loading screen, transition) would take the touches for seconds.
+        for (const char* cover : {"Loading", "TransferSceneMain"})
+            if (GameObject* g = GameObject::Find(cover)) g->SetActive(false);
         Frame();
     }
     void TearDown() override {

@@ -51,6 +51,9 @@ struct VehicleManagers : ::testing::Test {
         GameScene::Build();
         Frames(1);
         UIMenu::instance()->gameObject()->SetActive(false);
+        // The start-up covers (loading screen, transition) would take the touches for seconds.
+        for (const char* cover : {"Loading", "TransferSceneMain"})
+            if (GameObject* g = GameObject::Find(cover)) g->SetActive(false);
         Frames(60);
     }
     void TearDown() override {

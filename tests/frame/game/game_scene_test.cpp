@@ -20,6 +20,7 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frontend/setting_main.hpp"
+#include "frontend/transfer_scene_main.hpp"
 #include "frontend/ui_main.hpp"
 #include "frontend/ui_menu.hpp"
 #include "game/game_scene.hpp"
@@ -73,6 +74,9 @@ struct GameFixture : ::testing::Test {
     void Seconds(float s) {
         for (int n = static_cast<int>(s * 60.0f + 0.5f); n > 0; --n) Frame();
     }
+    // Map starts, reset, home and the map change run under the screen transition: its cover
+    // is up, and the orders have run, after the fade in (two frames).
+    void Covered() { Seconds(TransferSceneMain::kFadeInSeconds + 1.0f / 60.0f); }
     int ActiveBlocks() const {
         int n = 0;
         for (Transform* t : PoolMgr::instance()->buildingBlockHolder->children())
@@ -145,6 +149,7 @@ TEST_F(GameFixture, StoredSettingsOutOfRangeAreClamped) {
 
 TEST_F(GameFixture, LoadMapCreatesBlocksThenFramesAndFreesTheCamera) {
     UIMenu::instance()->PlayMap(1);
+    Covered();
     EXPECT_EQ(MainGame::currenMap, 1);
     EXPECT_FALSE(UIMenu::instance()->gameObject()->activeSelf());
     EXPECT_FALSE(MainMap::instance()->leftBorder->gameObject()->activeSelf());
@@ -184,11 +189,13 @@ TEST_F(GameFixture, ALoadWithinTheFramingWaitReplacesTheEarlierOne) {
 
 TEST_F(GameFixture, ResetReloadsTheSameMapAndKeepsTheCameraFree) {
     UIMenu::instance()->PlayMap(2);
+    Covered();
     Seconds(1.0f);
     ASSERT_FALSE(Cam()->blockCameraMove);
 
     UIMain::instance()->OnButtonResetMap();
     UIMain::instance()->OnButtonResetMap();  // a double tap still gives one map
+    Covered();
     EXPECT_EQ(MainGame::currenMap, 2);
     EXPECT_EQ(ActiveBlocks(), 0);  // the old blocks went back at once
     EXPECT_FALSE(Cam()->blockCameraMove);
@@ -199,6 +206,7 @@ TEST_F(GameFixture, ResetReloadsTheSameMapAndKeepsTheCameraFree) {
 
 TEST_F(GameFixture, TheMapPanelChangesMapsAndTheHideButtonTogglesTheControls) {
     UIMenu::instance()->PlayMap(0);
+    Covered();
     Seconds(1.0f);
     UIMain* ui = UIMain::instance();
     ui->OnButtonOpenChangerMap();
@@ -206,6 +214,7 @@ TEST_F(GameFixture, TheMapPanelChangesMapsAndTheHideButtonTogglesTheControls) {
     for (int i = 1; i <= 5; ++i)
         EXPECT_FALSE(ui->ChangerMapPanel->FindChild("InGameMap" + std::to_string(i), true)->FindChild("lock", true)->activeSelf());
     ui->ChangerMapPanel->FindChild("InGameMap3", true)->GetComponent<Button>()->onClick.Invoke();
+    Covered();
     EXPECT_EQ(MainGame::currenMap, 2);
     EXPECT_FALSE(ui->ChangerMapPanel->activeSelf());
     Seconds(1.0f);
@@ -222,11 +231,13 @@ TEST_F(GameFixture, TheMapPanelChangesMapsAndTheHideButtonTogglesTheControls) {
 
 TEST_F(GameFixture, HomeClearsTheMapShowsTheMenuAndStopsTheSpawner) {
     UIMenu::instance()->PlayMap(0);
+    Covered();
     int cleared = 0;
     MainMap::instance()->onClearMapAction.AddListener([&] { ++cleared; });
     Seconds(0.8f);  // blocks stand, the spawner has started
     ASSERT_EQ(ActiveBlocks(), 3);
     UIMain::instance()->OnButtonHome();
+    Covered();
     EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf());
     EXPECT_EQ(ActiveBlocks(), 0);
     EXPECT_EQ(cleared, 1);
@@ -237,11 +248,14 @@ TEST_F(GameFixture, HomeClearsTheMapShowsTheMenuAndStopsTheSpawner) {
 
 TEST_F(GameFixture, HomeWhileAMapIsStillLoadingBuildsNothingBehindTheMenu) {
     UIMenu::instance()->PlayMap(0);
+    Covered();
     Seconds(0.3f);  // terrain placed, blocks not yet
     UIMain::instance()->OnButtonHome();
     Seconds(1.5f);
     EXPECT_TRUE(blockLoads.empty());
     EXPECT_EQ(ActiveBlocks(), 0);
+    EXPECT_FALSE(MainGame::instance()->isFraming());  // nor frames the camera behind it
+    EXPECT_TRUE(Cam()->blockCameraMove);
 }
 
 TEST_F(GameFixture, CommandLineMapStartsAfterStartUp) {
