@@ -7,7 +7,9 @@
 // The benchmark's main must have called RegisterGame() once.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,8 +62,9 @@ inline double RssMb() {
 
 class GameRun {
 public:
-    // map > 0 plays that built-in map at once (through the start-up sequence); map <= 0 stays
-    // on the menu. script: a scripted timeline file or empty. mapFile: a map file to play.
+    // map > 0 plays that built-in map (or the map file) at once, through the start-up
+    // sequence; map <= 0 stays on the menu. script: a scripted timeline file or empty.
+    // mapFile: a map file that every load plays instead of the built-in maps.
     explicit GameRun(int map, const std::string& script = {}, uint64_t seed = 1, bool draw = true,
                      const std::string& mapFile = {})
         : draw_(draw) {
@@ -90,7 +93,7 @@ public:
         // As the program's start-up does for a headless run.
         AdSimNetwork::settings().mode = AdSimNetwork::Mode::Instant;
         MainMap::customMapFile = mapFile;
-        GameScene::Build(mapFile.empty() ? map : 1);
+        GameScene::Build(map);
     }
     ~GameRun() {
         scene_->Clear();
@@ -136,5 +139,39 @@ private:
     bool ok_ = false;
     int frame_ = 0;
 };
+
+// A load timed frame by frame: `press` starts it inside the first frame, and the frames run
+// until the camera has framed the map and the city has settled a little.
+struct LoadFigures {
+    std::string what;
+    Split worst;
+    int worstAt = 0;
+    // What the load adds: the frames of the wait over an idle frame of the wait, the frames
+    // from the blocks on over the settled map's frame.
+    double workMs = 0;
+};
+inline constexpr int kLoadWindow = static_cast<int>((MainMap::delayLoadMap + 0.1f) * 60.0f) + 10;
+
+template <class Press>
+LoadFigures TimeLoad(GameRun& run, const std::string& what, Press press) {
+    LoadFigures out;
+    out.what = what;
+    std::vector<double> totals;
+    for (int f = 0; f < kLoadWindow; ++f) {
+        const Split s = f == 0 ? run.Frame(press) : run.Frame();
+        totals.push_back(s.total);
+        if (s.total > out.worst.total) out.worst = s, out.worstAt = f;
+    }
+    const int shown = static_cast<int>(MainMap::delayLoadMap * 60.0f) - 1;
+    auto median = [&totals](int a, int b) {
+        std::vector<double> v(totals.begin() + a, totals.begin() + b);
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double waitFrame = median(1, shown - MainMap::kMakeAheadFrames);
+    const double restFrame = median(kLoadWindow - 8, kLoadWindow);
+    for (int f = 0; f < kLoadWindow; ++f) out.workMs += std::max(0.0, totals[f] - (f < shown ? waitFrame : restFrame));
+    return out;
+}
 
 }  // namespace bench

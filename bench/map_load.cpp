@@ -118,40 +118,9 @@ void BM_DensestMap(benchmark::State& st) {
 }
 BENCHMARK(BM_DensestMap)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(60);
 
-struct LoadFigures {
-    std::string what;
-    int frames = 0;
-    bench::Split worst;
-    int worstAt = 0;
-    double workMs = 0;
-};
-
-// Frames from the press until the framing has run and the city has settled a little.
-constexpr int kLoadWindow = static_cast<int>((MainMap::delayLoadMap + 0.1f) / kDt) + 10;
-
-template <class Press>
-LoadFigures TimeLoad(bench::GameRun& run, const std::string& what, Press press) {
-    LoadFigures out;
-    out.what = what;
-    std::vector<double> totals;
-    for (int f = 0; f < kLoadWindow; ++f) {
-        const bench::Split s = f == 0 ? run.Frame(press) : run.Frame();
-        totals.push_back(s.total);
-        if (s.total > out.worst.total) out.worst = s, out.worstAt = f;
-    }
-    // What the load adds: the frames of the wait over an empty frame of the wait, the frames
-    // from the blocks on over the settled map's frame.
-    const int shown = static_cast<int>(MainMap::delayLoadMap / kDt) - 1;
-    auto median = [&totals](int a, int b) {
-        std::vector<double> v(totals.begin() + a, totals.begin() + b);
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    const double waitFrame = median(1, shown - MainMap::kMakeAheadFrames), restFrame = median(kLoadWindow - 8, kLoadWindow);
-    for (int f = 0; f < kLoadWindow; ++f) out.workMs += std::max(0.0, totals[f] - (f < shown ? waitFrame : restFrame));
-    out.frames = kLoadWindow;
-    return out;
-}
+using bench::kLoadWindow;
+using bench::LoadFigures;
+using bench::TimeLoad;
 
 void BM_LoadInGame(benchmark::State& st) {
     std::vector<LoadFigures> loads;
