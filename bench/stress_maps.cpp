@@ -130,16 +130,18 @@ void BM_StressMaps(benchmark::State& state) {
             figures.push_back(Measure(n, file));
         }
     }
-    std::printf("\nStress maps (1280x720, software drawing), ms; frames: mean / worst:\n");
-    std::printf("  %6s | %8s %9s | %6s %15s %13s | %6s %15s %15s %9s %6s\n", "blocks", "load", "load worst", "awake",
-                "rest frame", "rest physics", "awake", "awake frame", "awake physics", "bare step", "ratio");
+    std::printf("\nStress maps (1280x720, software drawing), ms a frame (mean / worst), split physics + logic + draw:\n");
     for (const Figures& f : figures) {
         const double phys = Series::Mean(f.awake.physics);
-        std::printf("  %6d | %8.2f %9.2f | %6d %7.2f / %5.2f %6.2f / %4.2f | %6d %7.2f / %5.2f %7.2f / %5.2f %9.2f %6.2f\n",
-                    f.blocks, f.load.workMs, f.load.worst.total, f.awakeAtRest, Series::Mean(f.rest.total),
-                    Series::Max(f.rest.total), Series::Mean(f.rest.physics), Series::Max(f.rest.physics), f.awakeAfterBlast,
-                    Series::Mean(f.awake.total), Series::Max(f.awake.total), phys, Series::Max(f.awake.physics), f.bareMs,
-                    f.bareMs > 0 ? phys / f.bareMs : 0.0);
+        std::printf("  %4d blocks: load work %6.2f, worst load frame %6.2f (%5.2f + %5.2f + %5.2f)\n", f.blocks,
+                    f.load.workMs, f.load.worst.total, f.load.worst.physics, f.load.worst.logic, f.load.worst.draw);
+        std::printf("    at rest (%4d bodies awake): %6.2f / %6.2f = %5.2f + %5.2f + %5.2f\n", f.awakeAtRest,
+                    Series::Mean(f.rest.total), Series::Max(f.rest.total), Series::Mean(f.rest.physics),
+                    Series::Mean(f.rest.logic), Series::Mean(f.rest.draw));
+        std::printf("    awake   (%4d bodies, %4d joints): %6.2f / %6.2f = %5.2f + %5.2f + %5.2f; bare Box2D %5.2f, "
+                    "ratio %4.2f\n",
+                    f.awakeAfterBlast, f.joints, Series::Mean(f.awake.total), Series::Max(f.awake.total), phys,
+                    Series::Mean(f.awake.logic), Series::Mean(f.awake.draw), f.bareMs, f.bareMs > 0 ? phys / f.bareMs : 0.0);
         const std::string n = std::to_string(f.blocks);
         state.counters["rest_ms_" + n] = Series::Mean(f.rest.total);
         state.counters["awake_ms_" + n] = Series::Mean(f.awake.total);

@@ -50,6 +50,7 @@
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "frame/pool_mgr.hpp"
 #include "game/game_scene.hpp"
 #include "skills/skill_id.hpp"
 #include "skills/skill_manager_core.hpp"
@@ -323,9 +324,18 @@ struct RandomFrame {
     int map = 0;
 };
 
+// Copies every pool has made so far: once each weapon has been used, this should stop growing.
+int PoolCopiesMade() {
+    int n = 0;
+    if (PoolMgr* pools = PoolMgr::instance())
+        for (const auto& [name, st] : pools->PoolStats()) n += st.created;
+    return n;
+}
+
 void BM_RandomPlay(benchmark::State& state) {
     const double seconds = g_options.secondsGiven ? g_options.seconds : 30.0;
     std::vector<std::vector<RandomFrame>> perMap(5);
+    std::vector<std::vector<int>> copies(5);
     for (auto _ : state) {
         for (int map = 1; map <= 5; ++map) {
             std::vector<RandomEvent> events = RandomScript(g_options.seed, map, seconds);
@@ -340,7 +350,10 @@ void BM_RandomPlay(benchmark::State& state) {
             size_t next = 0;
             const int frames = static_cast<int>(seconds / kDt);
             perMap[map - 1].clear();
+            copies[map - 1].clear();
+            const int base = PoolCopiesMade();
             for (int f = 0; f < frames; ++f) {
+                if ((f + 1) % (frames / 4) == 0) copies[map - 1].push_back(PoolCopiesMade() - base);
                 const double now = f * kDt;
                 for (; next < events.size() && events[next].t <= now + 1e-9; ++next) {
                     if (!events[next].skill.empty()) skill = events[next].skill;
@@ -364,8 +377,10 @@ void BM_RandomPlay(benchmark::State& state) {
             over33 += f.frame.total > 33.0;
         }
         const double worst = totals.empty() ? 0.0 : *std::max_element(totals.begin(), totals.end());
-        std::printf("  map %-2d %7zu %8.2f %8.2f %8.2f %7d %7d\n", m + 1, totals.size(), Percentile(totals, 0.5),
-                    Percentile(totals, 0.99), worst, over16, over33);
+        std::printf("  map %-2d %7zu %8.2f %8.2f %8.2f %7d %7d   pool copies made by each quarter:", m + 1, totals.size(),
+                    Percentile(totals, 0.5), Percentile(totals, 0.99), worst, over16, over33);
+        for (int c : copies[m]) std::printf(" %d", c);
+        std::printf("\n");
         all.insert(all.end(), perMap[m].begin(), perMap[m].end());
     }
     std::sort(all.begin(), all.end(), [](const RandomFrame& a, const RandomFrame& b) { return a.frame.total > b.frame.total; });
