@@ -73,6 +73,8 @@ struct Special {
 };
 const Special kSpecial[] = {
     {"none", "[]"},
+    {"LaserSword", R"([{"t": 0.5, "path": {"points": [[560, 420], [850, 250], [1150, 420]], "duration": 0.15}}])"},
+    {"C4", R"([{"t": 0.5, "tap": [800, 300]}, {"t": 0.8, "tap": [650, 320]}, {"t": 1.1, "tap": [900, 280]}, {"t": 1.6, "press": "TriggerC4Button"}])"},
     // The jet breaks its run off 25 units above the ground: the drag ends high, over the roofs.
     {"A10Warthog", R"([{"t": 0.5, "drag": {"from": [700, 640], "to": [1150, 520], "duration": 0.6}}])"},
     {"rpg", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},

@@ -91,6 +91,8 @@ void PoolTemplate::PruneDead() {
 }
 
 PoolTemplate::Stats PoolTemplate::GetStats() {
+    // A copy destroyed since (released, or gone with what it was laid on) is no longer one.
+    std::erase_if(made_, [](const Handle<GameObject>& h) { return !h || h->isDestroyPending(); });
     Stats s;
     s.created = static_cast<int>(made_.size());
     s.waiting = Count();

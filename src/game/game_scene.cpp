@@ -13,6 +13,7 @@
 #include "frame/audio.hpp"
 #include "frame/audio_enum.hpp"
 #include "frame/effects/effect_templates.hpp"
+#include "frame/game_config2.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/main_game.hpp"
@@ -40,6 +41,7 @@
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
+#include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
 #include "weapons/vehicles/vehicle_templates.hpp"
 #include "weapons/placed_weapon_templates.hpp"
@@ -238,6 +240,7 @@ void GameScene::Build(int mapNumber) {
     RegisterBreakPartTemplates();
     RegisterEffectTemplates();
     BombTemplates::Register();
+    DisasterTemplates::Register();
     FieldTemplates::Register();
     VehicleTemplates::Register();
     PlacedWeaponTemplates::Register();
@@ -267,6 +270,7 @@ void GameScene::Build(int mapNumber) {
     BuildCameraRig();
     GameObject::Create("PoolMgr")->AddComponent<PoolMgr>();
     GameObject::Create("Audio")->AddComponent<Audio>();
+    GameObject::Create("GameConfig2")->AddComponent<GameConfig2>();
 
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<AdSimNetwork>();

@@ -60,11 +60,26 @@ void ChooseSkill(const nlohmann::json& e) {
     }
 }
 
+// Widgets come and go as the run goes on, so only the kind of value is known at load; a skill
+// name is known at once.
+std::string CheckPress(const nlohmann::json& e) {
+    const auto& v = e.at("press");
+    if (!v.is_string() || v.get_ref<const std::string&>().empty()) return "must name a widget, as a string";
+    return {};
+}
+
+std::string CheckSkill(const nlohmann::json& e) {
+    const auto& v = e.at("skill");
+    if (!v.is_string()) return "must name a skill, as a string";
+    if (!SkillIDs::FromName(v.get_ref<const std::string&>())) return "names no skill: " + v.dump();
+    return {};
+}
+
 }  // namespace
 
 void SkillScriptActions::Register() {
-    ScriptTimeline::RegisterAction("press", Press);
-    ScriptTimeline::RegisterAction("skill", ChooseSkill);
+    ScriptTimeline::RegisterAction("press", Press, CheckPress);
+    ScriptTimeline::RegisterAction("skill", ChooseSkill, CheckSkill);
 }
 
 void SkillScriptActions::AddReport(nlohmann::json& report) {

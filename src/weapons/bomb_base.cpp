@@ -1,6 +1,7 @@
 #include "weapons/bomb_base.hpp"
 
 #include "engine/core/random.hpp"
+#include "engine/core/time.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "frame/audio.hpp"
 #include "frame/pool_mgr.hpp"
@@ -39,9 +40,11 @@ void BombBase::ExplodeHandler::ApplyForce(ObjBase* obj, Vec2 origin, float force
 
 void BombBase::ExplodeHandler::CreateExplodePhysic(const ExplodeStaticInfor& info) {
     int remaining = info.maxObjGetDame;
+    // A record built field by field (or by default) still carries 0, which means the bomb layers.
+    const int layers = info.layerHit == 0 ? TagAndLayer::GetBombCanApplyLayers() : info.layerHit;
     // Handles, not pointers: a damage that kills returns the object (and may return others).
     std::vector<Handle<ObjBase>> hit;
-    for (Collider2D* c : Physics2D::OverlapCircleAll(info.pos, info.radius, info.layerHit))
+    for (Collider2D* c : Physics2D::OverlapCircleAll(info.pos, info.radius, layers))
         if (ObjBase* o = c->gameObject()->GetComponent<ObjBase>()) hit.emplace_back(o);
     for (auto& h : hit) {
         if (!h) continue;
@@ -58,6 +61,15 @@ void BombBase::InitComponents() {
     bombInfo = BombInfo(TagAndLayer::GetBombCanApplyLayers(), centre ? centre : transform(),
                         gameObject()->GetComponent<Rigidbody2D>(), gameObject()->GetComponent<Collider2D>(),
                         sprite ? sprite->gameObject()->GetComponent<SpriteRenderer>() : nullptr);
+}
+
+void BombBase::OnActive() {
+    bombInfo.isExplode = false;
+    // A copy taken again from the pool must not keep the fall or spin of its last life.
+    if (Rigidbody2D* rb = bombInfo.rb2.get()) {
+        rb->setVelocity({});
+        rb->setAngularVelocity(0);
+    }
 }
 
 Vec2 BombBase::BlastCentre() const {
@@ -120,6 +132,33 @@ void BombBase::IExplodeEffect() {
 }
 
 void BombBase::Despawn() { PoolMgr::Despawn(gameObject(), true); }
+
+void BombBase::HideBody(RigidbodyType2D type) {
+    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) c->setEnabled(false);
+    if (Rigidbody2D* rb = bombInfo.rb2.get()) {
+        rb->setVelocity({});
+        rb->setAngularVelocity(0);
+        rb->setBodyType(type);
+    }
+    if (SpriteRenderer* sr = bombInfo.mainSprite.get()) sr->gameObject()->SetActive(false);
+}
+
+void BombBase::ShowBody() {
+    if (Rigidbody2D* rb = bombInfo.rb2.get()) rb->setBodyType(RigidbodyType2D::Dynamic);
+    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) c->setEnabled(true);
+    if (SpriteRenderer* sr = bombInfo.mainSprite.get()) sr->gameObject()->SetActive(true);
+}
+
+void BombBase::TurnToward(Transform* node, float targetDeg, float maxDeg) {
+    const float z = node->eulerAngles().z;
+    node->setRotation(Quat::Euler(0, 0, Mathf::MoveTowardsAngle(z, targetDeg, maxDeg)));
+}
+
+Routine BombBase::DespawnWhenTrailClear(Handle<ParticleSystem> trail, int everyFrames, float atMost) {
+    const float until = Time::time() + atMost;
+    while (trail && trail->IsAlive() && Time::time() < until) co_await Frames(everyFrames);
+    Despawn();
+}
 
 void BombBase::IOnSelecting() {
     if (!bombInfo.mainSprite) return;

@@ -5,6 +5,8 @@
 // to its pool. `ExplodeHandler` runs the same blast without a bomb object.
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/render/particle_system.hpp"
 #include "weapons/explode_info.hpp"
 #include "world/interfaces/i_clickable_to_move_block.hpp"
 #include "world/interfaces/i_explode_obj.hpp"
@@ -54,8 +56,8 @@ public:
     // ---- hooks of the bombs ----
     // Called at the creation step: builds bombInfo; a bomb calls it first, then fills explodeInfo.
     virtual void InitComponents();
-    // Called at every take from the pool: re-arms the bomb.
-    virtual void OnActive() { bombInfo.isExplode = false; }
+    // Called at every take from the pool: re-arms the bomb and stills its body.
+    virtual void OnActive();
     // The whole explosion, then the bomb goes back to its pool. Callers test isExplode first.
     virtual void Explode();
     virtual void PlayExplodeSound();
@@ -74,6 +76,19 @@ public:
     void IOnEndSelecting() override;
 
     void Despawn();
+
+    // ---- shared by the bombs that linger after the blast (missiles, meteorites) ----
+    // Out of play while a trail fades: every collider of the bomb off, its body of the given
+    // type and still, its main sprite hidden.
+    void HideBody(eng::RigidbodyType2D type);
+    // Back in play: colliders on, a dynamic body, the main sprite shown.
+    void ShowBody();
+    // Turns the node about z toward targetDeg by at most maxDeg.
+    static void TurnToward(eng::Transform* node, float targetDeg, float maxDeg);
+    // Waits while the trail still shows particles (looking every `everyFrames` frames, for
+    // at most `atMost` seconds), then returns the bomb to its pool.
+    eng::Routine DespawnWhenTrailClear(eng::Handle<eng::ParticleSystem> trail, int everyFrames, float atMost);
+
     // One of RandomExplode1..8.
     static PrefabsEffectName GetRandomExplodeEffect();
     // The push both blasts give: unit direction from origin to the object times force.

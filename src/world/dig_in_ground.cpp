@@ -215,9 +215,10 @@ int DigInGround::colliderPieceCount() const {
     return n;
 }
 
-void DigInGround::Stamp(Vec2 worldP, float size, Color colour, PaintType type) {
-    if (!std::isfinite(worldP.x) || !std::isfinite(worldP.y) || !(size > 0) || !std::isfinite(size)) return;
-    if (!(digLayer & Layers::Bit(Layers::NameToLayer(TagAndLayer::groundLayerMask)))) return;
+bool DigInGround::Stamp(Vec2 worldP, float size, Color colour, PaintType type) {
+    if (!std::isfinite(worldP.x) || !std::isfinite(worldP.y) || !(size > 0) || !std::isfinite(size)) return false;
+    if (!(digLayer & Layers::Bit(Layers::NameToLayer(TagAndLayer::groundLayerMask)))) return false;
+    bool anyChanged = false;
     // The strip is never turned or scaled, so local = world minus our position.
     const Vec3 me = transform()->position();
     const Vec2 p{worldP.x - me.x, worldP.y - me.y};
@@ -253,16 +254,18 @@ void DigInGround::Stamp(Vec2 worldP, float size, Color colour, PaintType type) {
                 changed = true;
             }
         if (!changed) continue;
+        anyChanged = true;
         c.tex->Apply();
         c.dirty = true;
         if (type == PaintType::Cut) RebuildCollider(c);
     }
+    return anyChanged;
 }
 
-void DigInGround::DigAHole(Vec2 p, float size) {
+bool DigInGround::DigAHole(Vec2 p, float size) {
     Color c = holeColor;
     c.a = HoleAlpha(size);
-    Stamp(p, size, c, Paint);
+    return Stamp(p, size, c, Paint);
 }
 
 void DigInGround::PainInGround(Vec2 p, float size, Color colour) { Stamp(p, size, colour, PaintType::AlphaBlend); }

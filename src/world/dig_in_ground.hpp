@@ -45,9 +45,9 @@ public:
     void InitOnAwakeFuction() override;
     void OnDestroy() override;
 
-    // Stamps a hole of size × size at p.
-    void DigAHole(eng::Vec2 p, float size);
-    void DigAHole(float x, float y, float size) { DigAHole(eng::Vec2{x, y}, size); }
+    // Stamps a hole of size × size at p; true when some ground was there to take it.
+    bool DigAHole(eng::Vec2 p, float size);
+    bool DigAHole(float x, float y, float size) { return DigAHole(eng::Vec2{x, y}, size); }
     // Paints colour over the ground at p (alpha blended; the collider does not change).
     void PainInGround(eng::Vec2 p, float size, eng::Color colour);
     // Restores the intact ground and its collider.
@@ -85,7 +85,7 @@ private:
     void RebuildCollider(Chunk& c);
     // The intact outline, known without reading the picture.
     void RestoreIntactCollider(Chunk& c);
-    void Stamp(eng::Vec2 worldP, float size, eng::Color colour, PaintType type);
+    bool Stamp(eng::Vec2 worldP, float size, eng::Color colour, PaintType type);
 
     std::vector<Chunk> chunks_;
     eng::Handle<eng::Transform> destructibleScript;

@@ -195,7 +195,7 @@ TEST_F(GameFixture, AClickReleasesOnceAndDrawsTheShrinkingCircle) {
     Log::Clear();
     Tap(kWorldTap);
     EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::Volcano), 1);
-    EXPECT_TRUE(Log::Contains("Volcano: not available yet"));
+    EXPECT_FALSE(Log::Contains("Volcano: not available yet")) << "the volcano releases its own";
     EXPECT_TRUE(MainGame::hasUseSkill);
     GameObject* circle = UIMain::instance()->gameObject()->FindChild("attackCircle", true);
     ASSERT_NE(circle, nullptr);
@@ -294,7 +294,6 @@ TEST_F(GameFixture, ScriptActionsPressAndChooseSkills) {
         {"t": 0.6, "tap": [900, 360]},
         {"t": 0.8, "skill": "Yo_Yo"},
         {"t": 1.0, "tap": [900, 360]},
-        {"t": 1.2, "skill": "NoSuchSkill"},
         {"t": 1.3, "press": "NoSuchWidget"}
     ])";
     ASSERT_TRUE(timeline->Load(script, error)) << error;
@@ -310,7 +309,6 @@ TEST_F(GameFixture, ScriptActionsPressAndChooseSkills) {
     Frames(20);
     EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::Yo_Yo), 1);
     Frames(20);
-    EXPECT_TRUE(Log::Contains("\"skill\" names no skill"));
     EXPECT_TRUE(Log::Contains("no active widget named \"NoSuchWidget\""));
     EXPECT_EQ(SkillsToggle::skillID, SkillID::Yo_Yo);
 
@@ -320,6 +318,28 @@ TEST_F(GameFixture, ScriptActionsPressAndChooseSkills) {
     EXPECT_EQ(report["skill_releases"]["Yo_Yo"], 1);
     EXPECT_EQ(report["skill_releases"]["GBU_57"], 0);
     EXPECT_EQ(report["skill_releases"].size(), static_cast<size_t>(SkillIDs::kCount - 1));
+}
+
+TEST_F(GameFixture, ScriptsWithBadSkillOrPressValuesDoNotLoad) {
+    SkillScriptActions::Register();
+    struct Case {
+        const char* text;
+        const char* expect;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"t": 1, "skill": "NoSuchSkill"}])", "events[0] (t=1): \"skill\" names no skill: \"NoSuchSkill\""},
+        {R"([{"t": 1, "skill": 7}])", "\"skill\" must name a skill"},
+        {R"([{"t": 1, "skill": null}])", "\"skill\" must name a skill"},
+        {R"([{"t": 1, "press": {"name": "Skill_UFO"}}])", "\"press\" must name a widget"},
+        {R"([{"t": 1, "press": ""}])", "\"press\" must name a widget"},
+        {R"([{"t": 1, "press": "Skill_UFO", "finger": 4294967296}])", "\"finger\""},
+    };
+    for (const auto& c : cases) {
+        ScriptTimeline t;
+        std::string err;
+        EXPECT_FALSE(t.Load(c.text, err)) << c.text;
+        EXPECT_NE(err.find(c.expect), std::string::npos) << c.text << "\n  got: " << err;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The bomb skills through the game scene: a click drops the weapon from above the start-up
-// view at the click's x, with its falling sound; the skills without a weapon yet drop nothing.
+// view at the click's x, with its falling sound; the pizza is put at the touch and the drones
+// come in waves.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,9 @@
 #include "game/game_scene.hpp"
 #include "skills/skills_toggle.hpp"
 #include "weapons/bomb_base.hpp"
+#include "weapons/bombs/drone_bomb.hpp"
+#include "weapons/bombs/pizza_grenade_block.hpp"
+#include "skills/managers/bomb_managers.hpp"
 
 using namespace eng;
 
@@ -96,18 +101,58 @@ TEST_F(BombSkills, ClickDropsTheBombFromTheTopOfTheStartUpViewAtTheClickX) {
     }
 }
 
-TEST_F(BombSkills, SkillsWithoutAWeaponYetReleaseNothing) {
-    for (SkillID id : {SkillID::DroneBomb, SkillID::PizzaGrenade}) {
-        SkillsToggle::instance()->ActiveSkill(id);
-        scene->Tick(1.0f / 60.0f);
-        Log::Clear();
-        Tap({1000, 300});
-        int said = 0;
-        for (auto& e : Log::Entries())
-            if (e.text.find("not available yet") != std::string::npos) ++said;
-        EXPECT_EQ(said, 1);
+// The pizza grenade is put at the touch itself, with no falling sound.
+TEST_F(BombSkills, PizzaGrenadeIsPutAtTheTouch) {
+    SkillsToggle::instance()->ActiveSkill(SkillID::PizzaGrenade);
+    scene->Tick(1.0f / 60.0f);
+    const Vec2 click{1000, 300};
+    const Vec3 w = CameraShake::mainCam()->ScreenToWorldPoint({click.x, click.y, 0});
+    const int before = Played(audioEnum::BombFalling);
+    Tap(click);
+    int live = 0;
+    for (PizzaGrenadeBlock* p : scene->FindObjectsOfType<PizzaGrenadeBlock>()) {
+        if (!p->gameObject()->activeInHierarchy()) continue;
+        ++live;
+        EXPECT_NEAR(p->transform()->position().x, w.x, 0.05f);
+        EXPECT_NEAR(p->transform()->position().y, w.y, 0.5f);
     }
-    for (BombBase* b : scene->FindObjectsOfType<BombBase>()) EXPECT_FALSE(b->gameObject()->activeInHierarchy());
+    EXPECT_EQ(live, 1);
+    EXPECT_EQ(Played(audioEnum::BombFalling), before);
+}
+
+// A wave is ten drones 0.14 s apart from the edges of the view; a click during the cool-down
+// makes none, one after it a second wave.
+TEST_F(BombSkills, DroneWavesKeepTheirCoolDown) {
+    DroneBombManager::lastTimeSpawnDroneBomb = 0;
+    SkillsToggle::instance()->ActiveSkill(SkillID::DroneBomb);
+    scene->Tick(1.0f / 60.0f);
+    auto launched = [&] {
+        int n = 0;
+        for (DroneBomb* d : scene->FindObjectsOfType<DroneBomb>())
+            if (d->gameObject()->activeInHierarchy() || d->bombInfo.isExplode) ++n;
+        return n;
+    };
+    const int before = Played(audioEnum::DroneBombFly);
+    Tap({1000, 300});
+    EXPECT_EQ(Played(audioEnum::DroneBombFly), before + 1) << "the first drone at once";
+    const float top = CameraShake::instance()->GetTopPosInOriginalSize().y;
+    const float left = CameraShake::instance()->GetLeftPosButOriginalSize().x;
+    const float right = CameraShake::instance()->GetRightPosButOriginalSize().x;
+    for (DroneBomb* d : scene->FindObjectsOfType<DroneBomb>()) {
+        if (!d->gameObject()->activeInHierarchy()) continue;
+        const Vec3 p = d->transform()->position();
+        const bool onTop = std::abs(p.y - top) < 1.0f && p.x >= left - 1 && p.x <= right + 1;
+        const bool onSide = (std::abs(p.x - left) < 1.0f || std::abs(p.x - right) < 1.0f) && p.y <= top + 1 && p.y >= top - 31;
+        EXPECT_TRUE(onTop || onSide) << p.x << ", " << p.y;
+    }
+    Seconds(1.0f);
+    Tap({900, 300});  // within the cool-down
+    Seconds(0.6f);
+    EXPECT_EQ(Played(audioEnum::DroneBombFly), before + 10);
+    Tap({900, 300});  // 1.6 s after the first wave began
+    Seconds(1.5f);
+    EXPECT_EQ(Played(audioEnum::DroneBombFly), before + 20);
+    EXPECT_GE(launched(), 10);
 }
 
 }  // namespace

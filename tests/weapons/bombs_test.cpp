@@ -112,7 +112,8 @@ TEST_F(BombBlast, SecondContactInOneStepNeverExplodesTwice) {
         const char* cls;
         int craters, minis;
     };
-    for (const Case& c : {Case{PrefabsSkillName::GBU_57Bomb, "GBU_57Bomb", 1, 0},
+    // No ground in this fixture, so no bomb digs a crater here (the map scenes count them).
+    for (const Case& c : {Case{PrefabsSkillName::GBU_57Bomb, "GBU_57Bomb", 0, 0},
                           Case{PrefabsSkillName::AtomBomb, "AtomBomb", 0, 0},
                           Case{PrefabsSkillName::ClusterBomb, "ClusterBomb", 0, 12},
                           Case{PrefabsSkillName::ClusterMiniBombs, "ClusterMiniBombs", 0, 0}}) {
@@ -141,7 +142,7 @@ TEST_F(BombBlast, CraterSizeIsRedrawnWithinOneOfTheRadius) {
         sizes.insert(Crater::lastSize);
     }
     EXPECT_GT(sizes.size(), 10u);
-    EXPECT_EQ(WeaponStats::craters(), 20);
+    EXPECT_EQ(WeaponStats::craters(), 0) << "no ground here: no hole, no crater";
     EXPECT_EQ(ActiveCopies(PrefabsEffectName::GBUHitGround), 0);
 }
 

@@ -366,7 +366,8 @@ TEST_F(FieldFixture, GravityWeaponRunsFourLiftAndSmashCyclesThenLeaves) {
     EXPECT_EQ(w->cyclesStarted, 4) << "four cycles, not three";
     Seconds(0.6f);
     EXPECT_EQ(w->smashes, 4);
-    EXPECT_GE(WeaponStats::craters() - craters, 4);
+    // No diggable ground in this fixture: the smashes take no ground away, so no craters.
+    EXPECT_EQ(WeaponStats::craters() - craters, 0);
     Seconds(3.5f);
     EXPECT_FALSE(first->activeSelf()) << "gone after the fourth smash";
 }

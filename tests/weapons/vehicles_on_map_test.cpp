@@ -56,8 +56,9 @@ const SkillCase kCases[] = {
     {"C130Hercules", R"("tap": {"world": [30, -10]})", R"("tap": {"world": [-10, -10]})", PrefabsSkillName::C130Hercules, 9,
      10, nullptr, 0},
     {"UFO", R"("tap": {"world": [30, -10]})", R"("tap": {"world": [-10, -10]})", PrefabsSkillName::UFO, 22, 5, nullptr, 1},
+    // The missile goes off in the towers: its hole, drawn 15 above the blast, reaches no ground.
     {"Hwasong12", R"("tap": {"world": [30, -15]})", R"("tap": {"world": [75, -15]})", PrefabsSkillName::Hwasong12, 30, 40,
-     "Hwasong12Missile", 1},
+     "Hwasong12Missile", 0},
     {"K300PBastion", R"("tap": {"world": [30, -15]})", R"("tap": {"world": [-10, -15]})", PrefabsSkillName::K300PBastionTruck,
      34, 15, "K300PBastionMissile", 0},
     {"RocketArtillery", R"("tap": {"world": [30, -18]})", R"("tap": {"world": [-10, -18]})", PrefabsSkillName::ArtilleryTruck,

@@ -139,7 +139,8 @@ bool WriteReport(const std::string& path, const nlohmann::json& r) {
 }
 
 void OpenStore(const AppOptions& o) {
-    if (!PlayerPrefs::OpenDefault(o.dataDir)) Log::Warning("Settings are kept in memory for this run");
+    // The store says itself, in one line, why it runs in memory.
+    PlayerPrefs::OpenDefault(o.dataDir);
 }
 
 }  // namespace
@@ -181,6 +182,7 @@ int RunWithOptions(const AppOptions& o) {
     }
 
     if (Hooks().start) Hooks().start(scene, o);
+    EngineSystems::CatchStopSignals();
 
     FrameTimes ft;
     int frames = 0;
@@ -254,11 +256,16 @@ int RunWithOptions(const AppOptions& o) {
         }
     }
 
+    const int stopSignal = EngineSystems::StopSignal();
+    if (stopSignal) Log::Warning(Log::Format("Stopped by signal {0} after {1} frames", stopSignal, frames));
     scene.Quit();
     if (Hooks().shutdown) Hooks().shutdown();
     PlayerPrefs::Save();
     int rc = shotsFailed ? 1 : 0;
     if (!o.report.empty() && !WriteReport(o.report, BuildReport(o, scene, frames, ft))) rc = 1;
+    EngineSystems::ReleaseStopSignals();
+    // As a shell counts a run cut short: 128 plus the signal.
+    if (stopSignal && rc == 0) rc = 128 + stopSignal;
     scene.Clear();
     EngineSystems::Shutdown();
     Scene::SetCurrent(nullptr);

@@ -1,6 +1,9 @@
 #include "engine/app/engine_systems.hpp"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
+
+#include <csignal>
 
 #include "engine/app/app.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -13,12 +16,37 @@
 #include "engine/render/particle_system_updater.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/font_library.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace eng {
 namespace {
 bool g_quit = false;
+// Set from a signal handler, so nothing but a lock-free flag.
+volatile std::sig_atomic_t g_signal = 0;
+struct sigaction g_oldTerm {}, g_oldInt {};
+
+void OnStopSignal(int sig) { g_signal = sig; }
+}  // namespace
+
+void EngineSystems::CatchStopSignals() {
+    g_signal = 0;
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    // One signal asks for a clean stop; a second one, should a frame hang, ends the process as
+    // the default would.
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &sa, &g_oldTerm);
+    sigaction(SIGINT, &sa, &g_oldInt);
 }
+
+void EngineSystems::ReleaseStopSignals() {
+    sigaction(SIGTERM, &g_oldTerm, nullptr);
+    sigaction(SIGINT, &g_oldInt, nullptr);
+}
+
+int EngineSystems::StopSignal() { return g_signal; }
 
 bool EngineSystems::Install(Scene& scene, const AppOptions& o, std::string& error) {
     g_quit = false;
@@ -56,7 +84,7 @@ void EngineSystems::PumpWindowEvents() {
 }
 
 void EngineSystems::BeforeFrame(Scene& scene) { (void)scene; }
-bool EngineSystems::QuitRequested() { return g_quit; }
+bool EngineSystems::QuitRequested() { return g_quit || g_signal != 0; }
 void EngineSystems::RequestQuit() { g_quit = true; }
 
 std::map<std::string, int> EngineSystems::SoundStartCounts() {
@@ -64,6 +92,6 @@ std::map<std::string, int> EngineSystems::SoundStartCounts() {
     return {};
 }
 
-void EngineSystems::Shutdown() {}
+void EngineSystems::Shutdown() { FontLibrary::Shutdown(); }
 
 }  // namespace eng

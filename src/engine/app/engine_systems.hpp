@@ -19,6 +19,12 @@ public:
     static void BeforeFrame(Scene& scene);
     static bool QuitRequested();
     static void RequestQuit();
+    // SIGTERM and SIGINT (Ctrl+C) end the run after the frame in progress, so the store is
+    // flushed and the report written as on a normal end.
+    static void CatchStopSignals();
+    static void ReleaseStopSignals();
+    // The signal that asked to stop, or 0.
+    static int StopSignal();
     static std::map<std::string, int> SoundStartCounts();
     static void Shutdown();
 };

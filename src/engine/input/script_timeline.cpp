@@ -1,6 +1,7 @@
 #include "engine/input/script_timeline.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,10 +17,18 @@ using nlohmann::json;
 // Frame times add up in floats: an event at 1.0 must not slip to the frame after 0.99999.
 constexpr double kTimeSlack = 1e-4;
 
-std::map<std::string, ScriptTimeline::Action, std::less<>>& Actions() {
-    static std::map<std::string, ScriptTimeline::Action, std::less<>> a;
+struct Registered {
+    ScriptTimeline::Action action;
+    ScriptTimeline::Check check;
+};
+
+std::map<std::string, Registered, std::less<>>& Actions() {
+    static std::map<std::string, Registered, std::less<>> a;
     return a;
 }
+
+// Far past any screen or city, yet small enough that every later float sum stays finite.
+constexpr double kMaxCoordinate = 1e6;
 
 const std::map<std::string_view, int>& BuiltIns() {
     static const std::map<std::string_view, int> k = {{"down", 0}, {"move", 1}, {"up", 2},
@@ -32,8 +41,28 @@ bool IsReserved(std::string_view k) { return k == "t" || k == "finger" || k == "
 
 bool ReadXY(const json& v, Vec2& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
-    return std::isfinite(out.x) && std::isfinite(out.y);
+    // Read as doubles and bounded before narrowing: a double past the float range has no
+    // float value at all.
+    const double x = v[0].get<double>(), y = v[1].get<double>();
+    if (!(std::abs(x) <= kMaxCoordinate) || !(std::abs(y) <= kMaxCoordinate)) return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+// A whole number within [lo, hi]; unsigned and signed JSON integers alike, without the
+// wrap-around of reading 4294967296 as an int.
+bool ReadWhole(const json& v, long long lo, long long hi, int& out) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(hi) || static_cast<long long>(u) < lo) return false;
+        out = static_cast<int>(u);
+        return true;
+    }
+    if (!v.is_number_integer()) return false;
+    const auto i = v.get<std::int64_t>();
+    if (i < lo || i > hi) return false;
+    out = static_cast<int>(i);
+    return true;
 }
 
 bool ReadDuration(const json& d, double& out) {
@@ -51,8 +80,8 @@ std::string Where(size_t index, const json& e) {
 }
 }  // namespace
 
-void ScriptTimeline::RegisterAction(std::string name, Action action) {
-    Actions()[std::move(name)] = std::move(action);
+void ScriptTimeline::RegisterAction(std::string name, Action action, Check check) {
+    Actions()[std::move(name)] = {std::move(action), std::move(check)};
 }
 
 void ScriptTimeline::UnregisterAction(const std::string& name) { Actions().erase(name); }
@@ -87,6 +116,15 @@ bool ScriptTimeline::Load(std::string_view text, std::string& error) {
         if (auto p = what.rfind(": "); p != std::string::npos) what = what.substr(p + 2);
         error = "script: not valid JSON at line " + std::to_string(line) + ", column " +
                 std::to_string(col) + " (" + what + ")";
+        return false;
+    } catch (const json::out_of_range& e) {
+        // A number too large for a double (1e309) parses as JSON but has no value to keep.
+        std::string what = e.what();
+        if (auto p = what.rfind("] "); p != std::string::npos) what = what.substr(p + 2);
+        error = "script: a number is out of range (" + what + ")";
+        return false;
+    } catch (const json::exception& e) {
+        error = std::string("script: not valid JSON (") + e.what() + ")";
         return false;
     }
     const json* list = &doc;
@@ -126,9 +164,8 @@ bool ScriptTimeline::Parse(const json& e, size_t index, Event& out, std::string&
     out.raw = e;
     if (e.contains("finger")) {
         const json& f = e["finger"];
-        if (!f.is_number_integer() || f.get<int>() < 0 || f.get<int>() > kMaxFinger)
+        if (!ReadWhole(f, 0, kMaxFinger, out.finger))
             return fail("\"finger\" must be a whole number from 0 to " + std::to_string(kMaxFinger));
-        out.finger = f.get<int>();
     }
 
     std::vector<std::string> found;
@@ -149,6 +186,10 @@ bool ScriptTimeline::Parse(const json& e, size_t index, Event& out, std::string&
     if (it == BuiltIns().end()) {
         out.kind = Kind::Custom;
         out.action = name;
+        const Registered& r = Actions().find(name)->second;
+        if (r.check) {
+            if (std::string why = r.check(e); !why.empty()) return fail("\"" + name + "\" " + why);
+        }
         return true;
     }
     out.kind = static_cast<Kind>(it->second);
@@ -173,7 +214,9 @@ bool ScriptTimeline::Parse(const json& e, size_t index, Event& out, std::string&
             return true;
         case Kind::Drag: {
             if (!v.is_object()) return fail("\"drag\" needs {\"from\": [x, y], \"to\": [x, y]}");
-            const bool world = v.contains("world") && v["world"].is_boolean() && v["world"].get<bool>();
+            if (v.contains("world") && !v["world"].is_boolean())
+                return fail("\"drag\": \"world\" must be true or false");
+            const bool world = v.contains("world") && v["world"].get<bool>();
             auto end = [&](const char* key, Point& p) {
                 if (!v.contains(key)) return false;
                 const json& at = v[key];
@@ -276,11 +319,11 @@ void ScriptTimeline::Fire(const Event& e, double time) {
             return;
         case Kind::Custom: {
             auto it = Actions().find(e.action);
-            if (it == Actions().end() || !it->second) {
+            if (it == Actions().end() || !it->second.action) {
                 Log::Error("script: no handler for \"" + e.action + "\" any more; event skipped");
                 return;
             }
-            it->second(e.raw);
+            it->second.action(e.raw);
             return;
         }
     }

@@ -14,7 +14,8 @@
 // may each be {"world": [x, y]}) is a world point,
 // converted through the main camera when it fires. "finger": n picks the finger (default 0,
 // the mouse). Other actions go to handlers the game registers ("press", "skill"); an action
-// nobody handles is an error when the script loads, as is a time out of order.
+// nobody handles is an error when the script loads, as is a time out of order or a value of
+// the wrong kind: a run never starts on a script it would stumble over halfway.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,12 +32,15 @@ namespace eng {
 class ScriptTimeline {
 public:
     using Action = std::function<void(const nlohmann::json& event)>;
+    // Looks at an event of the action when the script loads: an empty string if it is sound,
+    // else what is wrong with it.
+    using Check = std::function<std::string(const nlohmann::json& event)>;
     static constexpr int kMaxFinger = 31;
     static constexpr float kDefaultDragSeconds = 0.5f;
     static constexpr float kDefaultPathSeconds = 0.8f;
 
     // Process-wide, so the game registers its actions once; register before Load.
-    static void RegisterAction(std::string name, Action action);
+    static void RegisterAction(std::string name, Action action, Check check = {});
     static void UnregisterAction(const std::string& name);
 
     // False with a message naming the line (bad JSON) or the event and field.

@@ -129,18 +129,40 @@ void SpriteRenderer::Submit(DrawList& out, const Rect& view) {
             Vec2 tile = sprite_->size();
             if (tile.x <= 0 || tile.y <= 0) return;
             float w = hi.x - lo.x, h = hi.y - lo.y;
-            int nx = static_cast<int>(std::ceil(w / tile.x - 1e-4f));
-            int ny = static_cast<int>(std::ceil(h / tile.y - 1e-4f));
-            if (nx <= 0 || ny <= 0) return;
-            if (static_cast<int64_t>(nx) * ny > kMaxTiles) {
-                // Too many repeats: stretch the sprite over the whole area instead.
-                quad(lo.x, lo.y, hi.x, hi.y, u0, v0, u1, v1);
+            const double nx = std::ceil(double(w) / tile.x - 1e-4), ny = std::ceil(double(h) / tile.y - 1e-4);
+            if (!(nx > 0) || !(ny > 0)) return;
+            // Only the tiles that reach the view are emitted: the view's corners taken back
+            // into the sprite's own (unflipped) space bound the rows and columns to draw. An
+            // area far larger than the screen then costs what the screen shows, never a
+            // vertex buffer the size of the area.
+            Vec2 vlo{Mathf::Infinity, Mathf::Infinity}, vhi{-Mathf::Infinity, -Mathf::Infinity};
+            const Affine inv = m.Inverse();
+            for (Vec2 cv : {Vec2{view.xMin(), view.yMin()}, Vec2{view.xMax(), view.yMin()},
+                            Vec2{view.xMax(), view.yMax()}, Vec2{view.xMin(), view.yMax()}}) {
+                const Vec3 l = inv.MultiplyPoint({cv.x, cv.y, 0});
+                const Vec2 q{l.x * fx, l.y * fy};
+                vlo = {std::min(vlo.x, q.x), std::min(vlo.y, q.y)};
+                vhi = {std::max(vhi.x, q.x), std::max(vhi.y, q.y)};
+            }
+            auto range = [](double from, double to, double start, double step, double count, double& first,
+                            double& last) {
+                first = std::max(0.0, std::floor((from - start) / step));
+                last = std::min(count, std::ceil((to - start) / step));
+                return first < last;
+            };
+            double i0, i1, j0, j1;
+            if (!(range(vlo.x, vhi.x, lo.x, tile.x, nx, i0, i1) && range(vlo.y, vhi.y, lo.y, tile.y, ny, j0, j1))) return;
+            if ((i1 - i0) * (j1 - j0) > kMaxTiles) {
+                // Too many repeats on screen even so (tiny tiles seen from far): stretch one
+                // copy over the part in view instead.
+                quad(std::max(lo.x, vlo.x), std::max(lo.y, vlo.y), std::min(hi.x, vhi.x), std::min(hi.y, vhi.y), u0, v0,
+                     u1, v1);
                 break;
             }
-            for (int j = 0; j < ny; ++j) {
+            for (int j = int(j0); j < int(j1); ++j) {
                 float y0 = lo.y + j * tile.y, y1 = std::min(hi.y, y0 + tile.y);
                 float tv1 = v0 + (v1 - v0) * ((y1 - y0) / tile.y);
-                for (int i = 0; i < nx; ++i) {
+                for (int i = int(i0); i < int(i1); ++i) {
                     float x0 = lo.x + i * tile.x, x1 = std::min(hi.x, x0 + tile.x);
                     float tu1 = u0 + (u1 - u0) * ((x1 - x0) / tile.x);
                     quad(x0, y0, x1, y1, u0, v0, tu1, tv1);

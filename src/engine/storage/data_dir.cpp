@@ -32,6 +32,10 @@ std::string DataDir::Path() {
         return {};
     }
     std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        Log::Warning(Log::Format("DataDir: {0} is a file, not a folder; settings stay in memory", dir));
+        return {};
+    }
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir, ec)) {
         Log::Warning(Log::Format("DataDir: cannot create {0}: {1}; nothing will be saved", dir,

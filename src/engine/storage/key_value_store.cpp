@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <utility>
 #include <system_error>
 
 #include "engine/core/log.hpp"
@@ -90,21 +92,35 @@ KeyValueStore::OpenResult KeyValueStore::OpenDb(const std::string& file) {
             damaged = true, why = sqlite3_errmsg(db_);
         }
         sqlite3_finalize(check);
+        if (!damaged && sqlite3_db_readonly(db_, "main") == 1) {
+            Log::Warning(Log::Format("KeyValueStore: {0} is read-only; settings stay in memory", file));
+            CloseDb(false);
+            return OpenResult::Failed;
+        }
         if (!damaged) {
-            // WAL keeps the last committed state intact if the process dies mid-write.
-            Exec("PRAGMA journal_mode=WAL");
-            Exec("PRAGMA synchronous=NORMAL");
+            // WAL keeps the last committed state intact if the process dies mid-write. Where
+            // it cannot be had (a folder we may not write) the write check below says so once.
+            sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         }
     }
     if (!damaged) {
         rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK && !Prepare()) rc = SQLITE_CORRUPT;  // a prefs table of another shape
-        if (rc != SQLITE_OK) {
+        if (rc == SQLITE_OK && file != ":memory:") {
+            // A table that has the right columns can still lose every value: without the key
+            // as primary key a save adds a row and reads keep the oldest; a STRICT column, a
+            // NOT NULL extra or a trigger refuses every write. Either way nothing the player
+            // sets would ever be kept, so it is as damaged as a broken file.
+            why = CheckShape(rc);
+            if (!why.empty() && rc == SQLITE_OK) damaged = true;
+        }
+        if (!damaged && rc != SQLITE_OK) {
             if (IsDamage(rc) || rc == SQLITE_ERROR) {
                 damaged = true, why = sqlite3_errmsg(db_);
             } else {
                 Log::Warning(Log::Format("KeyValueStore: cannot use {0}: {1}; settings stay in memory",
-                                         file, sqlite3_errmsg(db_)));
+                                         file, why.empty() ? std::string(sqlite3_errmsg(db_)) : why));
                 CloseDb(false);
                 return OpenResult::Failed;
             }
@@ -120,6 +136,66 @@ KeyValueStore::OpenResult KeyValueStore::OpenDb(const std::string& file) {
         return OpenResult::Damaged;
     }
     return OpenResult::Ok;
+}
+
+std::string KeyValueStore::CheckShape(int& rc) {
+    rc = SQLITE_OK;
+    {
+        sqlite3_stmt* info = nullptr;
+        if (sqlite3_prepare_v2(db_, "SELECT name, pk, \"notnull\" FROM pragma_table_info('prefs')", -1, &info,
+                               nullptr) != SQLITE_OK) {
+            rc = sqlite3_errcode(db_);
+            return sqlite3_errmsg(db_);
+        }
+        std::map<std::string, std::pair<int, int>> cols;
+        while (sqlite3_step(info) == SQLITE_ROW)
+            cols[ColumnText(info, 0)] = {sqlite3_column_int(info, 1), sqlite3_column_int(info, 2)};
+        sqlite3_finalize(info);
+        const bool shaped = cols.size() == 3 && cols.count("key") && cols.count("kind") &&
+                            cols.count("value") && cols["key"].first == 1 && cols["kind"].first == 0 &&
+                            cols["value"].first == 0;
+        if (!shaped) return "the prefs table has other columns or no primary key on \"key\"";
+    }
+    // Try every kind of write once, twice to the same key, then undo it all: what comes back
+    // must be the last value, alone under its key.
+    if (!Exec("SAVEPOINT shape_check")) {
+        rc = sqlite3_errcode(db_);
+        return sqlite3_errmsg(db_);
+    }
+    const char* probe = "\x01shape-check";
+    std::string fault;
+    auto put = [&](const char* kind, auto bind) {
+        if (!fault.empty()) return;
+        sqlite3_stmt* st = stmt_[kPut];
+        sqlite3_reset(st);
+        BindKey(st, probe);
+        sqlite3_bind_text(st, 2, kind, -1, SQLITE_STATIC);
+        bind(st);
+        const int r = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (r != SQLITE_DONE) {
+            const int primary = r & 0xff;
+            // Busy, read-only or out of space says nothing about the table: report it as a
+            // failure to open, so the file is kept untouched.
+            if (primary != SQLITE_CONSTRAINT && primary != SQLITE_MISMATCH && primary != SQLITE_ERROR &&
+                !IsDamage(r))
+                rc = r;
+            fault = std::string("writing a ") + kind + " value is refused: " + sqlite3_errmsg(db_);
+        }
+    };
+    put("int", [](sqlite3_stmt* st) { sqlite3_bind_int(st, 3, 7); });
+    put("float", [](sqlite3_stmt* st) { sqlite3_bind_double(st, 3, 0.5); });
+    put("string", [](sqlite3_stmt* st) { sqlite3_bind_text(st, 3, "probe", -1, SQLITE_STATIC); });
+    if (fault.empty()) {
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs WHERE key = ?1", -1, &count, nullptr);
+        BindKey(count, probe);
+        const bool one = count && sqlite3_step(count) == SQLITE_ROW && sqlite3_column_int(count, 0) == 1;
+        sqlite3_finalize(count);
+        if (!one || GetString(probe, "") != "probe") fault = "a written value does not read back";
+    }
+    sqlite3_exec(db_, "ROLLBACK TO shape_check; RELEASE shape_check", nullptr, nullptr, nullptr);
+    return fault;
 }
 
 bool KeyValueStore::Prepare() {

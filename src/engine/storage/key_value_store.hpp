@@ -52,6 +52,9 @@ private:
     enum class OpenResult { Ok, Damaged, Failed };
     OpenResult OpenDb(const std::string& file);
     bool Prepare();
+    // Why the prefs table cannot keep values (empty when it can). `rc` is set when the check
+    // itself could not write for a reason outside the table (read-only, busy, full).
+    std::string CheckShape(int& rc);
     void CloseDb(bool commit);
     void Begin();
     bool Exec(const char* sql);

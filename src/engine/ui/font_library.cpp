@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -36,6 +37,10 @@ bool EnsureTtf() {
         return false;
     }
     s.ttfReady = true;
+    // Text can be drawn by anything that outlives the app's own shutdown (tests, tools): the
+    // fonts are closed at exit whoever opened them, not left to leak.
+    static const bool closesAtExit = (std::atexit([] { FontLibrary::Shutdown(); }) == 0);
+    (void)closesAtExit;
     return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The bomb skills: a click drops the bomb from above the view (the start-up view's top edge,
-// whatever the zoom) at the x of the touch, with its falling sound. The drone and pizza
-// skills select and classify touches like the others but have no weapon in the game yet.
+// whatever the zoom) at the x of the touch, with its falling sound. The pizza grenade is put at
+// the touch itself; the drone skill sends a wave of drones from the edges of the view.
 #include "engine/core/math.hpp"
 #include "frame/audio_enum.hpp"
+#include "engine/core/routine.hpp"
 #include "frame/pool_ids.hpp"
-#include "skills/managers/pending_skill_manager.hpp"
 #include "skills/skill_manager_base.hpp"
 
 // Shared by the dropping managers: where a bomb starts and how it is released.
@@ -44,5 +44,27 @@ protected:
     void ReleaseSkill() override;
 };
 
-class DroneBombManager final : public PendingSkillManager<DroneBombManager> {};
-class PizzaGrenadeManager final : public PendingSkillManager<PizzaGrenadeManager> {};
+class DroneBombManager final : public SkillManagerBase<DroneBombManager> {
+public:
+    // Shared by every wave: the cool-down (also the length of a wave) and the drones in one.
+    static inline float countDownTime = 1.5f;
+    static inline int createSll = 10;
+    static inline float lastTimeSpawnDroneBomb = 0;
+    static constexpr float kSideBand = 30;
+
+    // The start of one drone: along the top of the start-up view, or high on one of its sides.
+    static eng::Vec2 GetRandomSpawnPos();
+    void OnDestroy() override;
+
+protected:
+    void InitInAwake() override;
+    void ReleaseSkill() override;
+
+private:
+    eng::Routine CallDroneBomb();
+};
+
+class PizzaGrenadeManager final : public SkillManagerBase<PizzaGrenadeManager> {
+protected:
+    void ReleaseSkill() override;
+};

@@ -16,6 +16,7 @@
 #include "frame/tag_and_layer.hpp"
 #include "weapons/bombs/atom_bomb.hpp"
 #include "weapons/bombs/bomb_effects.hpp"
+#include "weapons/bombs/charge_templates.hpp"
 #include "weapons/bombs/cluster_bomb.hpp"
 #include "weapons/bombs/cluster_mini_bombs.hpp"
 #include "weapons/bombs/gbu_57_bomb.hpp"
@@ -218,4 +219,5 @@ void BombTemplates::Register() {
     Resources::RegisterPrefab(std::string(PoolIdPath(PrefabsSkillName::ClusterBomb)), &BuildCluster);
     Resources::RegisterPrefab(std::string(PoolIdPath(PrefabsSkillName::ClusterMiniBombs)), &BuildMini);
     BombEffects::Register();
+    ChargeTemplates::Register();
 }

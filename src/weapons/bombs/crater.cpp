@@ -3,18 +3,11 @@
 #include "weapons/weapon_stats.hpp"
 #include "world/dig_in_ground.hpp"
 
-namespace {
-// The ground may not offer its stamp yet; the crater is still counted then.
-template <class G>
-void StampHole(G* ground, eng::Vec2 pos, float size) {
-    if constexpr (requires { ground->DigAHole(pos, size); }) {
-        if (ground) ground->DigAHole(pos, size);
-    }
-}
-}  // namespace
-
-void Crater::Dig(eng::Vec2 pos, float size) {
+bool Crater::Dig(eng::Vec2 pos, float size) {
     lastSize = size;
-    StampHole(DigInGround::instance(), pos, size);
+    DigInGround* ground = DigInGround::instance();
+    // Only a hole that took ground away is a crater: a blast in the air or over a basin digs none.
+    if (!ground || !ground->DigAHole(pos, size)) return false;
     WeaponStats::RecordCrater();
+    return true;
 }

@@ -74,6 +74,12 @@ TEST(HeadlessRun, MissingOrMalformedScriptExitsTwo) {
     std::ofstream(d / "bad.json") << "[{\"t\": 1, \"down\": ";
     o.script = (d / "bad.json").string();
     EXPECT_EQ(RunWithOptions(o), 2);
+    // Values that used to abort the program or fail halfway through the run.
+    for (const char* text : {R"([{"t": 1e309, "tap": [1, 2]}])", R"([{"t": 1, "tap": [1, 2], "finger": 4294967296}])",
+                             R"([{"t": 1, "key": 27}])"}) {
+        std::ofstream(d / "bad.json", std::ios::trunc) << text;
+        EXPECT_EQ(RunWithOptions(o), 2) << text;
+    }
 }
 
 TEST(HeadlessRun, WritesReportAndScreenshots) {

@@ -198,6 +198,24 @@ TEST(ScriptTimeline, MalformedScriptsAreRejectedWithTheirPlace) {
         {R"([{"t": 1, "path": {"points": [[1, 2], [3, 4]], "duration": "slow"}}])", "\"duration\""},
         {R"([{"t": 1, "key": "Hyperspace"}])", "\"key\" must name a key"},
         {R"([3])", "events[0]: not an object"},
+        // Values of the wrong kind or size, caught before the run rather than halfway through.
+        {R"([{"t": 1e309, "tap": [1, 2]}])", "out of range"},
+        {R"([{"t": 1, "tap": [1e309, 2]}])", "out of range"},
+        {R"([{"t": 1, "tap": [1, 2], "finger": 4294967296}])", "\"finger\" must be"},
+        {R"([{"t": 1, "tap": [1, 2], "finger": 18446744073709551615}])", "\"finger\" must be"},
+        {R"([{"t": 1, "tap": [1, 2], "finger": 32}])", "\"finger\" must be"},
+        {R"([{"t": 1, "tap": [1, 2], "finger": 1.5}])", "\"finger\" must be"},
+        {R"([{"t": 1, "tap": [1, 2], "finger": "1"}])", "\"finger\" must be"},
+        {R"([{"t": 1, "tap": [1e300, 2]}])", "\"tap\" needs"},
+        {R"([{"t": 1, "tap": {"world": [3e38, 2]}}])", "\"tap\" needs"},
+        {R"([{"t": 1, "tap": "here"}])", "\"tap\" needs"},
+        {R"([{"t": 1, "drag": [[1, 2], [3, 4]]}])", "\"drag\" needs"},
+        {R"([{"t": 1, "drag": {"from": [1, 2], "to": [3, 4], "world": 1}}])", "\"world\" must be true or false"},
+        {R"([{"t": 1, "drag": {"from": [1, 2], "to": [3, 4], "duration": 1e400}}])", "out of range"},
+        {R"([{"t": 1, "path": {"world": 5}}])", "\"path\" needs"},
+        {R"([{"t": 1, "key": 27}])", "\"key\" must name a key"},
+        {R"([{"t": 1, "key": ["Escape"]}])", "\"key\" must name a key"},
+        {R"({"events": {"t": 1}})", "list of events"},
     };
     for (const auto& c : cases) {
         ScriptTimeline t;
@@ -212,6 +230,24 @@ TEST(ScriptTimeline, MalformedScriptsAreRejectedWithTheirPlace) {
     EXPECT_TRUE(t.finished());
     EXPECT_FALSE(t.LoadFile("/nonexistent/script.json", err));
     EXPECT_NE(err.find("cannot read"), std::string::npos);
+}
+
+TEST(ScriptTimeline, RegisteredChecksRejectTheirBadEventsAtLoad) {
+    int fired = 0;
+    ScriptTimeline::RegisterAction(
+        "spawn", [&](const nlohmann::json&) { ++fired; },
+        [](const nlohmann::json& e) -> std::string { return e["spawn"].is_string() ? "" : "must be a name"; });
+    ScriptTimeline t;
+    std::string err;
+    EXPECT_FALSE(t.Load(R"([{"t": 0, "spawn": "car"}, {"t": 1, "spawn": 3}])", err));
+    EXPECT_NE(err.find("events[1] (t=1): \"spawn\" must be a name"), std::string::npos) << err;
+    EXPECT_EQ(t.eventCount(), 0u);
+    t.Update(5);
+    EXPECT_EQ(fired, 0);  // nothing of a rejected script runs
+    ASSERT_TRUE(t.Load(R"([{"t": 0, "spawn": "car"}])", err)) << err;
+    t.Update(0);
+    EXPECT_EQ(fired, 1);
+    ScriptTimeline::UnregisterAction("spawn");
 }
 
 TEST(ScriptTimeline, RegisteredActionsReceiveTheirEventInOrder) {

@@ -150,8 +150,22 @@ TEST_F(RenderFixture, TiledRepeatsAndCropsTheLastTile) {
     EXPECT_EQ(At({1.4f, 0.2f}), kBlack);
     EXPECT_EQ(rs->stats().triangles, 6);
 
-    // A tiny tile over a huge area stretches once instead of flooding the frame.
+    // A huge area draws only the tiles in view, and they still repeat: the view is 12.8 x 7.2
+    // units, so some 14 x 9 tiles, not a million.
     r->setSize({1000, 1000});
+    Frame();
+    EXPECT_GT(rs->stats().triangles, 2);
+    EXPECT_LE(rs->stats().triangles, 2 * 15 * 10);
+    for (float x : {-3.8f, -0.8f, 0.2f, 2.2f}) {
+        EXPECT_EQ(At({x, 0.6f}), kRed) << x;
+        EXPECT_EQ(At({x + 0.5f, 0.6f}), kGreen) << x;
+    }
+
+    // Tiny tiles seen from far would still flood the frame: one stretched copy over the view.
+    SpriteRenderer* tiny = AddSprite(Sprite::Create(QuadrantTexture(), Rect(0, 0, 2, 2), {0.5f, 0.5f}, 400), {}, "tiny");
+    tiny->drawMode = SpriteDrawMode::Tiled;
+    tiny->setSize({1000, 1000});
+    r->gameObject()->SetActive(false);
     Frame();
     EXPECT_EQ(rs->stats().triangles, 2);
 }

@@ -1,0 +1,225 @@
+// Random play, as a restless player would: every skill, taps, drags and drawn lines over the
+// city, resets, going home and changing maps, over all five maps. The run must end clean (no
+// sanitizer report, no error line) and its pools must stop growing once every skill has been
+// used: the same kind of play again creates (almost) nothing new.
+//
+// DEMOLISH_SOAK_PASSES sets how many rounds of the five maps a run plays (two by default, some
+// three minutes of game time; twenty make the half-hour soak of the README).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "run/run_child.hpp"
+#include "skills/skill_id.hpp"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr double kMapSeconds = 21;  // one map's share of a round
+constexpr int kMaps = 5;
+
+// The part of the screen clear of the palette, its panel and the buttons (pixels, origin at
+// the bottom-left).
+struct Area {
+    double x0 = 500, x1 = 1150, y0 = 120, y1 = 600;
+};
+
+class ScriptMaker {
+public:
+    explicit ScriptMaker(uint64_t seed) : rng_(seed) {
+        for (int i = 0; i < SkillIDs::kCount; ++i) unused_.push_back(SkillIDs::At(i));
+        for (size_t i = unused_.size(); i > 1; --i) std::swap(unused_[i - 1], unused_[Below(i)]);
+    }
+
+    // One round: each map played in turn (in a shuffled order after the first round), with a
+    // reset somewhere in it, then home.
+    void Round(int round) {
+        std::vector<int> maps = {1, 2, 3, 4, 5};
+        if (round > 0)
+            for (size_t i = maps.size(); i > 1; --i) std::swap(maps[i - 1], maps[Below(i)]);
+        for (int map : maps) {
+            const double t0 = start_;
+            Add(t0 + 0.3, {{"press", "StartMap" + std::to_string(map)}});
+            double t = t0 + 2.5;  // the map loads
+            // Every touch ends before home is pressed: the press is finger 0 too.
+            const double end = t0 + kMapSeconds - 2.2;
+            const double resetAt = t0 + 4 + Unit() * (kMapSeconds - 8);
+            bool reset = false;
+            while (t < end) {
+                if (!reset && t >= resetAt) {
+                    reset = true;
+                    Add(t, {{"press", "ResetMapButton"}});
+                    t += 2.5;
+                    continue;
+                }
+                // Skills not used yet come first, so every one is used in the first round.
+                const unsigned kind = unused_.empty() ? static_cast<unsigned>(Below(10)) : 0;
+                if (kind < 4) {
+                    SkillID id;
+                    if (!unused_.empty()) {
+                        id = unused_.back();
+                        unused_.pop_back();
+                    } else {
+                        id = SkillIDs::At(static_cast<int>(Below(SkillIDs::kCount)));
+                    }
+                    Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
+                    t += 0.1;
+                    // Mostly released as its touch mode says (always, the first time), else
+                    // any touch at all.
+                    const bool asMeant = round == 0 || Below(4) != 0;
+                    const unsigned touch = !asMeant ? static_cast<unsigned>(Below(4))
+                                           : SkillIDs::Mode(id) == SkillMode::drag ? 1 + static_cast<unsigned>(Below(2))
+                                                                                   : 0;
+                    t = Touch(t, touch) + 0.3;
+                } else {
+                    t = Touch(t, kind - 4);
+                }
+                t += 0.15 + Unit() * 0.5;
+            }
+            Add(t0 + kMapSeconds - 0.5, {{"press", "HomeButton"}});
+            start_ = t0 + kMapSeconds;
+        }
+    }
+
+    bool everySkillUsed() const { return unused_.empty(); }
+    double seconds() const { return start_; }
+    std::string Text() const { return events_.dump(1); }
+
+private:
+    // A tap, a drag, a drawn line, or a finger put down, moved and lifted; returns when it ends.
+    double Touch(double t, unsigned kind) {
+        switch (kind % 6) {
+            case 0:
+            case 4: Add(t, {{"tap", Point()}}); return t + 0.05;
+            case 1:
+            case 5: {
+                const double d = 0.1 + Unit() * 0.6;
+                Add(t, {{"drag", {{"from", Point()}, {"to", Point()}, {"duration", d}}}});
+                return t + d + 0.05;
+            }
+            case 2: {
+                json pts = json::array();
+                for (size_t i = 0, n = 3 + Below(3); i < n; ++i) pts.push_back(Point());
+                const double d = 0.2 + Unit() * 0.8;
+                Add(t, {{"path", {{"points", pts}, {"duration", d}}}});
+                return t + d + 0.05;
+            }
+            default: {
+                Add(t, {{"down", Point()}});
+                Add(t + 0.1, {{"move", Point()}});
+                const json at = Point();
+                Add(t + 0.2, {{"move", at}});
+                Add(t + 0.3, {{"up", at}});
+                return t + 0.35;
+            }
+        }
+    }
+    json Point() { return {area_.x0 + Unit() * (area_.x1 - area_.x0), area_.y0 + Unit() * (area_.y1 - area_.y0)}; }
+    void Add(double t, json e) {
+        t = std::max(t, last_);  // sorted, as the reader wants
+        last_ = t;
+        e["t"] = std::round(t * 1000) / 1000;
+        events_.push_back(std::move(e));
+    }
+    // The generator's own arithmetic on the raw engine, so the script is the same on every
+    // standard library.
+    size_t Below(size_t n) { return static_cast<size_t>(rng_() % n); }
+    double Unit() { return static_cast<double>(rng_() >> 11) / 9007199254740992.0; }
+
+    std::mt19937_64 rng_;
+    std::vector<SkillID> unused_;
+    json events_ = json::array();
+    double start_ = 0, last_ = 0;
+    Area area_;
+};
+
+struct RunResult {
+    int rc = -1;
+    std::string output;
+    json report;
+};
+
+RunResult Play(const fs::path& dir, const std::string& name, const fs::path& script, double seconds, uint64_t seed) {
+    const fs::path data = dir / (name + "-data"), report = dir / (name + ".json"), out = dir / (name + ".txt");
+    fs::create_directories(data);
+    RunResult r;
+    r.rc = runchild::Run({"--headless", "--skip-draw", "--seed", std::to_string(seed), "--frames",
+                          std::to_string(static_cast<int>(seconds * 60)), "--script", script.string(), "--data-dir",
+                          data.string(), "--report", report.string()},
+                         out.string());
+    r.output = runchild::ReadAll(out);
+    if (fs::exists(report)) r.report = json::parse(runchild::ReadAll(report), nullptr, false);
+    return r;
+}
+
+void ExpectClean(const RunResult& r, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(r.rc, 0) << r.output.substr(0, 4000);
+    for (const char* sign : {"AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehaviorSanitizer"})
+        EXPECT_EQ(r.output.find(sign), std::string::npos) << sign << "\n" << r.output.substr(0, 4000);
+    ASSERT_TRUE(r.report.is_object()) << "no report";
+    EXPECT_EQ(r.report["log"]["errors"], 0) << r.report["log"]["messages"].dump(1);
+    // The run ends at the menu: every pooled object must be back in its pool.
+    for (auto& [pool, s] : r.report["pools"].items()) {
+        EXPECT_EQ(s["active"], 0) << pool;
+        EXPECT_EQ(s["created"].get<int>(), s["active"].get<int>() + s["waiting"].get<int>()) << pool;
+    }
+}
+
+class Soak : public ::testing::TestWithParam<uint64_t> {};
+
+}  // namespace
+
+TEST_P(Soak, RandomPlayOverEveryMapEndsCleanWithBoundedPools) {
+    const uint64_t seed = GetParam();
+    int rounds = 2;
+    if (const char* p = std::getenv("DEMOLISH_SOAK_PASSES")) rounds = std::max(2, std::atoi(p));
+    const fs::path dir = fs::temp_directory_path() / ("demolish-soak-" + std::to_string(getpid()) + "-" + std::to_string(seed));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    ScriptMaker maker(seed);
+    maker.Round(0);
+    ASSERT_TRUE(maker.everySkillUsed()) << "the first round is too short for every skill";
+    const double warm = maker.seconds();
+    for (int i = 1; i < rounds; ++i) maker.Round(i);
+    const fs::path script = dir / "script.json";
+    std::ofstream(script) << maker.Text();
+
+    // The same seed and script replay the same game, so the first run is the second one's
+    // state at the end of the first round: the pools as every skill has left them.
+    const RunResult first = Play(dir, "first-round", script, warm, seed);
+    ExpectClean(first, "first round");
+    const RunResult all = Play(dir, "all-rounds", script, maker.seconds(), seed);
+    ExpectClean(all, "all rounds");
+    if (!first.report.is_object() || !all.report.is_object()) return;
+    EXPECT_NEAR(all.report["sim_seconds"].get<double>(), maker.seconds(), 0.1);
+
+    // A map holds the same blocks every time it loads, so once all five have been played their
+    // pools are as large as they will get. Weapons, debris and effects peak with the busiest
+    // moment of play, which another round may beat, but not by creating anew on every use.
+    int grownPools = 0;
+    for (auto& [pool, s] : all.report["pools"].items()) {
+        const int before = first.report["pools"].contains(pool) ? first.report["pools"][pool]["created"].get<int>() : 0;
+        const int after = s["created"].get<int>();
+        if (pool.rfind("Blocks/", 0) == 0) {
+            EXPECT_EQ(after, before) << pool;
+        } else {
+            EXPECT_LE(after, 2 * before + 64) << pool << ": " << before << " after the first round";
+        }
+        if (after > before) ++grownPools;
+    }
+    std::printf("soak seed %llu: %.0f s of play, %zu pools, %d grew after the first round\n",
+                static_cast<unsigned long long>(seed), maker.seconds(), all.report["pools"].size(), grownPools);
+    if (!HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(11u, 29u));
