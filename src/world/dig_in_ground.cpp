@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
@@ -60,12 +61,6 @@ std::map<std::string, ArtFuture>& ArtCache() {
     static std::map<std::string, ArtFuture> cache;
     return cache;
 }
-// Workers still running at exit are waited for here, before the cache they fill goes.
-std::vector<std::future<void>>& ArtWorkers() {
-    static std::vector<std::future<void>> workers;
-    return workers;
-}
-
 }  // namespace
 
 float DigInGround::HoleAlpha(float size) {
@@ -154,9 +149,11 @@ void DigInGround::PrepareStrip(float leftX, float rightX, float depth, std::vect
         }
     }
     if (todo.empty()) return;
-    ArtWorkers().push_back(std::async(std::launch::async, [todo = std::move(todo), basins = std::move(basins)]() mutable {
+    // Left to run on its own: it touches nothing but its own promises and pure painting, so a
+    // program that ends first (a one-frame run) neither waits for it nor trips over it.
+    std::thread([todo = std::move(todo), basins = std::move(basins)]() mutable {
         for (auto& [c, p] : todo) p.set_value(MakeChunkArt(c.x0, c.w, c.h, basins));
-    }));
+    }).detach();
 }
 
 void DigInGround::BuildChunks() {
