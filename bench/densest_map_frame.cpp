@@ -32,6 +32,8 @@
 #include "game/game_scene.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/block_base.hpp"
+#include "world/main_map.hpp"
+#include "world/vehicle/vehicle_control.hpp"
 
 namespace {
 
@@ -127,59 +129,82 @@ void Print(const char* label, const Times& t) {
                 t.logic.Mean() + t.physics.Mean() - perFrameBare);
 }
 
-void BM_DensestMapFrame(benchmark::State& state) {
-    Times rest, awake;
-    for (auto _ : state) {
-        rest = awake = Times{};
-        eng::Log::SetEcho(false, false);
-        eng::Random::InitState(1);
-        eng::Time::Reset();
-        eng::PlayerPrefs::OpenInMemory();
-        WeaponStats::Reset();
-        {
-            eng::Scene scene;
-            eng::Scene::SetCurrent(&scene);
-            eng::RenderSystem& render =
-                scene.AddSystem<eng::RenderSystem>(eng::RenderBackend::CreateHeadless(kWidth, kHeight));
-            eng::Camera::SetScreenSize(kWidth, kHeight);
-            eng::AppOptions o;
-            o.headless = true;
-            o.map = 2;
-            std::string err;
-            if (!eng::EngineSystems::Install(scene, o, err)) {
-                state.SkipWithError(err.c_str());
-                return;
+// The map as the game loads it, or with its people and cars taken away right after the load,
+// so the two can be set side by side.
+bool RunMap2(bool withLife, Times& rest, Times& awake, std::string& err) {
+    rest = awake = Times{};
+    eng::Log::SetEcho(false, false);
+    eng::Random::InitState(1);
+    eng::Time::Reset();
+    eng::PlayerPrefs::OpenInMemory();
+    WeaponStats::Reset();
+    {
+        eng::Scene scene;
+        eng::Scene::SetCurrent(&scene);
+        eng::RenderSystem& render = scene.AddSystem<eng::RenderSystem>(eng::RenderBackend::CreateHeadless(kWidth, kHeight));
+        eng::Camera::SetScreenSize(kWidth, kHeight);
+        eng::AppOptions o;
+        o.headless = true;
+        o.map = 2;
+        if (!eng::EngineSystems::Install(scene, o, err)) return false;
+        GameScene::Build(2);
+        for (int f = 0; f < kWarmFrames; ++f) {
+            eng::EngineSystems::BeforeFrame(scene);
+            scene.Tick(kDt);
+            render.Render();
+            render.Present();
+            if (!withLife && MainMap::instance() && MainMap::instance()->lastLoad().finished) {
+                for (eng::Transform* t : MainMap::instance()->humanInMapHolder->children())
+                    if (!t->gameObject()->isDestroyPending()) scene.Destroy(t->gameObject());
+                for (VehicleControl* v :
+                     PoolMgr::instance()->buildingBlockHolder->gameObject()->GetComponentsInChildren<VehicleControl>(false))
+                    PoolMgr::Despawn(v->gameObject());
             }
-            GameScene::Build(2);
-            for (int f = 0; f < kWarmFrames; ++f) {
-                eng::EngineSystems::BeforeFrame(scene);
-                scene.Tick(kDt);
-                render.Render();
-                render.Present();
-            }
-            std::vector<BlockBase*> blocks = Blocks();
-            eng::Rigidbody2D* any = nullptr;
-            for (BlockBase* b : blocks)
-                if ((any = b->GetComponent<eng::Rigidbody2D>())) break;
-            if (!any) {
-                state.SkipWithError("map 2 has no blocks");
-                return;
-            }
-            b2World& world = eng::PhysicsWorld::For(any).world();
-            Measure(scene, render, world, rest);
-            Blast(blocks);
-            Measure(scene, render, world, awake);
-            scene.Clear();
-            eng::Scene::SetCurrent(nullptr);
         }
-        eng::EngineSystems::Shutdown();
+        std::vector<BlockBase*> blocks = Blocks();
+        eng::Rigidbody2D* any = nullptr;
+        for (BlockBase* b : blocks)
+            if ((any = b->GetComponent<eng::Rigidbody2D>())) break;
+        if (!any) {
+            err = "map 2 has no blocks";
+            return false;
+        }
+        b2World& world = eng::PhysicsWorld::For(any).world();
+        Measure(scene, render, world, rest);
+        Blast(blocks);
+        Measure(scene, render, world, awake);
+        scene.Clear();
+        eng::Scene::SetCurrent(nullptr);
+    }
+    eng::EngineSystems::Shutdown();
+    return true;
+}
+
+void BM_DensestMapFrame(benchmark::State& state) {
+    Times rest, awake, bareRest, bareAwake;
+    for (auto _ : state) {
+        std::string err;
+        if (!RunMap2(true, rest, awake, err) || !RunMap2(false, bareRest, bareAwake, err)) {
+            state.SkipWithError(err.c_str());
+            return;
+        }
     }
     std::printf("\nMap 2, %d frames each (1280x720, software drawing), ms per frame, means:\n", kMeasured);
     Print("rest", rest);
     Print("awake", awake);
+    std::printf("Without its people and cars:\n");
+    Print("rest", bareRest);
+    Print("awake", bareAwake);
+    // Physics and logic only: drawing a few more sprites is the drawing budget's business.
+    const double addRest = rest.physics.Mean() + rest.logic.Mean() - bareRest.physics.Mean() - bareRest.logic.Mean();
+    const double addAwake = awake.physics.Mean() + awake.logic.Mean() - bareAwake.physics.Mean() - bareAwake.logic.Mean();
+    std::printf("People and cars add %.2f ms at rest and %.2f ms awake (physics + logic; whole frame %+.2f / %+.2f)\n",
+                addRest, addAwake, rest.total.Mean() - bareRest.total.Mean(), awake.total.Mean() - bareAwake.total.Mean());
     state.counters["rest_frame_ms"] = rest.total.Mean();
     state.counters["awake_frame_ms"] = awake.total.Mean();
     state.counters["awake_frame_worst_ms"] = awake.total.worst;
+    state.counters["people_cars_rest_ms"] = addRest;
+    state.counters["people_cars_awake_ms"] = addAwake;
 }
 BENCHMARK(BM_DensestMapFrame)->Iterations(1)->Unit(benchmark::kSecond);
 

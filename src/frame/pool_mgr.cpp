@@ -90,6 +90,7 @@ Transform* PoolMgr::HolderFor(PoolHolderKind k) const {
 GameObject* PoolMgr::SpawnFrom(const Prefab* tmpl, Transform* holder, Vec2 pos, Quat rot, bool activate) {
     GameObject* go = PoolOf(tmpl).GetPool(holder);
     if (!go) return nullptr;
+    if (holder && holder == skillObjHolder.get()) skillTemplates_.insert(tmpl);
     go->transform().SetParent(holder, false);
     go->transform().SetPositionAndRotation(Vec3{pos.x, pos.y, 0}, PlacementRotation(rot));
     if (activate) go->SetActive(true);
@@ -133,6 +134,14 @@ void PoolMgr::DespawnAllPool() {
         if (h) Despawn(h.get());
     for (auto& h : children(skillObjHolder.get()))
         if (h) Despawn(h.get());
+    // A skill object can hang elsewhere by now (a dart stuck in a person, a charge on a
+    // block): every copy of a skill pool still out goes back too.
+    for (const Prefab* tmpl : skillTemplates_)
+        for (auto& h : PoolOf(tmpl).OutCopies()) {
+            if (h) Despawn(h.get());
+            // Back under its holder, so it does not go down with what it was stuck to.
+            if (h) ReturnToSkillHolder(h->transformPtr());
+        }
     ReleaseSomething();
 }
 

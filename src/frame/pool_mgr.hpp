@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -92,6 +93,7 @@ private:
     static PoolTemplate& PoolOf(const eng::Prefab* tmpl);
     eng::Transform* MakeHolder(const char* name);
     eng::Routine DelayedRelease();
+    std::set<const eng::Prefab*> skillTemplates_;  // pools whose copies start under the skill holder
 
     std::unordered_map<int, PrefabInfo> prefabsSkill;
     std::unordered_map<int, PrefabInfo> prefabsEffect;

@@ -104,3 +104,14 @@ PoolTemplate::Stats PoolTemplate::GetStats() {
     }
     return s;
 }
+
+std::vector<eng::Handle<eng::GameObject>> PoolTemplate::OutCopies() {
+    PruneDead();
+    std::vector<eng::Handle<eng::GameObject>> out;
+    for (auto& h : made_) {
+        if (!h) continue;
+        auto* m = h->GetComponent<PoolMember>();
+        if (m && !m->inPool) out.push_back(h);
+    }
+    return out;
+}

@@ -26,6 +26,8 @@ public:
         int created = 0, active = 0, waiting = 0;
     };
     Stats GetStats();
+    // Copies out in the world now, wherever they hang.
+    std::vector<eng::Handle<eng::GameObject>> OutCopies();
 
     const eng::Prefab* poolPattern;
 

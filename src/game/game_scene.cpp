@@ -52,11 +52,14 @@
 #include "world/build/set_block_mode.hpp"
 #include "world/build/linking_block_manager.hpp"
 #include "world/build/save_map_manager.hpp"
+#include "world/devices/click_on_toggle_building_block.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
+#include "world/human/human_templates.hpp"
 #include "world/map/map_report.hpp"
 #include "world/main_map.hpp"
+#include "world/scenery/sun.hpp"
 #include "world/vines/vines_spear_auto_manager.hpp"
 
 using namespace eng;
@@ -241,6 +244,8 @@ void GameScene::Build(int mapNumber) {
     RegisterEffectTemplates();
     BombTemplates::Register();
     DisasterTemplates::Register();
+    HumanTemplates::Register();
+    Sun::RegisterArt();
     FieldTemplates::Register();
     VehicleTemplates::Register();
     PlacedWeaponTemplates::Register();
@@ -284,6 +289,8 @@ void GameScene::Build(int mapNumber) {
     GameObject::Create("MainMap")->AddComponent<MainMap>()->PreloadBuiltInMaps();
     GameObject::Create("DigInGround")->AddComponent<DigInGround>();
     GameObject::Create("BurningObjectLoopMain")->AddComponent<BurningObjectLoopMain>();
+    GameObject::Create("ClickOnToggleBuildingBlock")->AddComponent<ClickOnToggleBuildingBlock>();
+    Sun::Create();
     GameObject::Create("VinesSpearAutoManager")->AddComponent<VinesSpearAutoManager>();
     SkillSceneBuilder::BuildSkillsToggle();
     GameObject::Create("SpawnBrainrotCreatures")->AddComponent<SpawnBrainrotCreatures>();

@@ -223,8 +223,7 @@ void MainMap::PlaceTerrain(int mapIndex) {
 
 void MainMap::PlacePeople(int mapIndex) {
     if (!humanInMapHolder) return;
-    const auto& kids = humanInMapHolder->children();
-    for (size_t i = kids.size(); i-- > 0;) Scene::Current().Destroy(kids[i]->gameObject());
+    ClearPeople();
     if (!customMapFile.empty()) return;
     const std::string path = "Human/HumanInMap/HumanInMap" + std::to_string(mapIndex + 1);
     if (!Resources::HasPrefab(path)) return;
@@ -276,7 +275,17 @@ void MainMap::CreateMap(int mapIndex) {
 
 void MainMap::ClearOldMap() {
     if (PoolMgr* pools = PoolMgr::instance()) pools->DespawnBuildingBlockHolderChild();
+    // The people and their caged cars go with the blocks: none is left walking, or burning
+    // with a pooled fire, behind the menu until the next map.
+    ClearPeople();
     onClearMapAction.Invoke();
+}
+
+void MainMap::ClearPeople() {
+    if (!humanInMapHolder) return;
+    const auto& kids = humanInMapHolder->children();
+    for (size_t i = kids.size(); i-- > 0;)
+        if (!kids[i]->gameObject()->isDestroyPending()) Scene::Current().Destroy(kids[i]->gameObject());
 }
 
 void MainMap::SetBordersActive(bool on) {

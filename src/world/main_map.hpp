@@ -99,6 +99,7 @@ private:
     void SetBordersActive(bool on);
     void PlaceTerrain(int mapIndex);
     void PlacePeople(int mapIndex);
+    void ClearPeople();
     // The text of map index n (or the map file), parsed once; null when there is none.
     const SaveData* MapData(int mapIndex, SaveDataReadReport& report);
     void CreateMap(int mapIndex);

@@ -221,6 +221,19 @@ TEST_F(PoolTest, DespawnAllPoolReturnsLiveObjectsThenReleasesOverlaysOneFrameLat
     EXPECT_EQ(Waiting(PrefabsEffectName::FireBurnBuilding), 1);
 }
 
+TEST_F(PoolTest, DespawnAllPoolAlsoTakesBackSkillObjectsHangingElsewhere) {
+    // A skill object re-parented onto something of the world (a dart in a person, a charge on
+    // a block) is out of its holder's sight, but still comes back.
+    GameObject* bomb = pools->SpawnObject(PrefabsSkillName::ClusterBomb);
+    GameObject* other = scene.CreateGameObject("somebody");
+    bomb->transform().SetParent(other->transformPtr(), true);
+    Frame();
+    pools->DespawnAllPool();
+    EXPECT_FALSE(bomb->activeSelf());
+    EXPECT_EQ(bomb->transform().parent(), pools->skillObjHolder.get());
+    EXPECT_EQ(Waiting(PrefabsSkillName::ClusterBomb), 1);
+}
+
 // The fire pool is cut by 35 % only above 300 waiting copies.
 TEST_F(PoolTest, FireEffectCutAfterReset) {
     const Prefab* fire = pools->GetEffectPrefabs(PrefabsEffectName::FireBurnBuilding);

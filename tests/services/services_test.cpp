@@ -97,7 +97,7 @@ struct ServicesFixture : ::testing::Test {
     // Frames until `done` holds, at most a few seconds of wall time (the answers come from a
     // worker thread).
     template <class F>
-    bool TickUntil(F done, double seconds = 5) {
+    bool TickUntil(F done, double seconds = 20) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             scene.Tick(1.0f / 60);

@@ -35,6 +35,12 @@ public:
     };
 
     float Rand(float a, float b);
+    // Takes over another builder's draws and names, so leaving out what that one placed
+    // leaves the rest of the city as it would have been.
+    void SyncDraws(const CityBuilder& o) {
+        rng_ = o.rng_;
+        counter_ = o.counter_;
+    }
     int Pick(int n);  // 0 .. n-1
 
     const SaveData& data() const { return data_; }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "city_builder.hpp"
 #include "engine/resources/resources.hpp"
 #include "world/art/block_art.hpp"
@@ -23,6 +25,30 @@ using N = NodeID;
 namespace {
 
 constexpr float kG = CityBuilder::kGroundY;
+
+// Where people can go, collected while a city is laid out: the free width of each room, the
+// chairs, and the streets.
+struct Room {
+    float left, right, floor, headroom;
+    bool ground;
+    int building;
+};
+struct Chair {
+    eng::Vec2 at;  // bottom centre
+    int building;
+};
+struct Lane {
+    float left, right;
+};
+struct PlacesForPeople {
+    std::vector<Room> rooms;
+    std::vector<Chair> chairs;
+    int building = 0;  // the building being laid out
+    std::vector<Lane> streets;
+    std::vector<Lane> garages;  // streets left empty for a caged car
+    bool wantGarage = true;
+    void Clear() { *this = {}; }
+} gPlaces;
 
 struct Style {
     N column, facade, slab;
@@ -49,6 +75,7 @@ void FillRow(CityBuilder& b, float xa, float xb, float y, float headroom, const 
             continue;
         }
         std::string name = b.Stand(k, x + f.x / 2, y, partnerAt(x + f.x / 2));
+        if (k == N::WoodenChairs) gPlaces.chairs.push_back({{x + f.x / 2, y}, gPlaces.building});
         if (k == N::WoodenTable || k == N::WoodenCabinet4 || k == N::WoodenCabinet1 || k == N::FilingCabinet) {
             static const std::vector<N> tops = {N::TV, N::Bottle1, N::Bottle3, N::Bottle5, N::Bottle7, N::FlowerVase1,
                                                 N::FlowerVase2, N::FlowerVase4, N::CactusPots1, N::Bottle9, N::MagnifyingGlass};
@@ -69,6 +96,7 @@ struct Building {
 constexpr float kMaxRoofY = 30.0f;
 
 Building Frame(CityBuilder& b, float x0, int bays, int storeys, const Style& s) {
+    ++gPlaces.building;
     eng::Vec2 col = CityBuilder::Footprint(s.column), slab = CityBuilder::Footprint(s.slab, true);
     eng::Vec2 fac = CityBuilder::Footprint(s.facade);
     float span = slab.x, colH = col.y;
@@ -110,6 +138,7 @@ Building Frame(CityBuilder& b, float x0, int bays, int storeys, const Style& s) 
             std::string floorPartner = below.empty() ? "" : below[i];
             FillRow(b, x0 + i * span + colW / 2 + 0.05f, x0 + (i + 1) * span - colW / 2 - 0.05f, y, headroom,
                     [&](float) { return floorPartner; }, s.furniture);
+            gPlaces.rooms.push_back({x0 + i * span + colW / 2, x0 + (i + 1) * span - colW / 2, y, headroom, st == 0, gPlaces.building});
         }
         below = slabs;
         y += colH + slab.y;
@@ -147,6 +176,16 @@ void Stack(CityBuilder& b, N kind, float cx, int count, float bottom = kG, std::
 
 // Street level between buildings: cars, canisters, crates.
 float Street(CityBuilder& b, float x, float width, const std::vector<N>& kinds) {
+    // The first car street between two buildings holds a caged car instead.
+    if (gPlaces.wantGarage && width >= 9 && kinds.front() == N::Sedan) {
+        gPlaces.wantGarage = false;
+        gPlaces.garages.push_back({x, x + width});
+        CityBuilder skipped = b;
+        FillRow(skipped, x, x + width, kG, 9, [](float) { return std::string(); }, kinds, 0.9f);
+        b.SyncDraws(skipped);
+        return x + width;
+    }
+    gPlaces.streets.push_back({x, x + width});
     FillRow(b, x, x + width, kG, 9, [](float) { return std::string(); }, kinds, 0.9f);
     return x + width;
 }
@@ -301,6 +340,65 @@ SaveData StressCity(int count, std::vector<std::string>& faults) {
     return b.data();
 }
 
+// The people of a map: walkers in rooms and streets, people on some chairs, one or two cages
+// of people on ground floors, and a caged car parked against a building.
+nlohmann::json PeopleList(CityBuilder& b, int inRooms, int inStreets, int seated, int cages) {
+    nlohmann::json out = {{"people", nlohmann::json::array()}, {"seated", nlohmann::json::array()},
+                          {"cages", nlohmann::json::array()}};
+    auto person = [&](float x, float y) { return nlohmann::json{{"x", x}, {"y", y}, {"right", b.Rand(0, 1) < 0.5f}}; };
+    constexpr float kPersonHeight = 2.5f;
+    std::vector<Room> rooms;
+    for (const Room& r : gPlaces.rooms)
+        if (r.headroom > kPersonHeight + 0.3f && r.right - r.left > 2.0f) rooms.push_back(r);
+    std::vector<bool> used(rooms.size(), false);
+    // A person in a building keeps its welded blocks moving, and a cage opens once they move:
+    // cages go in buildings nobody walks or sits in.
+    std::vector<int> cagedBuildings;
+    for (int c = 0, tries = 0; c < cages && tries < 200 && !rooms.empty(); ++tries) {
+        const int i = b.Pick(int(rooms.size()));
+        if (used[i] || !rooms[i].ground) continue;
+        used[i] = true;
+        cagedBuildings.push_back(rooms[i].building);
+        const Room& r = rooms[i];
+        const float w = r.right - r.left, h = std::min(r.headroom, 3.4f);
+        nlohmann::json cage = {{"x", (r.left + r.right) / 2}, {"y", r.floor}, {"w", w}, {"h", h}, {"people", nlohmann::json::array()}};
+        const int n = w > 3 ? 2 : 1;
+        for (int k = 0; k < n; ++k) cage["people"].push_back(person(r.left + w * (k + 1) / (n + 1), r.floor));
+        out["cages"].push_back(cage);
+        ++c;
+    }
+    auto caged = [&](int building) { return std::find(cagedBuildings.begin(), cagedBuildings.end(), building) != cagedBuildings.end(); };
+    for (int p = 0, tries = 0; p < inRooms && tries < 400 && !rooms.empty(); ++tries) {
+        const int i = b.Pick(int(rooms.size()));
+        if (used[i] || caged(rooms[i].building)) continue;
+        used[i] = true;
+        const Room& r = rooms[i];
+        out["people"].push_back(person(b.Rand(r.left + 0.5f, r.right - 0.5f), r.floor));
+        ++p;
+    }
+    for (int s = 0, k = 0; s < seated && k < int(gPlaces.chairs.size()); ++k) {
+        const Chair& c = gPlaces.chairs[size_t(k) * 7 % gPlaces.chairs.size()];
+        if (caged(c.building)) continue;
+        out["seated"].push_back({{"x", c.at.x}, {"y", c.at.y}});
+        ++s;
+    }
+    for (int s = 0; s < inStreets && !gPlaces.streets.empty(); ++s) {
+        const Lane& l = gPlaces.streets[size_t(s) % gPlaces.streets.size()];
+        out["people"].push_back(person(b.Rand(l.left + 0.5f, l.right - 0.5f), kG));
+    }
+    // The caged car stands in a street of its own; its wall reaches into the buildings on
+    // both sides.
+    constexpr float kWallIntoBuildings = 0.6f;
+    for (const Lane& g : gPlaces.garages)
+        out["cages"].push_back({{"x", (g.left + g.right) / 2},
+                                {"y", kG},
+                                {"w", g.right - g.left + 2 * kWallIntoBuildings},
+                                {"h", 4.0f},
+                                {"car", "PoliceCar"},
+                                {"carHalfHeight", CityBuilder::Footprint(N::PoliceCar).y / 2}});
+    return out;
+}
+
 bool WriteSheet(const std::string& file) {
     RegisterBlockArt();
     const auto& entries = BlockArt::Entries();
@@ -413,12 +511,24 @@ int main(int argc, char** argv) {
     int bad = 0;
     for (int k = 1; k <= 5; ++k) {
         CityBuilder b(0x5EED0000ull + k);
+        gPlaces.Clear();
         plans[k - 1](b);
         for (const auto& f : b.Check()) {
             std::fprintf(stderr, "map%d: %s\n", k, f.c_str());
             ++bad;
         }
         if (!b.data().SaveMap(out, "map" + std::to_string(k) + ".json")) return 1;
+        // People of the map, from their own draws so the city above stays as it was.
+        CityBuilder pb(0xBEEF0000ull + k);
+        // The densest map keeps its people mostly in the streets: a person in a building keeps it awake.
+        const nlohmann::json people = k == 2 ? PeopleList(pb, 1, 2, 1, 1) : PeopleList(pb, 3, 6, 2, 1);
+        const std::filesystem::path peopleDir = out.parent_path() / "People";
+        std::filesystem::create_directories(peopleDir);
+        std::FILE* f = std::fopen((peopleDir / ("map" + std::to_string(k) + ".json")).string().c_str(), "wb");
+        if (!f) return 1;
+        const std::string text = people.dump(1);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
         std::printf("map%d: %zu blocks\n", k, b.data().jsonBlocks.size());
     }
     return bad ? 1 : 0;

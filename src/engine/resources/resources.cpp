@@ -264,6 +264,7 @@ bool Resources::HasText(std::string_view path) {
 std::vector<std::string> Resources::PrefabPaths(std::string_view folder) { return Under(S().prefabs, folder); }
 std::vector<std::string> Resources::SpritePaths(std::string_view folder) { return Under(S().spriteGens, folder); }
 std::vector<std::string> Resources::ClipPaths(std::string_view folder) { return Under(S().clipGens, folder); }
+std::vector<std::string> Resources::MaterialPaths(std::string_view folder) { return Under(S().matGens, folder); }
 
 void Resources::UnloadUnused() {
     auto& s = S();

@@ -60,6 +60,7 @@ public:
     static std::vector<std::string> PrefabPaths(std::string_view folder);
     static std::vector<std::string> SpritePaths(std::string_view folder);
     static std::vector<std::string> ClipPaths(std::string_view folder);
+    static std::vector<std::string> MaterialPaths(std::string_view folder);
 
     // Empties the caches (generated assets are made again on next load).
     static void UnloadUnused();
@@ -92,6 +93,7 @@ auto Resources::LoadAll(std::string_view folder) {
     if constexpr (std::is_same_v<T, Prefab>) paths = PrefabPaths(folder);
     else if constexpr (std::is_same_v<T, Sprite>) paths = SpritePaths(folder);
     else if constexpr (std::is_same_v<T, AudioClip>) paths = ClipPaths(folder);
+    else if constexpr (std::is_same_v<T, Material>) paths = MaterialPaths(folder);
     for (const std::string& p : paths)
         if (auto item = Load<T>(p)) out.push_back(item);
     return out;

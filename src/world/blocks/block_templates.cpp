@@ -51,6 +51,9 @@
 #include "world/frost/frozen_texture.hpp"
 #include "world/overlays/block_overlay_templates.hpp"
 #include "world/rubblon_data.hpp"
+#include "world/devices/device_templates.hpp"
+#include "world/vehicle/car_part.hpp"
+#include "world/vehicle/car_templates.hpp"
 
 using namespace eng;
 using N = NodeID;
@@ -61,10 +64,10 @@ namespace {
 constexpr float kGravity = 9.81f;
 
 BlockBase* AddBlockClass(NodeID kind, GameObject& root) {
+    if (BlockBase* device = DeviceTemplates::AddClass(kind, root)) return device;
     switch (kind) {
         case N::Gas: return root.AddComponent<Gas>();
         case N::Petro: return root.AddComponent<Petrol>();
-        case N::IndustrialGasCylinders: return root.AddComponent<IndustrialGasCylindersNode>();
         case N::BrickWall: return root.AddComponent<BrickWallNode>();
         case N::StoneWall: return root.AddComponent<StoneWallNode>();
         case N::WoodenPoles: return root.AddComponent<WoodenPolesNode>();
@@ -112,7 +115,9 @@ BlockBase* AddBlockClass(NodeID kind, GameObject& root) {
         case N::TurquoiseContainer:
         case N::GreenContainer:
         case N::PurpleContainer: return root.AddComponent<Container>();
-        case N::SedanTire: return root.AddComponent<RubberNode>();
+        case N::SedanTire: return root.AddComponent<Wheel>();
+        case N::YellowSedanFront: case N::YellowSedanBack: case N::YellowSedanFrontDoor: case N::YellowSedanBackDoor:
+        case N::YellowSedanFrame: case N::TruckEngine: return root.AddComponent<CarPart>();
         case N::TankWheel: return root.AddComponent<TankWheelNode>();
         case N::Propeller: return root.AddComponent<PropellerNode>();
         case N::AntiAircraftGuns: return root.AddComponent<AntiAircraftGunsNode>();
@@ -158,6 +163,8 @@ BlockTemplates::KindSetup BlockTemplates::SetupOf(NodeID kind) {
         case N::CactusPots1: case N::CactusPots2: case N::CactusPots3: case N::FlowerVase1:
         case N::FlowerVase2: case N::FlowerVase3: case N::FlowerVase4: case N::MagnifyingGlass:
             return {M::Decor, T::decorateLayerMask, 15, 0.8f, 4};
+        // Lamps answer taps like the machines.
+        case N::LEDLight: case N::Light: return {M::Machine, T::buildingIronLayerMask, 60, 0.8f, 3};
         default: break;
     }
     const int v = static_cast<int>(kind);
@@ -174,6 +181,10 @@ int BlockTemplates::BreakPositionCount(NodeID kind) {
 }
 
 void BlockTemplates::Build(NodeID kind, GameObject& root) {
+    if (CarTemplates::IsCar(kind)) {
+        CarTemplates::Build(kind, root);
+        return;
+    }
     const KindSetup setup = SetupOf(kind);
     const Vec2 size = RubblonData::BlockSize(kind);
     root.setName(std::string(NodeIDName(kind)));
@@ -188,6 +199,15 @@ void BlockTemplates::Build(NodeID kind, GameObject& root) {
     auto* box = root.AddComponent<BoxCollider2D>();
     box->setSize(size);
     box->setDensity(setup.density);
+    if (kind == N::WoodenChairs) {
+        // A seat and a back, so someone can sit on it.
+        box->setSize({size.x, kChairSeatHeight});
+        box->setOffset({0, -size.y / 2 + kChairSeatHeight / 2});
+        auto* back = root.AddComponent<BoxCollider2D>();
+        back->setSize({kChairBackWidth, size.y - kChairSeatHeight});
+        back->setOffset({size.x / 2 - kChairBackWidth / 2, kChairSeatHeight / 2});
+        back->setDensity(setup.density);
+    }
 
     const float mass = setup.density * size.x * size.y;
     auto* joint = root.AddComponent<FixedJoint2D>();
@@ -218,6 +238,7 @@ void BlockTemplates::Build(NodeID kind, GameObject& root) {
     }
 
     if (kind == N::IndustrialGasCylinders) IndustrialGasCylindersNode::BuildFireEffect(root, size);
+    DeviceTemplates::AddChildren(kind, root);
     BlockBase* block = AddBlockClass(kind, root);
     block->ID = kind;
     block->maxHealth = setup.maxHealth;
@@ -231,6 +252,8 @@ void RegisterBlockTemplates() {
     }
     RegisterFrozenTextureTemplate();
     RegisterBlockOverlayTemplates();
+    CarTemplates::RegisterArt();
+    DeviceTemplates::RegisterArt();
     // The catalogue may have looked for templates and sprites before they were registered.
     RubblonData::ReloadResources();
     PoolMgr::buildingBlockPathTable = [] {

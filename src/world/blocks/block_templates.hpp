@@ -20,6 +20,9 @@ public:
     static constexpr float kBreakPositionsPerArea = 1.0f;
     static constexpr int kMinBreakPositions = 2;
     static constexpr int kMaxBreakPositions = 8;
+    // The chair's seat top above its bottom, and the width of its back (as it is painted).
+    static constexpr float kChairSeatHeight = 1.3f;
+    static constexpr float kChairBackWidth = 0.2f;
 
     enum class Material { Brick, Stone, Concrete, Wood, Glass, Steel, Decor, Machine, Vehicle };
 

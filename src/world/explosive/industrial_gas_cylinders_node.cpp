@@ -68,8 +68,24 @@ Routine IndustrialGasCylindersNode::FireJet() {
     }
 }
 
+void IndustrialGasCylindersNode::OnEnable() {
+    BlockBase::OnEnable();
+    if (fireEffect) fireEffect->gameObject()->SetActive(true);
+    lastTimeCallFire = -3.4028235e38f;
+}
+
+void IndustrialGasCylindersNode::OnDisable() {
+    if (wrecked_) {
+        wrecked_ = false;
+        transform()->setLocalScale(scaleBeforeWreck_);
+    }
+    BlockBase::OnDisable();
+}
+
 void IndustrialGasCylindersNode::OnBrokenEvent() {
     if (fireEffect) fireEffect->gameObject()->SetActive(false);
+    if (!wrecked_) scaleBeforeWreck_ = transform()->localScale();
+    wrecked_ = true;
     transform()->setLocalScale({kWreckScale, kWreckScale, kWreckScale});
     if (mainSprite) mainSprite->setColor(GameConfig2::spriteFewObjectBrockenColor);
 }

@@ -30,10 +30,15 @@ public:
     void OnCrackedEvent() override { StopAllRoutines(); }
     void OnBrokenEvent() override;
     void OnDestroy() override;
+    // A cylinder from the pool is whole again: its jet and its size come back.
+    void OnEnable() override;
+    void OnDisable() override;
     void ClickOn() override;
     // A wreck's fire was switched off and its tap timer kept; the next map's cylinder has both.
     void ResetForReuse() override;
 
 private:
     eng::Routine FireJet();
+    bool wrecked_ = false;
+    eng::Vec3 scaleBeforeWreck_{1, 1, 1};
 };

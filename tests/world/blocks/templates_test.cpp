@@ -5,6 +5,9 @@
 #include "engine/render/render_system.hpp"
 #include "world/debris/brocken_part.hpp"
 #include "world/frost/frozen_texture.hpp"
+#include "world/vehicle/car_part.hpp"
+#include "world/vehicle/car_templates.hpp"
+#include "world/vehicle/vehicle_control.hpp"
 
 using namespace eng;
 
@@ -21,6 +24,16 @@ TEST_F(TemplatesTest, EveryMapKindBuildsAWholeBlock) {
         EXPECT_EQ(p, RubblonData::TryGetRow(kind)->blockPrefabs);
         GameObject* go = pools->zzSpawnBlock(p, {v * 20.0f, 50}, Quat::identity());
         ASSERT_NE(go, nullptr);
+        if (CarTemplates::IsCar(kind)) {
+            // A car is a root over its jointed parts.
+            auto* car = go->GetComponent<VehicleControl>();
+            ASSERT_NE(car, nullptr);
+            EXPECT_EQ(car->ID, kind);
+            EXPECT_EQ(go->tag(), "node");
+            EXPECT_GE(car->childsPart.size(), 4u) << "body, two wheels and the tank at least";
+            EXPECT_EQ(car->parts().front()->mainSprite->sprite(), RubblonData::TryGetRow(kind)->icon);
+            continue;
+        }
         auto* b = go->GetComponent<BlockBase>();
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->ID, kind);
@@ -35,7 +48,8 @@ TEST_F(TemplatesTest, EveryMapKindBuildsAWholeBlock) {
         EXPECT_EQ(b->mainSprite->sortingLayerName(), "Building");
         auto* box = go->GetComponent<BoxCollider2D>();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->size(), RubblonData::BlockSize(kind));
+        if (kind == NodeID::WoodenChairs) EXPECT_EQ(box->size().x, RubblonData::BlockSize(kind).x) << "seat and back";
+        else EXPECT_EQ(box->size(), RubblonData::BlockSize(kind));
         EXPECT_EQ(b->rb2->sleepMode(), RigidbodySleepMode2D::StartAsleep);
         EXPECT_GT(b->rb2->mass(), 0.0f);
         EXPECT_NE(b->GetFixedJoint(), nullptr);

@@ -12,6 +12,7 @@
 #include "world/ground/ground_layer.hpp"
 #include "world/ground/terrain_templates.hpp"
 #include "world/main_map.hpp"
+#include "world/map/map_report.hpp"
 #include "world/save_data.hpp"
 
 struct MapFixture : BlocksFixture {
@@ -33,12 +34,7 @@ struct MapFixture : BlocksFixture {
         map->StartLoadMapAuto(k - 1);
         Seconds(MainMap::delayLoadMap + 0.1f);
     }
-    int LiveBlocks() {
-        int n = 0;
-        for (BlockBase* b : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<BlockBase>(false))
-            if (!b->isDead()) ++n;
-        return n;
-    }
+    int LiveBlocks() { return MapReport::CountLiveMapBlocks(); }
     int AwakeBlocks() {
         int n = 0;
         for (BlockBase* b : pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<BlockBase>(false))
