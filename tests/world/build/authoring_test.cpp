@@ -1,6 +1,7 @@
 // The map authoring scene: welds made by taps in a chain, and the slot's map file written only
 // when asked, read back to the same records and welds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,8 @@ struct Authoring : ::testing::Test {
     fs::path dir;
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("demolish_authoring_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("demolish_authoring_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         DataDir::SetOverride(dir.string());
