@@ -5,7 +5,8 @@
 // times every frame of the next `--seconds` (10 by default), split into physics (the fixed
 // steps), logic (the rest of the frame) and drawing.
 //
-// Prints, per skill, the median, 99th percentile and worst frame, and at the end the five
+// Prints, per skill, the median, 99th percentile and worst frame, the pool copies made after
+// its first use (from 4 s after the pick on: 0 when its pools are bounded), and at the end the five
 // worst frames of the whole tour with their split and the skill that was running, plus the
 // peak resident memory. Skills whose manager still releases nothing are listed as pending and
 // left out of the figures.
@@ -108,6 +109,7 @@ struct SkillRun {
     int releases = 0;
     bool pending = false;
     int explosions = 0;
+    int copiesAfterFirstUse = 0;  // pool copies made from 4 s after the pick to the end
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -131,6 +133,14 @@ std::string WriteScript(SkillID id) {
     const std::string path = "/tmp/demolish_bench_tour_" + name + ".json";
     std::ofstream(path, std::ios::trunc) << list.dump();
     return path;
+}
+
+// Copies every pool has made so far: once each weapon has been used, this should stop growing.
+int PoolCopiesMade() {
+    int n = 0;
+    if (PoolMgr* pools = PoolMgr::instance())
+        for (const auto& [name, st] : pools->PoolStats()) n += st.created;
+    return n;
 }
 
 SkillRun Run(SkillID id, double seconds) {
@@ -160,7 +170,10 @@ SkillRun Run(SkillID id, double seconds) {
         GameScene::Build(kMap);
         const int warm = static_cast<int>(kPickTime / kDt);
         const int measured = static_cast<int>(seconds / kDt);
+        const int firstUseDone = warm + static_cast<int>(4.0 / kDt);
+        int copiesThen = -1;
         for (int f = 0; f < warm + measured; ++f) {
+            if (f == firstUseDone) copiesThen = PoolCopiesMade();
             eng::EngineSystems::BeforeFrame(scene);
             auto t0 = Clock::now();
             scene.BeginFrame(kDt);
@@ -177,6 +190,7 @@ SkillRun Run(SkillID id, double seconds) {
             if (f < warm) continue;
             run.frames.push_back({f, Ms(t1, t2), Ms(t0, t1) + Ms(t2, t3), Ms(t3, t4), Ms(t0, t4), run.skill});
         }
+        if (copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
         run.releases = SkillManagerCore::ReleaseCount(id);
         run.pending = eng::Log::Contains(run.skill + ": not available yet");
         for (auto& [name, n] : WeaponStats::explosions()) run.explosions += n;
@@ -226,7 +240,8 @@ void BM_WeaponTour(benchmark::State& state) {
         for (SkillID id : TourSkills(g_options)) runs.push_back(Run(id, g_options.seconds));
     }
     std::printf("\nWeapon tour on map %d, %.0f s a skill (1280x720, software drawing):\n", kMap, g_options.seconds);
-    std::printf("  %-18s %8s %8s %8s %8s %8s %6s\n", "skill", "releases", "median", "p99", "worst", "draw@w", "booms");
+    std::printf("  %-18s %8s %8s %8s %8s %8s %6s %7s\n", "skill", "releases", "median", "p99", "worst", "draw@w", "booms",
+                "copies+");
     std::vector<Frame> all;
     std::vector<std::string> pending;
     for (const SkillRun& r : runs) {
@@ -238,9 +253,9 @@ void BM_WeaponTour(benchmark::State& state) {
         for (const Frame& f : r.frames) totals.push_back(f.total);
         const auto worst = std::max_element(r.frames.begin(), r.frames.end(),
                                             [](const Frame& a, const Frame& b) { return a.total < b.total; });
-        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %8.2f %6d\n", r.skill.c_str(), r.releases, Percentile(totals, 0.5),
+        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %8.2f %6d %7d\n", r.skill.c_str(), r.releases, Percentile(totals, 0.5),
                     Percentile(totals, 0.99), worst == r.frames.end() ? 0.0 : worst->total,
-                    worst == r.frames.end() ? 0.0 : worst->draw, r.explosions);
+                    worst == r.frames.end() ? 0.0 : worst->draw, r.explosions, r.copiesAfterFirstUse);
         all.insert(all.end(), r.frames.begin(), r.frames.end());
     }
     std::sort(all.begin(), all.end(), [](const Frame& a, const Frame& b) { return a.total > b.total; });
@@ -325,14 +340,6 @@ struct RandomFrame {
     Frame frame;
     int map = 0;
 };
-
-// Copies every pool has made so far: once each weapon has been used, this should stop growing.
-int PoolCopiesMade() {
-    int n = 0;
-    if (PoolMgr* pools = PoolMgr::instance())
-        for (const auto& [name, st] : pools->PoolStats()) n += st.created;
-    return n;
-}
 
 void BM_RandomPlay(benchmark::State& state) {
     const double seconds = g_options.secondsGiven ? g_options.seconds : 30.0;
