@@ -1,7 +1,15 @@
 // Built-in maps: the load of each, and for the densest one the physics step and the whole
 // headless frame at rest and with every block awake after a large blast, against the same
 // bodies and welds copied into a bare Box2D world and stepped alone in the same run.
+//
+// BM_LoadInGame plays every map in the whole game, with drawing, as a player would: from the
+// menu to map 1, then each map from the map change panel (the first load of a map meets pools
+// that hold none of its blocks yet), then each map again, then a reset. For each load it
+// prints the worst frame from the press until the camera has framed the map, with its split,
+// and the load's work: what those frames took above an idle frame of the wait (before the
+// blocks are shown) or of the settled map (from then on).
 #include "bare_world_copy.hpp"
+#include "game_frames.hpp"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -26,6 +34,12 @@
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
 #include "world/main_map.hpp"
+#include "frontend/ui_main.hpp"
+#include "frontend/ui_menu.hpp"
+#include "frame/main_game.hpp"
+#include "game/game_scene.hpp"
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -104,6 +118,43 @@ void BM_DensestMap(benchmark::State& st) {
 }
 BENCHMARK(BM_DensestMap)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(60);
 
+using bench::kLoadWindow;
+using bench::LoadFigures;
+using bench::TimeLoad;
+
+void BM_LoadInGame(benchmark::State& st) {
+    std::vector<LoadFigures> loads;
+    for (auto _ : st) {
+        loads.clear();
+        bench::GameRun run(0);
+        for (int f = 0; f < 30; ++f) run.Frame();
+        loads.push_back(TimeLoad(run, "map 1 from the menu", [] { UIMenu::instance()->PlayMap(0); }));
+        for (int pass = 0; pass < 2; ++pass)
+            for (int k = pass == 0 ? 2 : 1; k <= MainMap::kBuiltInMapCount; ++k)
+                loads.push_back(TimeLoad(run, "map " + std::to_string(k) + (pass == 0 ? " first time" : " again"),
+                                         [k] { UIMain::instance()->OnButtonSelectMap(k - 1); }));
+        loads.push_back(TimeLoad(run, "map 5 reset", [] { UIMain::instance()->OnButtonResetMap(); }));
+    }
+    std::printf("\nLoads in the game (1280x720, software drawing), %d frames each from the press:\n", kLoadWindow);
+    std::printf("  %-22s %9s %11s   %s\n", "load", "work ms", "worst ms", "worst frame's split (physics + logic + draw), frame");
+    double worstAll = 0, workMax = 0;
+    for (const LoadFigures& l : loads) {
+        std::printf("  %-22s %9.2f %11.2f   %6.2f + %6.2f + %6.2f, frame %d\n", l.what.c_str(), l.workMs, l.worst.total,
+                    l.worst.physics, l.worst.logic, l.worst.draw, l.worstAt);
+        worstAll = std::max(worstAll, l.worst.total);
+        workMax = std::max(workMax, l.workMs);
+    }
+    st.counters["worst_load_frame_ms"] = worstAll;
+    st.counters["max_load_work_ms"] = workMax;
+}
+BENCHMARK(BM_LoadInGame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterGame();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

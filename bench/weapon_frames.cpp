@@ -5,7 +5,8 @@
 // times every frame of the next `--seconds` (10 by default), split into physics (the fixed
 // steps), logic (the rest of the frame) and drawing.
 //
-// Prints, per skill, the median, 99th percentile and worst frame, and at the end the five
+// Prints, per skill, the median, 99th percentile and worst frame, the pool copies made after
+// its first use (from 4 s after the pick on: 0 when its pools are bounded), and at the end the five
 // worst frames of the whole tour with their split and the skill that was running, plus the
 // peak resident memory. Skills whose manager still releases nothing are listed as pending and
 // left out of the figures.
@@ -13,9 +14,19 @@
 //   build/bench_weapon_frames                         the whole tour
 //   build/bench_weapon_frames --skills=C4,GBU_57      only these (any family, titans included)
 //   build/bench_weapon_frames --seconds=4             shorter slots
+//   build/bench_weapon_frames --mode=random           random play instead of the tour
+//
+// Random play: on each built-in map in turn, a script drawn from a seeded generator (--seed=N,
+// 1 by default) picks random skills of the tour and uses them with random taps, drags and
+// drawn paths over the city, and now and then resets the map or changes to another one from
+// the map change panel; every frame of `--seconds` (30 a map by default) is timed. Prints per
+// map the median, 99th percentile, worst frame and the frames over 16.7 and 33 ms, then the
+// five worst frames of all with their split, map and the skill last picked, and the peak
+// resident memory.
 //
 // A skill that needs another input than its touch mode's default gets one line in kSpecial:
 // events with "t" counted from the moment the skill is picked (world points follow the camera).
+#include "game_frames.hpp"
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -25,6 +36,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -39,6 +51,7 @@
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "frame/pool_mgr.hpp"
 #include "game/game_scene.hpp"
 #include "skills/skill_id.hpp"
 #include "skills/skill_manager_core.hpp"
@@ -96,6 +109,7 @@ struct SkillRun {
     int releases = 0;
     bool pending = false;
     int explosions = 0;
+    int copiesAfterFirstUse = 0;  // pool copies made from 4 s after the pick to the end
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -119,6 +133,14 @@ std::string WriteScript(SkillID id) {
     const std::string path = "/tmp/demolish_bench_tour_" + name + ".json";
     std::ofstream(path, std::ios::trunc) << list.dump();
     return path;
+}
+
+// Copies every pool has made so far: once each weapon has been used, this should stop growing.
+int PoolCopiesMade() {
+    int n = 0;
+    if (PoolMgr* pools = PoolMgr::instance())
+        for (const auto& [name, st] : pools->PoolStats()) n += st.created;
+    return n;
 }
 
 SkillRun Run(SkillID id, double seconds) {
@@ -148,7 +170,10 @@ SkillRun Run(SkillID id, double seconds) {
         GameScene::Build(kMap);
         const int warm = static_cast<int>(kPickTime / kDt);
         const int measured = static_cast<int>(seconds / kDt);
+        const int firstUseDone = warm + static_cast<int>(4.0 / kDt);
+        int copiesThen = -1;
         for (int f = 0; f < warm + measured; ++f) {
+            if (f == firstUseDone) copiesThen = PoolCopiesMade();
             eng::EngineSystems::BeforeFrame(scene);
             auto t0 = Clock::now();
             scene.BeginFrame(kDt);
@@ -165,6 +190,7 @@ SkillRun Run(SkillID id, double seconds) {
             if (f < warm) continue;
             run.frames.push_back({f, Ms(t1, t2), Ms(t0, t1) + Ms(t2, t3), Ms(t3, t4), Ms(t0, t4), run.skill});
         }
+        if (copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
         run.releases = SkillManagerCore::ReleaseCount(id);
         run.pending = eng::Log::Contains(run.skill + ": not available yet");
         for (auto& [name, n] : WeaponStats::explosions()) run.explosions += n;
@@ -178,6 +204,9 @@ SkillRun Run(SkillID id, double seconds) {
 struct Options {
     std::vector<std::string> skills;  // empty: every bomb and own-family skill
     double seconds = 10;
+    bool random = false;
+    bool secondsGiven = false;
+    unsigned seed = 1;
 };
 
 std::vector<SkillID> TourSkills(const Options& o) {
@@ -211,7 +240,8 @@ void BM_WeaponTour(benchmark::State& state) {
         for (SkillID id : TourSkills(g_options)) runs.push_back(Run(id, g_options.seconds));
     }
     std::printf("\nWeapon tour on map %d, %.0f s a skill (1280x720, software drawing):\n", kMap, g_options.seconds);
-    std::printf("  %-18s %8s %8s %8s %8s %8s %6s\n", "skill", "releases", "median", "p99", "worst", "draw@w", "booms");
+    std::printf("  %-18s %8s %8s %8s %8s %8s %6s %7s\n", "skill", "releases", "median", "p99", "worst", "draw@w", "booms",
+                "copies+");
     std::vector<Frame> all;
     std::vector<std::string> pending;
     for (const SkillRun& r : runs) {
@@ -223,9 +253,9 @@ void BM_WeaponTour(benchmark::State& state) {
         for (const Frame& f : r.frames) totals.push_back(f.total);
         const auto worst = std::max_element(r.frames.begin(), r.frames.end(),
                                             [](const Frame& a, const Frame& b) { return a.total < b.total; });
-        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %8.2f %6d\n", r.skill.c_str(), r.releases, Percentile(totals, 0.5),
+        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %8.2f %6d %7d\n", r.skill.c_str(), r.releases, Percentile(totals, 0.5),
                     Percentile(totals, 0.99), worst == r.frames.end() ? 0.0 : worst->total,
-                    worst == r.frames.end() ? 0.0 : worst->draw, r.explosions);
+                    worst == r.frames.end() ? 0.0 : worst->draw, r.explosions, r.copiesAfterFirstUse);
         all.insert(all.end(), r.frames.begin(), r.frames.end());
     }
     std::sort(all.begin(), all.end(), [](const Frame& a, const Frame& b) { return a.total > b.total; });
@@ -246,7 +276,136 @@ void BM_WeaponTour(benchmark::State& state) {
     state.counters["tour_p99_ms"] = Percentile(totals, 0.99);
     state.counters["peak_rss_mb"] = ru.ru_maxrss / 1024.0;
 }
-BENCHMARK(BM_WeaponTour)->Iterations(1)->Unit(benchmark::kSecond);
+
+// ---- random play ----
+
+struct RandomEvent {
+    double t;
+    std::string skill;  // set on a skill pick: what runs from t on
+    int map = 0;        // set on a map change: the map from t on
+    nlohmann::json json;
+};
+
+// A seeded script of random play from the start of map `map` for `seconds`.
+std::vector<RandomEvent> RandomScript(unsigned seed, int map, double seconds) {
+    std::mt19937 rng(seed * 7919u + static_cast<unsigned>(map));
+    auto uni = [&rng](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    // Screen points over the city, clear of the palette (left) and the top buttons.
+    auto point = [&] { return nlohmann::json::array({std::round(uni(360, 1220)), std::round(uni(170, 520))}); };
+    const std::vector<SkillID> skills = TourSkills(Options{});
+    std::vector<RandomEvent> out;
+    double t = kPickTime;
+    SkillMode mode = SkillMode::click;
+    while (t < seconds) {
+        const int roll = pick(100);
+        if (roll < 40 || out.empty()) {
+            const SkillID id = skills[static_cast<size_t>(pick(static_cast<int>(skills.size())))];
+            mode = SkillIDs::Mode(id);
+            const std::string name(SkillIDs::Name(id));
+            out.push_back({t, name, 0, {{"t", t}, {"skill", name}}});
+            t += uni(0.3, 0.6);
+            continue;
+        }
+        double hold = 0;
+        if (roll < 92) {
+            // Used as its touch mode says, mostly; now and then the other gestures.
+            const int gesture = roll < 75 ? (mode == SkillMode::click ? 0 : mode == SkillMode::drag ? 1 : 2) : pick(3);
+            if (gesture == 0) {
+                out.push_back({t, "", 0, {{"t", t}, {"tap", point()}}});
+            } else if (gesture == 1) {
+                hold = uni(0.3, 1.2);
+                out.push_back({t, "", 0, {{"t", t}, {"drag", {{"from", point()}, {"to", point()}, {"duration", hold}}}}});
+            } else {
+                hold = uni(0.5, 1.5);
+                nlohmann::json pts = nlohmann::json::array();
+                for (int i = 0, n = 3 + pick(3); i < n; ++i) pts.push_back(point());
+                out.push_back({t, "", 0, {{"t", t}, {"path", {{"points", pts}, {"duration", hold}}}}});
+            }
+        } else if (roll < 96) {
+            out.push_back({t, "none", 0, {{"t", t}, {"press", "ResetMapButton"}}});
+            hold = 1.0;  // the city comes back before the next touch
+        } else {
+            const int next = 1 + pick(5);
+            out.push_back({t, "", 0, {{"t", t}, {"press", "ChangerMapButton"}}});
+            out.push_back({t + 0.3, "none", next, {{"t", t + 0.3}, {"press", "InGameMap" + std::to_string(next)}}});
+            hold = 1.3;
+        }
+        t += hold + uni(0.3, 1.8);
+    }
+    return out;
+}
+
+struct RandomFrame {
+    Frame frame;
+    int map = 0;
+};
+
+void BM_RandomPlay(benchmark::State& state) {
+    const double seconds = g_options.secondsGiven ? g_options.seconds : 30.0;
+    std::vector<std::vector<RandomFrame>> perMap(5);
+    std::vector<std::vector<int>> copies(5);
+    for (auto _ : state) {
+        for (int map = 1; map <= 5; ++map) {
+            std::vector<RandomEvent> events = RandomScript(g_options.seed, map, seconds);
+            nlohmann::json list = nlohmann::json::array();
+            for (const RandomEvent& e : events) list.push_back(e.json);
+            const std::string path = "/tmp/demolish_bench_random_" + std::to_string(map) + ".json";
+            std::ofstream(path, std::ios::trunc) << list.dump();
+            bench::GameRun run(map, path, g_options.seed);
+            if (!run.ok()) continue;
+            std::string skill = "none";
+            int onMap = map;
+            size_t next = 0;
+            const int frames = static_cast<int>(seconds / kDt);
+            perMap[map - 1].clear();
+            copies[map - 1].clear();
+            const int base = PoolCopiesMade();
+            for (int f = 0; f < frames; ++f) {
+                if ((f + 1) % (frames / 4) == 0) copies[map - 1].push_back(PoolCopiesMade() - base);
+                const double now = f * kDt;
+                for (; next < events.size() && events[next].t <= now + 1e-9; ++next) {
+                    if (!events[next].skill.empty()) skill = events[next].skill;
+                    if (events[next].map) onMap = events[next].map;
+                }
+                const bench::Split s = run.Frame();
+                if (now < kPickTime) continue;  // the start-up and the first load
+                perMap[map - 1].push_back({{f, s.physics, s.logic, s.draw, s.total, skill}, onMap});
+            }
+        }
+    }
+    std::printf("\nRandom play, seed %u, %.0f s a map (1280x720, software drawing):\n", g_options.seed, seconds);
+    std::printf("  %-6s %7s %8s %8s %8s %7s %7s\n", "start", "frames", "median", "p99", "worst", ">16.7", ">33");
+    std::vector<RandomFrame> all;
+    for (int m = 0; m < 5; ++m) {
+        std::vector<double> totals;
+        int over16 = 0, over33 = 0;
+        for (const RandomFrame& f : perMap[m]) {
+            totals.push_back(f.frame.total);
+            over16 += f.frame.total > 16.7;
+            over33 += f.frame.total > 33.0;
+        }
+        const double worst = totals.empty() ? 0.0 : *std::max_element(totals.begin(), totals.end());
+        std::printf("  map %-2d %7zu %8.2f %8.2f %8.2f %7d %7d   pool copies made by each quarter:", m + 1, totals.size(),
+                    Percentile(totals, 0.5), Percentile(totals, 0.99), worst, over16, over33);
+        for (int c : copies[m]) std::printf(" %d", c);
+        std::printf("\n");
+        all.insert(all.end(), perMap[m].begin(), perMap[m].end());
+    }
+    std::sort(all.begin(), all.end(), [](const RandomFrame& a, const RandomFrame& b) { return a.frame.total > b.frame.total; });
+    std::vector<double> totals;
+    for (const RandomFrame& f : all) totals.push_back(f.frame.total);
+    std::printf("All maps: %zu frames, p99 %.2f ms, worst %.2f ms. The five worst:\n", all.size(), Percentile(totals, 0.99),
+                all.empty() ? 0.0 : all.front().frame.total);
+    for (size_t i = 0; i < std::min<size_t>(5, all.size()); ++i) {
+        std::printf("  map %d ", all[i].map);
+        PrintFrame(all[i].frame);
+    }
+    std::printf("Peak resident memory: %.1f MB\n", bench::PeakRssMb());
+    state.counters["random_worst_ms"] = all.empty() ? 0.0 : all.front().frame.total;
+    state.counters["random_p99_ms"] = Percentile(totals, 0.99);
+    state.counters["peak_rss_mb"] = bench::PeakRssMb();
+}
 
 // Takes this program's own flags out of argv before Google Benchmark reads the rest.
 void ReadOwnFlags(int& argc, char** argv) {
@@ -265,6 +424,13 @@ void ReadOwnFlags(int& argc, char** argv) {
             }
         } else if (std::strncmp(a, "--seconds=", 10) == 0) {
             g_options.seconds = std::max(0.5, std::atof(a + 10));
+            g_options.secondsGiven = true;
+        } else if (std::strcmp(a, "--mode=random") == 0) {
+            g_options.random = true;
+        } else if (std::strcmp(a, "--mode=tour") == 0) {
+            g_options.random = false;
+        } else if (std::strncmp(a, "--seed=", 7) == 0) {
+            g_options.seed = static_cast<unsigned>(std::strtoul(a + 7, nullptr, 10));
         } else {
             argv[w++] = argv[r];
         }
@@ -277,6 +443,8 @@ void ReadOwnFlags(int& argc, char** argv) {
 int main(int argc, char** argv) {
     ReadOwnFlags(argc, argv);
     RegisterGame();  // the script's "skill" action and the game's registrations
+    if (g_options.random) benchmark::RegisterBenchmark("BM_RandomPlay", BM_RandomPlay)->Iterations(1)->Unit(benchmark::kSecond);
+    else benchmark::RegisterBenchmark("BM_WeaponTour", BM_WeaponTour)->Iterations(1)->Unit(benchmark::kSecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

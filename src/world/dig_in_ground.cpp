@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "engine/core/layers.hpp"
 #include "engine/core/log.hpp"
@@ -19,6 +25,42 @@ uint32_t Hash(int x, int y) {
     return h ^ (h >> 16);
 }
 
+// Chunk layouts of a strip: local left edge and size in pixels of each chunk, left to right.
+struct ChunkSpan {
+    float x0;
+    int w, h;
+};
+std::vector<ChunkSpan> ChunkSpans(float leftX, float rightX, float depth) {
+    std::vector<ChunkSpan> out;
+    const int hPx = std::max(1, static_cast<int>(std::lround(depth * DigInGround::kPixelsPerUnit)));
+    for (float x0 = leftX; x0 < rightX - 1e-3f; x0 += DigInGround::kChunkWidth) {
+        const float cw = std::min(DigInGround::kChunkWidth, rightX - x0);
+        out.push_back({x0, std::max(1, static_cast<int>(std::lround(cw * DigInGround::kPixelsPerUnit))), hPx});
+    }
+    return out;
+}
+
+// The exact inputs of one chunk's picture, as bytes: equal keys paint equal pictures.
+std::string ArtKey(float x0, int w, int h, const std::vector<DigInGround::Basin>& basins) {
+    std::string k;
+    auto put = [&k](const void* p, size_t n) { k.append(static_cast<const char*>(p), n); };
+    put(&x0, sizeof x0);
+    put(&w, sizeof w);
+    put(&h, sizeof h);
+    for (const DigInGround::Basin& b : basins) {
+        put(&b.x0, sizeof b.x0);
+        put(&b.x1, sizeof b.x1);
+        put(&b.floorDepth, sizeof b.floorDepth);
+    }
+    return k;
+}
+
+using ArtFuture = std::shared_future<std::shared_ptr<const DigInGround::ChunkArt>>;
+std::mutex g_artMutex;
+std::map<std::string, ArtFuture>& ArtCache() {
+    static std::map<std::string, ArtFuture> cache;
+    return cache;
+}
 }  // namespace
 
 float DigInGround::HoleAlpha(float size) {
@@ -34,12 +76,11 @@ void DigInGround::OnDestroy() {
     if (instance() == this) setInstance(nullptr);
 }
 
-void DigInGround::PaintIntact(Chunk& c) const {
-    const int w = c.tex->width(), h = c.tex->height();
-    c.intact.assign(static_cast<size_t>(w * h), Color32{});
+std::vector<Color32> DigInGround::PaintIntact(float x0, int w, int h, const std::vector<Basin>& basins) {
+    std::vector<Color32> out(static_cast<size_t>(w * h), Color32{});
     const int grassPx = 3;
     for (int x = 0; x < w; ++x) {
-        const float lx = c.x0 + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
+        const float lx = x0 + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
         float floor = 0;  // depth below the surface where soil starts
         for (const Basin& b : basins)
             if (lx >= b.x0 && lx < b.x1) floor = std::max(floor, b.floorDepth);
@@ -60,9 +101,59 @@ void DigInGround::PaintIntact(Chunk& c) const {
                 const int r = stone ? 128 : 120 + jitter, g = stone ? 122 : 86 + jitter, bl = stone ? 112 : 54 + jitter / 2;
                 px = {static_cast<uint8_t>(r * shade), static_cast<uint8_t>(g * shade), static_cast<uint8_t>(bl * shade), 255};
             }
-            c.intact[static_cast<size_t>(y * w + x)] = px;
+            out[static_cast<size_t>(y * w + x)] = px;
         }
     }
+    return out;
+}
+
+std::shared_ptr<const DigInGround::ChunkArt> DigInGround::MakeChunkArt(float x0, int w, int h,
+                                                                       const std::vector<Basin>& basins) {
+    auto art = std::make_shared<ChunkArt>();
+    art->pixels = PaintIntact(x0, w, h, basins);
+    Texture tex(w, h, "ground");
+    tex.SetPixels(art->pixels);
+    art->outline = GroundOutline::Build(tex, kCellPx, kPixelsPerUnit, Vec2{0, -static_cast<float>(h) / kPixelsPerUnit});
+    return art;
+}
+
+std::shared_ptr<const DigInGround::ChunkArt> DigInGround::ChunkArtFor(float x0, int w, int h,
+                                                                      const std::vector<Basin>& basins) {
+    ArtFuture f;
+    std::promise<std::shared_ptr<const ChunkArt>> mine;
+    {
+        std::lock_guard<std::mutex> lock(g_artMutex);
+        auto [it, fresh] = ArtCache().try_emplace(ArtKey(x0, w, h, basins));
+        if (fresh) it->second = mine.get_future().share();
+        else f = it->second;
+    }
+    if (f.valid()) return f.get();  // made, or being made by a worker
+    auto art = MakeChunkArt(x0, w, h, basins);
+    mine.set_value(art);
+    return art;
+}
+
+void DigInGround::PrepareStrip(float leftX, float rightX, float depth, std::vector<Basin> basins) {
+    if (!(rightX > leftX) || !(depth > 0)) return;
+    // Claimed here, on the calling thread, so a ground built before the worker gets to a chunk
+    // waits for that chunk instead of painting it a second time.
+    std::vector<std::pair<ChunkSpan, std::promise<std::shared_ptr<const ChunkArt>>>> todo;
+    {
+        std::lock_guard<std::mutex> lock(g_artMutex);
+        for (const ChunkSpan& c : ChunkSpans(leftX, rightX, depth)) {
+            auto [it, fresh] = ArtCache().try_emplace(ArtKey(c.x0, c.w, c.h, basins));
+            if (!fresh) continue;
+            std::promise<std::shared_ptr<const ChunkArt>> p;
+            it->second = p.get_future().share();
+            todo.emplace_back(c, std::move(p));
+        }
+    }
+    if (todo.empty()) return;
+    // Left to run on its own: it touches nothing but its own promises and pure painting, so a
+    // program that ends first (a one-frame run) neither waits for it nor trips over it.
+    std::thread([todo = std::move(todo), basins = std::move(basins)]() mutable {
+        for (auto& [c, p] : todo) p.set_value(MakeChunkArt(c.x0, c.w, c.h, basins));
+    }).detach();
 }
 
 void DigInGround::BuildChunks() {
@@ -75,17 +166,16 @@ void DigInGround::BuildChunks() {
         Log::Warning(Log::Format("DigInGround: empty strip {0}..{1}, depth {2}; no ground made", leftX, rightX, depth));
         return;
     }
-    const int hPx = std::max(1, static_cast<int>(std::lround(depth * kPixelsPerUnit)));
     const int layer = Layers::NameToLayer(TagAndLayer::groundLayerMask);
-    for (float x0 = leftX; x0 < rightX - 1e-3f; x0 += kChunkWidth) {
-        const float cw = std::min(kChunkWidth, rightX - x0);
-        const int wPx = std::max(1, static_cast<int>(std::lround(cw * kPixelsPerUnit)));
+    for (const ChunkSpan& span : ChunkSpans(leftX, rightX, depth)) {
+        const float x0 = span.x0;
+        const int wPx = span.w, hPx = span.h;
         Chunk c;
         c.x0 = x0;
         c.tex = std::make_shared<Texture>(wPx, hPx, "ground");
         c.tex->filterMode = FilterMode::Point;
-        PaintIntact(c);
-        c.tex->SetPixels(c.intact);
+        c.intact = ChunkArtFor(x0, wPx, hPx, basins);
+        c.tex->SetPixels(c.intact->pixels);
         GameObject* go = GameObject::Create("groundChunk", holder);
         go->setTag(std::string(TagAndLayer::groundTag));
         go->setLayer(layer);
@@ -97,7 +187,7 @@ void DigInGround::BuildChunks() {
         c.collider = go->AddComponent<PolygonCollider2D>();
         chunks_.push_back(std::move(c));
     }
-    for (Chunk& c : chunks_) RebuildCollider(c);
+    for (Chunk& c : chunks_) RestoreIntactCollider(c);
     rebuilds_ = 0;
 }
 
@@ -106,6 +196,12 @@ void DigInGround::RebuildCollider(Chunk& c) {
     const float h = static_cast<float>(c.tex->height()) / kPixelsPerUnit;
     auto paths = GroundOutline::Build(*c.tex, kCellPx, kPixelsPerUnit, Vec2{0, -h});
     c.collider->SetPaths(std::move(paths));
+    ++rebuilds_;
+}
+
+void DigInGround::RestoreIntactCollider(Chunk& c) {
+    if (!c.collider) return;
+    c.collider->SetPaths(c.intact->outline);
     ++rebuilds_;
 }
 
@@ -174,9 +270,9 @@ void DigInGround::PainInGround(Vec2 p, float size, Color colour) { Stamp(p, size
 void DigInGround::RefreshGround() {
     for (Chunk& c : chunks_) {
         if (!c.dirty) continue;
-        c.tex->SetPixels(c.intact);
+        c.tex->SetPixels(c.intact->pixels);
         c.tex->Apply();
         c.dirty = false;
-        RebuildCollider(c);
+        RestoreIntactCollider(c);
     }
 }

@@ -4,6 +4,7 @@
 // chunks it touched, so what is gone is gone for physics too and nothing invisible still
 // collides. The object carries the ground's static body; the chunks are children of
 // "mainSprite".
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -53,23 +54,37 @@ public:
     void RefreshGround();
 
     static float HoleAlpha(float size);
+    // Starts making, on a worker thread, the intact pictures and outlines of a strip with these
+    // settings, so the first ground built with them paints nothing itself. Each layout is made
+    // once a run and shared by every later ground of the same layout.
+    static void PrepareStrip(float leftX, float rightX, float depth, std::vector<Basin> basins);
     int chunkCount() const { return static_cast<int>(chunks_.size()); }
     // Collider pieces over the whole strip, for tests and benchmarks.
     int colliderPieceCount() const;
     // Chunks rebuilt since creation (a stamp rebuilds only what it touched).
     int rebuildCount() const { return rebuilds_; }
 
+    // The intact picture of one chunk and the outline its alpha gives.
+    struct ChunkArt {
+        std::vector<eng::Color32> pixels;
+        std::vector<std::vector<eng::Vec2>> outline;
+    };
+
 private:
     struct Chunk {
         float x0 = 0;  // local left edge
         eng::TexturePtr tex;
-        std::vector<eng::Color32> intact;
+        std::shared_ptr<const ChunkArt> intact;
         eng::Handle<eng::PolygonCollider2D> collider;
         bool dirty = false;  // differs from intact
     };
     void BuildChunks();
-    void PaintIntact(Chunk& c) const;
+    static std::vector<eng::Color32> PaintIntact(float x0, int w, int h, const std::vector<Basin>& basins);
+    static std::shared_ptr<const ChunkArt> MakeChunkArt(float x0, int w, int h, const std::vector<Basin>& basins);
+    static std::shared_ptr<const ChunkArt> ChunkArtFor(float x0, int w, int h, const std::vector<Basin>& basins);
     void RebuildCollider(Chunk& c);
+    // The intact outline, known without reading the picture.
+    void RestoreIntactCollider(Chunk& c);
     bool Stamp(eng::Vec2 worldP, float size, eng::Color colour, PaintType type);
 
     std::vector<Chunk> chunks_;

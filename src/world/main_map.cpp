@@ -80,13 +80,86 @@ void MainMap::StartLoadMapAuto(int mapIndex) {
 void MainMap::StopLoadMapAuto() {
     if (loadRoutine_.running()) StopRoutine(loadRoutine_);
     loadRoutine_.Clear();
+    if (aheadRoutine_.running()) StopRoutine(aheadRoutine_);
+    aheadRoutine_.Clear();
+    DropPendingBlocks();
 }
 
 Routine MainMap::LoadMapAuto(int mapIndex) {
+    DropPendingBlocks();
     ClearOldMap();
     PlaceTerrain(mapIndex);
+    if (aheadRoutine_.running()) StopRoutine(aheadRoutine_);
+    aheadRoutine_ = StartRoutine(MakeBlocksAhead(mapIndex));
     co_await Wait(delayLoadMap);
     CreateMap(mapIndex);
+}
+
+Routine MainMap::MakeBlocksAhead(int mapIndex) {
+    if (createBlocksHook) co_return;
+    co_await Wait(delayLoadMap - static_cast<float>(kMakeAheadFrames) / 60.0f);
+    PendingBuild* b = BeginBlocks(mapIndex);
+    if (!b) co_return;
+    const size_t n = b->data->jsonBlocks.size();
+    // Every part but the last frame's, which joins the welds.
+    const size_t parts = kMakeAheadFrames - 2;
+    const size_t perFrame = std::max<size_t>(kBlocksPerLoadFrame, (n + parts - 1) / parts);
+    while (pending_ && pending_->next < n) {
+        MakeBlocks(*pending_, perFrame);
+        co_await NextFrame();
+    }
+    if (pending_) JoinBlocks(*pending_);
+}
+
+MainMap::PendingBuild* MainMap::BeginBlocks(int mapIndex) {
+    if (pending_ && pending_->mapIndex == mapIndex) return &*pending_;
+    DropPendingBlocks();
+    SaveDataReadReport report;
+    const SaveData* data = MapData(mapIndex, report);
+    if (!data) return nullptr;
+
+    if (!customMapFile.empty() && Terrain) {
+        float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+        for (const JsonBlock& b : data->jsonBlocks) lo = std::min(lo, b.pos.x), hi = std::max(hi, b.pos.x);
+        if (data->jsonBlocks.empty()) lo = -kEmptyMapHalfSpan, hi = kEmptyMapHalfSpan;
+        TerrainTemplates::BuildStripFor(Terrain.get(), lo, hi);
+    }
+
+    if (PoolMgr* pools = PoolMgr::instance()) pools->SetActiveBuildingBlockHolder(false);
+    if (RubblonData::blocksPrefabs().empty()) {
+        const bool quiet = Resources::quietMisses;
+        Resources::quietMisses = true;
+        for (const auto& [id, path] : RubblonData::blocksPrefabsPath())
+            if (const Prefab* p = Resources::LoadPrefab(path)) RubblonData::blocksPrefabs()[id] = p;
+        Resources::quietMisses = quiet;
+    }
+    pending_.emplace();
+    pending_->mapIndex = mapIndex;
+    pending_->data = data;
+    pending_->report = report;
+    return &*pending_;
+}
+
+void MainMap::MakeBlocks(PendingBuild& b, size_t count) {
+    const size_t last = std::min(b.data->jsonBlocks.size(), b.next + count);
+    MapBlockBuilder::CreateBlocks(*b.data, b.made, b.next, last);
+    b.next = last;
+}
+
+void MainMap::JoinBlocks(PendingBuild& b) {
+    if (b.joined || b.data->jsonBlocks.empty()) return;
+    b.joined = true;
+    GroundLayer* ground = GroundLayer::instance();
+    MapBlockBuilder::CreateFixedJoints(*b.data, b.made, ground ? ground->body() : nullptr);
+}
+
+void MainMap::DropPendingBlocks() {
+    if (!pending_) return;
+    pending_.reset();
+    if (PoolMgr* pools = PoolMgr::instance()) {
+        pools->DespawnBuildingBlockHolderChild();
+        pools->SetActiveBuildingBlockHolder(true);
+    }
 }
 
 void MainMap::PreloadBuiltInMaps() {
@@ -169,36 +242,23 @@ void MainMap::CreateMap(int mapIndex) {
         SetMinMaxBlockPosInCurrenMap();
         return;
     }
-    SaveDataReadReport report;
-    const SaveData* data = MapData(mapIndex, report);
-    if (!data) {
+    if (aheadRoutine_.running()) StopRoutine(aheadRoutine_);
+    aheadRoutine_.Clear();
+    PendingBuild* b = BeginBlocks(mapIndex);
+    if (!b) {
         // Nothing to build: the old map is already gone and the menu stays usable.
         SetMinMaxBlockPosInCurrenMap();
         return;
     }
-    lastLoad_.records = report.records;
-    lastLoad_.skipped = report.skipped;
-
-    if (!customMapFile.empty() && Terrain) {
-        float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
-        for (const JsonBlock& b : data->jsonBlocks) lo = std::min(lo, b.pos.x), hi = std::max(hi, b.pos.x);
-        if (data->jsonBlocks.empty()) lo = -kEmptyMapHalfSpan, hi = kEmptyMapHalfSpan;
-        TerrainTemplates::BuildStripFor(Terrain.get(), lo, hi);
-    }
-
+    PendingBuild build = std::move(*b);
+    pending_.reset();
+    lastLoad_.records = build.report.records;
+    lastLoad_.skipped = build.report.skipped;
     PoolMgr* pools = PoolMgr::instance();
-    if (pools) pools->SetActiveBuildingBlockHolder(false);
-    if (RubblonData::blocksPrefabs().empty()) {
-        const bool quiet = Resources::quietMisses;
-        Resources::quietMisses = true;
-        for (const auto& [id, path] : RubblonData::blocksPrefabsPath())
-            if (const Prefab* p = Resources::LoadPrefab(path)) RubblonData::blocksPrefabs()[id] = p;
-        Resources::quietMisses = quiet;
-    }
-    if (!data->jsonBlocks.empty()) {
-        MapBuildResult made = MapBlockBuilder::CreateBlocks(*data);
-        GroundLayer* ground = GroundLayer::instance();
-        MapBlockBuilder::CreateFixedJoints(*data, made, ground ? ground->body() : nullptr);
+    if (!build.data->jsonBlocks.empty()) {
+        MakeBlocks(build, build.data->jsonBlocks.size());
+        JoinBlocks(build);
+        const MapBuildResult& made = build.made;
         lastLoad_.skipped += made.skipped;
         lastLoad_.blocks = static_cast<int>(made.blocks.size()) - made.skipped;
         if (made.skipped > 0)
@@ -240,15 +300,26 @@ void MainMap::SetMinMaxBlockPosInCurrenMap() {
     maxBlockX_ = std::numeric_limits<float>::lowest();
     maxBlockY_ = std::numeric_limits<float>::lowest();
     bool any = false;
-    if (PoolMgr* pools = PoolMgr::instance())
-        for (Transform* t : pools->GetBuildingBlockHolderChild()) {
-            if (!t->gameObject()->CompareTag(TagAndLayer::nodeTag)) continue;
+    // Walked by hand over the active part of the holder's tree: a city has thousands of
+    // nodes, and collecting them through the component search costs a frame's worth.
+    PoolMgr* pools = PoolMgr::instance();
+    std::vector<Transform*> stack;
+    if (pools && pools->buildingBlockHolder && pools->buildingBlockHolder->gameObject()->activeInHierarchy())
+        stack.push_back(pools->buildingBlockHolder.get());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->gameObject()->CompareTag(TagAndLayer::nodeTag)) {
             Vec3 p = t->position();
             minBlocksX_ = std::min(minBlocksX_, p.x);
             maxBlockX_ = std::max(maxBlockX_, p.x);
             maxBlockY_ = std::max(maxBlockY_, p.y);
             any = true;
         }
+        const auto& kids = t->children();
+        for (size_t i = kids.size(); i-- > 0;)
+            if (kids[i]->gameObject()->activeInHierarchy()) stack.push_back(kids[i]);
+    }
     if (!any) {
         minBlocksX_ = -kEmptyMapHalfSpan;
         maxBlockX_ = kEmptyMapHalfSpan;

@@ -13,6 +13,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "frame/singleton.hpp"
+#include "world/map/map_block_builder.hpp"
 #include "world/save_data.hpp"
 
 class MainMap : public Singleton<MainMap> {
@@ -26,6 +27,11 @@ public:
     static constexpr float kLeftBorderMarginOfHalfWidth = 0.2f;
     static constexpr float kRightBorderMarginOfHalfWidth = 0.25f;
     static constexpr float kTopBorderAboveBlocks = 20.0f;
+    // A big city is taken from its pools a part per frame, under the hidden holder, in the
+    // last frames of the wait, so no frame of a load makes more than this many blocks (a
+    // larger map shares its blocks evenly over those frames).
+    static constexpr int kBlocksPerLoadFrame = 400;
+    static constexpr int kMakeAheadFrames = 10;
 
     // Where the three borders stand after the last framing.
     static inline eng::Vec2 leftBorderPos{};
@@ -98,7 +104,27 @@ private:
     const SaveData* MapData(int mapIndex, SaveDataReadReport& report);
     void CreateMap(int mapIndex);
 
+    // The blocks of the map being loaded, made ahead of the load's last step; that step
+    // finishes whatever is left, so the map is the same however many parts were made.
+    struct PendingBuild {
+        int mapIndex = -1;
+        const SaveData* data = nullptr;
+        SaveDataReadReport report;
+        MapBuildResult made;
+        size_t next = 0;
+        bool joined = false;
+    };
+    eng::Routine MakeBlocksAhead(int mapIndex);
+    // Steps up to the hidden holder and the catalogue, once per load; null without map data.
+    PendingBuild* BeginBlocks(int mapIndex);
+    void MakeBlocks(PendingBuild& b, size_t count);
+    void JoinBlocks(PendingBuild& b);
+    // A load stopped with blocks made ahead gives them back and shows the holder again.
+    void DropPendingBlocks();
+
     eng::RoutineHandle loadRoutine_;
+    eng::RoutineHandle aheadRoutine_;
+    std::optional<PendingBuild> pending_;
     float minBlocksX_ = std::numeric_limits<float>::max();
     float maxBlockX_ = std::numeric_limits<float>::lowest();
     float maxBlockY_ = std::numeric_limits<float>::lowest();

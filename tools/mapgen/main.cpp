@@ -1,10 +1,12 @@
 // Writes the five built-in maps (content/Data/MapJson/map1..5.json) and, on request, a contact
 // sheet of every generated block picture.
 //   mapgen [--out DIR] [--sheet FILE.png] [--preview mapN OUT.png]
+//   mapgen --stress N FILE.json   a benchmark city of exactly N blocks (not a menu map)
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -311,6 +313,33 @@ void MapSuburb(CityBuilder& b) {
     b.Stand(N::WoodenStairLong, x + 3, kG, "");
 }
 
+// A long downtown of exactly `count` blocks for the scale benchmarks: office towers and streets
+// until the next tower would not fit in the count, then piles of boxes for the rest.
+SaveData StressCity(int count, std::vector<std::string>& faults) {
+    CityBuilder b(0x5EED5000ull + static_cast<uint64_t>(count));
+    const Style* styles[] = {&kConcrete, &kGlassTower, &kBrick, &kStone, &kEliteTower};
+    // Tall enough that 4,000 blocks stay inside the world's reach.
+    float x = -600;
+    for (int i = 0;; ++i) {
+        CityBuilder trial = b;
+        const Style& s = *styles[i % 5];
+        Building bd = Frame(trial, x, 3, 8 + trial.Pick(4), s);
+        Roof(trial, bd, kRoof);
+        const float next = Street(trial, bd.right + 0.5f, 6 + trial.Rand(0, 3), kCars) + 1.2f;
+        if (static_cast<int>(trial.data().jsonBlocks.size()) > count) break;
+        b = trial;
+        x = next;
+    }
+    while (static_cast<int>(b.data().jsonBlocks.size()) < count) {
+        const int left = count - static_cast<int>(b.data().jsonBlocks.size());
+        const float w = CityBuilder::Footprint(N::WoodenBox).x;
+        Stack(b, N::WoodenBox, x + w / 2 + 0.3f, std::min(left, 6));
+        x += w + 0.6f;
+    }
+    faults = b.Check();
+    return b.data();
+}
+
 // The people of a map: walkers in rooms and streets, people on some chairs, one or two cages
 // of people on ground floors, and a caged car parked against a building.
 nlohmann::json PeopleList(CityBuilder& b, int inRooms, int inStreets, int seated, int cages) {
@@ -451,13 +480,27 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) out = argv[++i];
         else if (a == "--sheet" && i + 1 < argc) sheet = argv[++i];
+        else if (a == "--stress" && i + 2 < argc) {
+            const int count = std::atoi(argv[i + 1]);
+            if (count < 1) {
+                std::fprintf(stderr, "mapgen: --stress wants a block count above 0\n");
+                return 2;
+            }
+            std::vector<std::string> faults;
+            SaveData d = StressCity(count, faults);
+            for (const auto& f : faults) std::fprintf(stderr, "stress%d: %s\n", count, f.c_str());
+            const std::filesystem::path file = argv[i + 2];
+            if (!d.SaveMap(file.parent_path().empty() ? "." : file.parent_path(), file.filename().string())) return 1;
+            std::printf("%s: %zu blocks\n", file.string().c_str(), d.jsonBlocks.size());
+            return faults.empty() ? 0 : 1;
+        }
         else if (a == "--preview" && i + 2 < argc) {
             // --preview MAP.json OUT.png
             auto d = SaveData::FromJson(eng::Resources::LoadText("Data/MapJson/" + std::string(argv[i + 1])).value_or(""));
             return WritePreview(argv[i + 2], d) ? 0 : 1;
         }
         else {
-            std::fprintf(stderr, "usage: mapgen [--out DIR] [--sheet FILE.png]\n");
+            std::fprintf(stderr, "usage: mapgen [--out DIR] [--sheet FILE.png] [--stress N FILE.json]\n");
             return 2;
         }
     }

@@ -177,13 +177,15 @@ void Scene::RefreshNode(GameObject* go) {
     // Children follow; copy the list since callbacks may re-parent.
     if (!go->transform_->children_.empty()) {
         std::vector<Handle<GameObject>> kids;
-        kids.reserve(go->transform_->children_.size());
-        for (Transform* c : go->transform_->children_) kids.emplace_back(c->gameObject());
+        // A child hidden by its own flag and already inactive stays so, and so does all of its
+        // subtree: pools keep thousands of such copies under one holder, and showing or hiding
+        // the holder must not walk them all.
+        auto settled = [](const GameObject* g) { return !g->activeSelf_ && !g->activeInHierarchy_; };
+        for (Transform* c : go->transform_->children_)
+            if (!settled(c->gameObject())) kids.emplace_back(c->gameObject());
         for (auto& k : kids) {
             GameObject* g = k.get();
-            if (!g || g->transform_->parent_ != go->transform_) continue;
-            // Skip subtrees already in the wanted state (cheap re-activation of big holders
-            // is not needed: every node is visited so its components are reconciled).
+            if (!g || g->transform_->parent_ != go->transform_ || settled(g)) continue;
             RefreshNode(g);
         }
     }

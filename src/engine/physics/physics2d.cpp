@@ -182,6 +182,9 @@ void Physics2D::setGravity(Vec2 g) {
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    // Refiltering makes the next step look again at every pair of the world: thousands of map
+    // blocks' worth when every person and cage states the same rule on its start.
+    if (LayersCollide(a, b) == !ignore && LayersCollide(b, a) == !ignore) return;
     if (ignore) {
         matrix_[a] &= ~(1u << b);
         matrix_[b] &= ~(1u << a);
@@ -189,7 +192,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
         matrix_[a] |= 1u << b;
         matrix_[b] |= 1u << a;
     }
-    if (Scene::HasCurrent()) PhysicsWorld::Get().RefilterAll();
+    if (Scene::HasCurrent()) PhysicsWorld::Get().RefilterAllBeforeStep();
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !LayersCollide(a, b); }
@@ -200,6 +203,11 @@ int Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::SetLayerCollisionMask(int layer, int mask) {
     if (layer < 0 || layer > 31) return;
+    if (matrix_[layer] == static_cast<uint32_t>(mask)) {
+        bool same = true;
+        for (int b = 0; b < 32; ++b) same = same && LayersCollide(b, layer) == (((static_cast<uint32_t>(mask) >> b) & 1u) != 0);
+        if (same) return;
+    }
     for (int b = 0; b < 32; ++b) {
         const bool on = (static_cast<uint32_t>(mask) >> b) & 1u;
         if (on) {
@@ -210,12 +218,12 @@ void Physics2D::SetLayerCollisionMask(int layer, int mask) {
             matrix_[b] &= ~(1u << layer);
         }
     }
-    if (Scene::HasCurrent()) PhysicsWorld::Get().RefilterAll();
+    if (Scene::HasCurrent()) PhysicsWorld::Get().RefilterAllBeforeStep();
 }
 
 void Physics2D::ResetLayerCollisions() {
     for (auto& row : matrix_) row = ~0u;
-    if (Scene::HasCurrent()) PhysicsWorld::Get().RefilterAll();
+    if (Scene::HasCurrent()) PhysicsWorld::Get().RefilterAllBeforeStep();
 }
 
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {

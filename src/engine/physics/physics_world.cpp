@@ -290,6 +290,10 @@ void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     // No game code runs from here to the delivery: events made while syncing wait for it.
     stepping_ = true;
+    if (refilterPending_) {
+        refilterPending_ = false;
+        RefilterAll();
+    }
     PreStep(dt);
     begun_.clear();
     begunSorted_ = true;

@@ -59,6 +59,9 @@ public:
     bool GetIgnoreCollision(const Collider2D* a, const Collider2D* b) const;
     // Makes Box2D re-ask the filter for every fixture (after a matrix change).
     void RefilterAll();
+    // The same, once, before the next step: Box2D only reads filters while stepping, and a
+    // burst of matrix changes (a cage's rules) would otherwise queue every fixture many times.
+    void RefilterAllBeforeStep() { refilterPending_ = true; }
     // Re-ask the filter for one collider's fixtures.
     void Refilter(Collider2D* c);
 
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<Goodbye> goodbye_;
     b2Body* ground_ = nullptr;
     bool stepping_ = false;
+    bool refilterPending_ = false;
     bool dispatching_ = false;
 
     std::vector<Rigidbody2D*> rigidbodies_;

@@ -107,6 +107,10 @@ void TerrainTemplates::BuildStripFor(Transform* parent, float minX, float maxX) 
 void TerrainTemplates::Register() {
     for (int k = 1; k <= 5; ++k) {
         const Span s = kSpans[k - 1];
+        // Painted off the main thread while the game starts, so no map load paints its ground.
+        std::vector<DigInGround::Basin> basins;
+        if (s.harbour) basins.push_back({kBasinLeft, kBasinRight, kBasinDepth});
+        DigInGround::PrepareStrip(s.minX - kStripMargin, s.maxX + kStripMargin, kGroundDepth, std::move(basins));
         Resources::RegisterPrefab(
             PathFor(k),
             [s](GameObject& root) {

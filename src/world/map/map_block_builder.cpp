@@ -1,5 +1,6 @@
 #include "world/map/map_block_builder.hpp"
 
+#include <algorithm>
 #include <set>
 #include <unordered_map>
 
@@ -14,11 +15,19 @@ using namespace eng;
 
 MapBuildResult MapBlockBuilder::CreateBlocks(const SaveData& data) {
     MapBuildResult out;
-    out.blocks.reserve(data.jsonBlocks.size());
+    CreateBlocks(data, out, 0, data.jsonBlocks.size());
+    return out;
+}
+
+void MapBlockBuilder::CreateBlocks(const SaveData& data, MapBuildResult& out, size_t first, size_t last) {
+    last = std::min(last, data.jsonBlocks.size());
+    if (first >= last) return;
+    if (first == 0) out.blocks.reserve(data.jsonBlocks.size());
     PoolMgr* pools = PoolMgr::instance();
     Transform* holder = pools ? pools->buildingBlockHolder.get() : nullptr;
-    std::set<std::string> reported;
-    for (const JsonBlock& rec : data.jsonBlocks) {
+    std::set<std::string>& reported = out.reportedKinds;
+    for (size_t r = first; r < last; ++r) {
+        const JsonBlock& rec = data.jsonBlocks[r];
         GameObject* go = nullptr;
         const std::optional<NodeID> id = ParseNodeID(rec.iD);
         const blockData* row = id ? RubblonData::TryGetRow(*id) : nullptr;
@@ -46,7 +55,6 @@ MapBuildResult MapBlockBuilder::CreateBlocks(const SaveData& data) {
         if (holder && go->transform().parent() != holder) go->transform().SetParent(holder, true);
         out.blocks.push_back(go);
     }
-    return out;
 }
 
 void MapBlockBuilder::CreateFixedJoints(const SaveData& data, MapBuildResult& made, Rigidbody2D* groundBody) {

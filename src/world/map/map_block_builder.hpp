@@ -2,6 +2,7 @@
 // Makes a map text's blocks: each record's kind taken from the pools under the block holder,
 // placed, scaled and named, then every block's weld joined to the block its record names (the
 // first of that name) or, when it names none that exists, to the ground's body.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,14 @@ struct MapBuildResult {
     int skipped = 0;                       // records whose kind has no template
     int groundWelds = 0;
     int partnerWelds = 0;
+    std::set<std::string> reportedKinds;   // kinds already warned about
 };
 
 class MapBlockBuilder {
 public:
     static MapBuildResult CreateBlocks(const SaveData& data);
+    // The blocks of records [first, last) appended to `made`, so a map can be made a part per
+    // frame; the result is the same as making them all at once.
+    static void CreateBlocks(const SaveData& data, MapBuildResult& made, size_t first, size_t last);
     static void CreateFixedJoints(const SaveData& data, MapBuildResult& made, eng::Rigidbody2D* groundBody);
 };

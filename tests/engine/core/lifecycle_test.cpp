@@ -53,6 +53,42 @@ TEST_F(SceneFixture, ChildOfInactiveParentIsCreatedOnlyWhenParentActivates) {
     EXPECT_EQ(Count("b.Update"), 1);
 }
 
+// A copy hidden by its own flag (as pools keep them) sleeps through every show and hide of its
+// holder, a copied tree's hidden middle included, and wakes once when it is shown itself.
+TEST_F(SceneFixture, HiddenChildSleepsThroughItsHoldersTogglesAndWakesWhenShown) {
+    GameObject* holder = scene.CreateGameObject("holder");
+    GameObject* pooled = scene.CreateGameObject("pooled", &holder->transform());
+    pooled->SetActive(false);
+    GameObject::Create("part", &pooled->transform())->AddComponent<Probe>("p");
+
+    GameObject* original = scene.CreateGameObject("original");
+    original->SetActive(false);
+    GameObject* middle = scene.CreateGameObject("middle", &original->transform());
+    middle->SetActive(false);
+    struct CopiedProbe : Cloneable<CopiedProbe, Probe> {
+        CopiedProbe() : Cloneable<CopiedProbe, Probe>("c") {}
+    };
+    GameObject::Create("leaf", &middle->transform())->AddComponent<CopiedProbe>();
+    GameObject* copy = scene.Instantiate(original, &holder->transform(), false);
+    copy->SetActive(true);
+    GameObject* copiedMiddle = copy->transform().children().front()->gameObject();
+    EXPECT_FALSE(copiedMiddle->transform().children().front()->gameObject()->activeInHierarchy());
+
+    for (int i = 0; i < 2; ++i) {
+        holder->SetActive(false);
+        Frame();
+        holder->SetActive(true);
+        Frame();
+    }
+    EXPECT_TRUE(g_calls.empty());
+    pooled->SetActive(true);
+    copiedMiddle->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+    holder->SetActive(false);
+    EXPECT_EQ(Count("p.OnDisable"), 1);
+    EXPECT_EQ(Count("c.OnDisable"), 1);
+}
+
 TEST_F(SceneFixture, TemplateBatchRunsAllAwakesBeforeAnyStart) {
     Prefab p{"Object/Test", "Test", [](GameObject& root) {
                  root.AddComponent<Probe>("a");

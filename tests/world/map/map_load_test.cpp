@@ -77,6 +77,47 @@ TEST_F(MapLoadTest, TwoQuickLoadsLeaveOneMap) {
     EXPECT_EQ(map->Terrain->childCount(), 1);
 }
 
+// A big city is taken from its pools in parts during the last frames of the wait, under the
+// hidden holder: nothing of it is live before the load's last step, and then all of it is.
+// A load stopped in the middle gives the parts back and hides nothing.
+TEST_F(MapLoadTest, BigCityIsMadeAheadUnderTheHiddenHolder) {
+    SaveData two = SaveData::FromJson(*eng::Resources::LoadText("Data/MapJson/map2"));
+    const int records = static_cast<int>(two.jsonBlocks.size());
+    ASSERT_GT(records, MainMap::kBlocksPerLoadFrame * 2);
+    auto madeCopies = [this] {
+        int n = 0;
+        for (const auto& [name, st] : pools->PoolStats())
+            if (name.rfind("Blocks/", 0) == 0) n += st.created;
+        return n;
+    };
+
+    const int start = madeCopies();
+    map->StartLoadMapAuto(1);
+    const int waitFrames = static_cast<int>(MainMap::delayLoadMap * 60.0f + 0.5f);
+    Frames(waitFrames - 3);
+    EXPECT_FALSE(pools->buildingBlockHolder->gameObject()->activeSelf());
+    EXPECT_EQ(LiveBlocks(), 0);
+    EXPECT_EQ(madeCopies() - start, records) << "the parts are not made ahead";
+    EXPECT_FALSE(map->lastLoad().finished);
+    Frames(4);
+    EXPECT_TRUE(map->lastLoad().finished);
+    EXPECT_EQ(map->lastLoad().blocks, records);
+    EXPECT_EQ(LiveBlocks(), records);
+
+    // Stopped while its blocks are being made: the holder shows again and stays empty.
+    map->StartLoadMapAuto(1);
+    Frames(waitFrames - 6);
+    map->StopLoadMapAuto();
+    EXPECT_TRUE(pools->buildingBlockHolder->gameObject()->activeSelf());
+    Frames(60);
+    EXPECT_EQ(LiveBlocks(), 0);
+    // The copies came back to their pools: the next load makes none.
+    const int before = madeCopies();
+    LoadMap(2);
+    EXPECT_EQ(LiveBlocks(), records);
+    EXPECT_EQ(madeCopies(), before);
+}
+
 // A weld naming no block holds on to the ground's body; one naming a block holds that block.
 TEST_F(MapLoadTest, WeldsJoinTheirPartnerOrTheGround) {
     MainMap::customMapFile = WriteTemp("weld_map.json",
