@@ -1,9 +1,16 @@
 #include "frame/tolve_function.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <deque>
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/tween/sprite_tweens.hpp"
 
 using namespace eng;
 
@@ -99,4 +106,62 @@ SpritePtr TolveFunction::LoadSprite(std::string_view path) {
 Color TolveFunction::FadeColor(Color c, float alpha) {
     c.a = alpha;
     return c;
+}
+
+void TolveFunction::FadeSprite(SpriteRenderer* sr, float alpha, float duration, Ease ease) {
+    if (!sr) return;
+    if (duration != 0) {
+        DOFade(sr, alpha, duration).SetEase(ease);
+        return;
+    }
+    sr->setColor(FadeColor(sr->color(), alpha));
+}
+
+void TolveFunction::CopyAudioSourceSettings(const AudioSource* source, AudioSource* target) {
+    if (!source || !target || source == target) return;
+    target->clip = source->clip;
+    target->setVolume(source->volume());
+    target->pitch = source->pitch;
+    target->loop = source->loop;
+    target->playOnAwake = source->playOnAwake;
+}
+
+namespace {
+// The node's own systems, then depth first through children that are shown.
+template <class F>
+void ForEachShownParticleSystem(Transform* node, F&& f) {
+    if (!node) return;
+    for (ParticleSystem* ps : node->gameObject()->GetComponents<ParticleSystem>()) f(ps);
+    for (Transform* c : node->children())
+        if (c->gameObject()->activeSelf()) ForEachShownParticleSystem(c, f);
+}
+}  // namespace
+
+float TolveFunction::GetParticleLongestLifeTime(Transform* node) {
+    float longest = 0;
+    ForEachShownParticleSystem(node, [&](ParticleSystem* ps) { longest = std::max(longest, ps->main.startLifetime.maxValue()); });
+    return longest;
+}
+
+float TolveFunction::GetMaxLifeTimeParticle(Transform* node) {
+    bool any = false;
+    float longest = 0;
+    ForEachShownParticleSystem(node, [&](ParticleSystem* ps) {
+        any = true;
+        longest = std::max(longest, ps->main.startLifetime.maxValue());
+    });
+    if (!any) Log::Error("GetMaxLifeTimeParticle: " + std::string(node ? node->gameObject()->name() : "(none)") + " holds no particle system");
+    return longest;
+}
+
+float TolveFunction::GetParticleChildrenFromStartToDead(Transform* node) {
+    float longest = 0;
+    ForEachShownParticleSystem(node, [&](ParticleSystem* ps) {
+        longest = std::max(longest, ps->main.startLifetime.maxValue() + ps->main.duration);
+    });
+    return longest;
+}
+
+void TolveFunction::ChangerParticlesColor(Transform* node, Color color) {
+    ForEachShownParticleSystem(node, [&](ParticleSystem* ps) { ps->main.startColor = MinMaxGradient(color); });
 }

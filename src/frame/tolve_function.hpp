@@ -11,7 +11,10 @@
 #include "engine/core/random.hpp"
 #include "engine/render/texture.hpp"
 
+#include "engine/tween/easing.hpp"
+
 namespace eng {
+class AudioSource;
 class SpriteRenderer;
 }
 
@@ -67,6 +70,23 @@ public:
     // stays part of the name).
     static eng::SpritePtr LoadSprite(std::string_view path);
     static eng::Color FadeColor(eng::Color c, float alpha);
+    // Tweens the renderer's alpha (its own tweens are the renderer's, so Tweens::Kill(sr)
+    // stops it); a zero duration sets the alpha at once and leaves running tweens alone.
+    static void FadeSprite(eng::SpriteRenderer* sr, float alpha, float duration, eng::Ease ease = eng::Ease::Linear);
+    // Clip, volume, pitch, loop and play-on-start; what either source is playing is untouched.
+    static void CopyAudioSourceSettings(const eng::AudioSource* source, eng::AudioSource* target);
+
+    // Over the particle systems of the node and its active descendants (the node's own
+    // system counts whether or not the node is shown, as the node is the one asked about).
+    // The largest upper start lifetime; 0 with no systems.
+    static float GetParticleLongestLifeTime(eng::Transform* node);
+    // The same largest lifetime, for callers that always pass an effect holding a system; one
+    // without returns 0 with an error in the log rather than a made-up figure.
+    static float GetMaxLifeTimeParticle(eng::Transform* node);
+    // The largest upper start lifetime plus the system's duration: when the last particle of
+    // one cycle is gone. 0 with no systems.
+    static float GetParticleChildrenFromStartToDead(eng::Transform* node);
+    static void ChangerParticlesColor(eng::Transform* node, eng::Color color);
 
     // Pixel painting on a sprite's own texture (see SpritePaint): a private copy of a sprite,
     // a torn red wound, and a noise-edged stain toward a colour (dark red by default).

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "engine/ui/grid_layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "frame/audio.hpp"
 #include "frame/game_config2.hpp"
 #include "frame/main_game.hpp"
@@ -201,6 +203,49 @@ void UIMenu::PlayTutorial() {
     PlayerPrefs::SetInt(kTutorialKey, 1);
     if (Tutorial* tutorial = Tutorial::instance()) tutorial->GBU57Tutorial();
     selectTitanv2InFirstTime = true;
+}
+
+UIMenu::MapListSize UIMenu::MeasureMapList(float holderWidth, float padLeft, float padRight, float padTop, float padBottom,
+                                           float spacingX, float spacingY, Vec2 templateCell, int childCount) {
+    MapListSize out;
+    const int columns = kMapListColumns;
+    const int inner = static_cast<int>(holderWidth) -
+                      static_cast<int>(padLeft + padRight + static_cast<int>(spacingX * (columns - 1)));
+    out.cellWidth = std::max(0, inner / columns);
+    // A template without height would divide by nothing: the cells are then square.
+    const float aspect = templateCell.x > 0 && templateCell.y > 0 ? templateCell.x / templateCell.y : 1.0f;
+    out.cellHeight = static_cast<int>(out.cellWidth / aspect);
+    const int rows = (std::max(0, childCount) + columns - 1) / columns;
+    out.holderHeight = rows * (out.cellHeight + spacingY) + padTop + padBottom + kMapListTail;
+    return out;
+}
+
+void UIMenu::SizeMapList() {
+    Transform* t = TolveFunction::FindFirstChildWithName(transform(), "mapInMenuHolder");
+    auto* grid = t ? t->gameObject()->GetComponent<GridLayoutGroup>() : nullptr;
+    auto* holder = t ? t->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (!grid || !holder) {
+        Log::Error("UIMenu: the menu has no map grid mapInMenuHolder");
+        return;
+    }
+    if (mapCellTemplate_.x <= 0) mapCellTemplate_ = grid->cellSize;
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = kMapListColumns;
+    const MapListSize size =
+        MeasureMapList(holder->rect().width, grid->padding.left, grid->padding.right, grid->padding.top, grid->padding.bottom,
+                       grid->spacing.x, grid->spacing.y, mapCellTemplate_, static_cast<int>(t->children().size()));
+    grid->cellSize = {static_cast<float>(size.cellWidth), static_cast<float>(size.cellHeight)};
+    holder->setSizeDelta({holder->sizeDelta().x, size.holderHeight});
+    grid->SetLayout();
+}
+
+// Each time the menu shows (the first time at its creation): the screen may have changed size
+// while a map was played.
+void UIMenu::OnEnable() { StartRoutine(SizeMapListLater()); }
+
+Routine UIMenu::SizeMapListLater() {
+    co_await Wait(kMapListSizeDelay);
+    SizeMapList();
 }
 
 void UIMenu::ShowMenu() { gameObject()->SetActive(true); }

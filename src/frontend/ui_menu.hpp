@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/routine.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_event.hpp"
@@ -19,6 +20,22 @@ public:
 class UIMenu : public Singleton<UIMenu> {
 public:
     static constexpr int kMapCount = 5;
+    static constexpr int kMapListColumns = 2;
+    // The screen's layout settles in the first frames; the list is sized after them.
+    static constexpr float kMapListSizeDelay = 0.2f;
+    // Room under the last row, so the list can be pulled up past its end.
+    static constexpr float kMapListTail = 100;
+
+    // The map list's cells for a holder of the given width: two columns filling it, each cell
+    // keeping the template's shape, and the holder tall enough for every row.
+    struct MapListSize {
+        int cellWidth = 0, cellHeight = 0;
+        float holderHeight = 0;
+    };
+    static MapListSize MeasureMapList(float holderWidth, float padLeft, float padRight, float padTop, float padBottom,
+                                      float spacingX, float spacingY, eng::Vec2 templateCell, int childCount);
+    // Sizes "mapInMenuHolder" to the screen now (the routine does it after the delay).
+    void SizeMapList();
 
     static inline bool selectTitanv2InFirstTime = false;
     static inline eng::UIEvent<> onUnlockCharacter;
@@ -53,8 +70,14 @@ public:
     void OnButtonWatchAdsCharacter(IapMenuButton* button);
     std::vector<eng::Handle<IapMenuButton>> IAPbuttons;
 
+    void OnEnable() override;
+
 private:
+    eng::Routine SizeMapListLater();
+
     bool wired_ = false;
+    // The cell shape as the menu was built, kept so sizing again never drifts it.
+    eng::Vec2 mapCellTemplate_{0, 0};
     bool rateWired_ = false;
     int litStars_ = 0;
 };

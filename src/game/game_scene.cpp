@@ -10,6 +10,10 @@
 #include "engine/render/camera.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/grid_layout_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_mask_2d.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "frame/audio.hpp"
 #include "frame/audio_enum.hpp"
 #include "frame/effects/effect_templates.hpp"
@@ -179,21 +183,39 @@ void BuildInGameDisplay(Transform* canvas) {
 void BuildMenu(Transform* canvas) {
     RectTransform* root = UiBuilder::Fill("UIMenu", canvas);
     UiBuilder::Panel(UiBuilder::Fill("MenuBackground", root->transform()), kScreenDim, false);
-    RectTransform* panel = UiBuilder::Box("MenuPanel", root->transform(), kCenter, {1300, 680});
+    RectTransform* panel = UiBuilder::Box("MenuPanel", root->transform(), kCenter, {1300, 700}, {0, 10});
     UiBuilder::Panel(panel, kPanelDark);
-    UiBuilder::Label("Title", UiBuilder::Box("TitleBox", panel->transform(), kTopCenter, {1200, 170}, {0, -40})->transform(),
-                     "Demolish", 130, Color::white(), true);
-    UiBuilder::Label("Subtitle", UiBuilder::Box("SubtitleBox", panel->transform(), kTopCenter, {1200, 70}, {0, -220})->transform(),
-                     "Choose a map", 46, kSubtle);
+    UiBuilder::Label("Title", UiBuilder::Box("TitleBox", panel->transform(), kTopCenter, {1200, 150}, {0, -24})->transform(),
+                     "Demolish", 120, Color::white(), true);
+    UiBuilder::Label("Subtitle", UiBuilder::Box("SubtitleBox", panel->transform(), kTopCenter, {1200, 60}, {0, -172})->transform(),
+                     "Choose a map", 44, kSubtle);
 
-    constexpr float kCell = 200, kGap = 36;
-    const float rowWidth = UIMenu::kMapCount * kCell + (UIMenu::kMapCount - 1) * kGap;
-    RectTransform* holder = UiBuilder::Box("mapInMenuHolder", panel->transform(), kBottomCenter, {rowWidth, kCell}, {0, 90});
+    // Two columns of wide map cards in a list that scrolls: the menu sizes the cells to the
+    // list's width once the screen has settled, keeping this shape.
+    constexpr Vec2 kCard{560, 110};
+    constexpr float kGap = 24;
+    RectTransform* list = UiBuilder::Box("mapList", panel->transform(), kTopCenter, {1240, 444}, {0, -236});
+    list->gameObject()->AddComponent<RectMask2D>();
+    list->gameObject()->AddComponent<Image>()->setColor({0, 0, 0, 0});  // a drag anywhere scrolls
+    RectTransform* holder = RectTransform::Create("mapInMenuHolder", list->transform());
+    holder->setAnchors({0, 1}, {1, 1});
+    holder->setPivot({0.5f, 1});
+    holder->setAnchoredPosition({0, 0});
+    holder->setSizeDelta({0, 2 * (kCard.y + kGap) + kGap});
+    auto* grid = holder->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = kCard;
+    grid->spacing = {kGap, kGap};
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = UIMenu::kMapListColumns;
+    grid->padding = {kGap, kGap, kGap, kGap};
+    grid->childAlignment = TextAnchor::UpperCenter;
+    auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->setContent(holder);
     for (int i = 0; i < UIMenu::kMapCount; ++i) {
-        const float x = -rowWidth / 2 + kCell / 2 + i * (kCell + kGap);
-        Button* b = UiBuilder::MakeButton("StartMap" + std::to_string(i + 1), holder->transform(), kCenter, {kCell, kCell},
-                                          {x, 0}, kMapButton, std::to_string(i + 1), 110);
-        RectTransform* lock = UiBuilder::Box("lock", b->transform(), kCenter, {kCell, kCell});
+        Button* b = UiBuilder::MakeButton("StartMap" + std::to_string(i + 1), holder->transform(), kCenter, kCard, {0, 0},
+                                          kMapButton, "Map " + std::to_string(i + 1), 64);
+        RectTransform* lock = UiBuilder::Fill("lock", b->transform());
         UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
         UiBuilder::Label("Text", lock->transform(), "locked", 40, Color::white(), true);
     }

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/core/random.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/tween/tweens.hpp"
 #include "frame/tolve_function.hpp"
 #include "frame_fixture.hpp"
 
@@ -91,4 +95,73 @@ TEST(LineHelpersTest, MoveTowardAndAngles) {
     EXPECT_NEAR(TF::DirectionToQuaternion({-1, 0}).eulerAngles().z, 180, 1e-3);
     EXPECT_EQ(TF::LoadSprite(""), nullptr);
     EXPECT_FLOAT_EQ(TF::FadeColor(Color::red(), 0.25f).a, 0.25f);
+}
+
+TEST_F(HelpersTest, FadeSpriteTweensOrSetsAtOnce) {
+    GameObject* go = scene.CreateGameObject("s");
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->setColor({1, 0.5f, 0.25f, 1});
+    TF::FadeSprite(sr, 0, 0.5f, Ease::Linear);
+    EXPECT_FLOAT_EQ(sr->color().a, 1);  // a tween starts from where the colour stands
+    Frames(15);
+    EXPECT_GT(sr->color().a, 0.3f);
+    EXPECT_LT(sr->color().a, 0.7f);
+    // A zero duration takes effect now; the colour's other channels stay.
+    TF::FadeSprite(sr, 0.4f, 0);
+    EXPECT_FLOAT_EQ(sr->color().a, 0.4f);
+    EXPECT_FLOAT_EQ(sr->color().g, 0.5f);
+    Tweens::Kill(sr);
+    TF::FadeSprite(nullptr, 1, 0);
+}
+
+TEST_F(HelpersTest, AudioSettingsAreCopiedNotWhatPlays) {
+    GameObject* go = scene.CreateGameObject("a");
+    auto* from = go->AddComponent<AudioSource>();
+    auto* to = go->AddComponent<AudioSource>();
+    from->clip = AudioClip::Create("tone", std::vector<float>(100, 0.1f));
+    from->setVolume(0.3f);
+    from->pitch = 1.5f;
+    from->loop = true;
+    from->playOnAwake = false;
+    TF::CopyAudioSourceSettings(from, to);
+    EXPECT_EQ(to->clip, from->clip);
+    EXPECT_FLOAT_EQ(to->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(to->pitch, 1.5f);
+    EXPECT_TRUE(to->loop);
+    EXPECT_FALSE(to->playOnAwake);
+    EXPECT_FALSE(to->isPlaying());
+    TF::CopyAudioSourceSettings(nullptr, to);
+    EXPECT_EQ(to->clip, from->clip);
+}
+
+TEST_F(HelpersTest, ParticleLifetimesAndColourCoverShownSystemsOnly) {
+    GameObject* root = scene.CreateGameObject("fx");
+    auto add = [&](const char* name, Transform* parent, MinMaxCurve life, float duration) {
+        GameObject* go = scene.CreateGameObject(name, parent);
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->main.startLifetime = life;
+        ps->main.duration = duration;
+        return ps;
+    };
+    ParticleSystem* a = add("a", &root->transform(), MinMaxCurve(0.5f, 2.0f), 1.0f);
+    ParticleSystem* b = add("b", a->transform(), MinMaxCurve(1.5f), 3.0f);
+    ParticleSystem* hidden = add("hidden", &root->transform(), MinMaxCurve(9.0f), 9.0f);
+    hidden->gameObject()->SetActive(false);
+
+    EXPECT_FLOAT_EQ(TF::GetParticleLongestLifeTime(&root->transform()), 2.0f);
+    EXPECT_FLOAT_EQ(TF::GetMaxLifeTimeParticle(&root->transform()), 2.0f);
+    EXPECT_FLOAT_EQ(TF::GetParticleChildrenFromStartToDead(&root->transform()), 4.5f);  // b: 1.5 + 3
+    // The node asked about counts even while hidden.
+    EXPECT_FLOAT_EQ(TF::GetParticleLongestLifeTime(hidden->transform()), 9.0f);
+
+    TF::ChangerParticlesColor(&root->transform(), Color::red());
+    EXPECT_EQ(a->main.startColor.Evaluate(0.7f), Color::red());
+    EXPECT_EQ(b->main.startColor.Evaluate(0.2f), Color::red());
+    EXPECT_NE(hidden->main.startColor.Evaluate(0.2f), Color::red());
+
+    GameObject* empty = scene.CreateGameObject("empty");
+    EXPECT_EQ(TF::GetParticleLongestLifeTime(&empty->transform()), 0);
+    EXPECT_EQ(TF::GetParticleChildrenFromStartToDead(nullptr), 0);
+    EXPECT_EQ(TF::GetMaxLifeTimeParticle(&empty->transform()), 0);
+    EXPECT_EQ(CountLog("holds no particle system"), 1);
 }

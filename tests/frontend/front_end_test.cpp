@@ -15,6 +15,8 @@
 #include "engine/storage/player_prefs.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/grid_layout_group.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "frame/main_game.hpp"
 #include "frontend/loading.hpp"
 #include "frontend/setting_main.hpp"
@@ -339,3 +341,65 @@ TEST_F(FrontEnd, CharacterButtonsCountRewardedAdsUpToTheirNeed) {
 }
 
 }  // namespace
+
+TEST(MapListSize, TwoColumnsKeepTheTemplateShapeAndTheHolderFitsEveryRow) {
+    struct Case {
+        float width;
+        int children;
+        int cellW, cellH;
+        float holderH;
+    };
+    // Padding 24 all round, spacing 24, template 560 x 110.
+    const Case cases[] = {
+        {1240, 5, 584, 114, 3 * (114 + 24) + 48 + 100},
+        {1240, 7, 584, 114, 4 * (114 + 24) + 48 + 100},  // seven maps make four rows
+        {1240, 0, 584, 114, 48 + 100},
+        {1243.9f, 2, 585, 114, 1 * (114 + 24) + 48 + 100},  // whole pixels only
+        {50, 3, 0, 0, 2 * 24 + 48 + 100},                    // narrower than its margins
+    };
+    for (const Case& c : cases) {
+        const UIMenu::MapListSize s = UIMenu::MeasureMapList(c.width, 24, 24, 24, 24, 24, 24, {560, 110}, c.children);
+        EXPECT_EQ(s.cellWidth, c.cellW) << c.width << " " << c.children;
+        EXPECT_EQ(s.cellHeight, c.cellH) << c.width << " " << c.children;
+        EXPECT_FLOAT_EQ(s.holderHeight, c.holderH) << c.width << " " << c.children;
+    }
+    // A template without height keeps the cells square instead of dividing by nothing.
+    EXPECT_EQ(UIMenu::MeasureMapList(1240, 24, 24, 24, 24, 24, 24, {560, 0}, 1).cellHeight, 584);
+}
+
+// The menu's map list is sized once the screen settles, the same on every showing, and the
+// five map cards stay inside the panel at both common screen sizes.
+TEST_F(FrontEnd, TheMapListIsSizedToTwoColumnsAfterTheScreenSettles) {
+    for (Vec2 screen : {Vec2{1280, 720}, Vec2{1920, 1080}}) {
+        Camera::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        StartRun();
+        UIMenu* menu = UIMenu::instance();
+        auto* grid = menu->gameObject()->FindChild("mapInMenuHolder", true)->GetComponent<GridLayoutGroup>();
+        ASSERT_NE(grid, nullptr);
+        const Vec2 built = grid->cellSize;
+        Seconds(0.1f);
+        EXPECT_EQ(grid->cellSize, built);
+        Seconds(0.2f);
+        const Vec2 sized = grid->cellSize;
+        EXPECT_EQ(grid->constraintCount, 2);
+        EXPECT_NE(sized, built);
+        EXPECT_NEAR(sized.x / sized.y, built.x / built.y, 0.05f);
+        // Hidden and shown again: sized again from the built shape, so nothing drifts.
+        menu->HideMenu();
+        menu->ShowMenu();
+        Seconds(0.3f);
+        EXPECT_EQ(grid->cellSize, sized);
+
+        RectTransform* panel = menu->gameObject()->FindChild("MenuPanel", true)->GetComponent<RectTransform>();
+        Vec3 p[4];
+        panel->GetWorldCorners(p);
+        for (int i = 1; i <= UIMenu::kMapCount; ++i) {
+            Vec3 c[4];
+            menu->gameObject()->FindChild("StartMap" + std::to_string(i), true)->GetComponent<RectTransform>()->GetWorldCorners(c);
+            const bool inside = c[0].x >= p[0].x && c[0].y >= p[0].y && c[2].x <= p[2].x && c[2].y <= p[2].y;
+            EXPECT_TRUE(inside) << "StartMap" << i << " at " << screen.x << "x" << screen.y;
+        }
+        EndRun();
+    }
+    Camera::SetScreenSize(1280, 720);
+}
