@@ -13,7 +13,10 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "frame/audio.hpp"
+#include "frame/audio_clip_info.hpp"
+#include "frame/game_config2.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/main_game.hpp"
@@ -227,6 +230,27 @@ TEST_F(GameFixture, TheMapPanelChangesMapsAndTheHideButtonTogglesTheControls) {
     ui->OnButtonHideUI();
     for (auto& g : ui->hideUIsByButton) EXPECT_TRUE(g->activeSelf()) << g->name();
     EXPECT_TRUE(ui->HideUIButton->FindChild("On", true)->activeSelf());
+}
+
+// The old map's sounds stop before the choice's click, not after it; lock indexes past the
+// five-entry table read as open instead of reading out of range.
+TEST_F(GameFixture, ChoosingAMapKeepsItsClickAndIndexesPastTheLockTableAreOpen) {
+    if (!AudioSystem::Current()) scene->AddSystem<AudioSystem>();
+    UIMenu::instance()->PlayMap(0);
+    Covered();
+    Seconds(1.0f);
+    Audio* audio = Audio::instance();
+    ASSERT_NE(audio, nullptr);
+    UIMain::instance()->OnButtonSelectMap(3);
+    EXPECT_TRUE(audio->Info(audioEnum::ClickButton)->AtLeastASoundPlay());
+    Covered();
+    EXPECT_EQ(MainGame::currenMap, 3);
+
+    for (int index : {-1, 5, 7, 99}) {
+        EXPECT_FALSE(MainMap::IsLockMap(index)) << index;
+        MainMap::UnlockMap(index);  // nothing to open, nothing written
+    }
+    EXPECT_EQ(GameConfig2::lockMap.size(), 5u);
 }
 
 TEST_F(GameFixture, HomeClearsTheMapShowsTheMenuAndStopsTheSpawner) {
