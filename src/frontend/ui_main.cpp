@@ -135,7 +135,10 @@ void UIMain::ShowNativeOpen() {
         self->nativeOpenPanel->transform().SetAsLastSibling();
         ++self->nativeShown;
         // The banner stays hidden while the panel covers the game.
-        if (AdManager::Exists()) AdManager::Instance()->HideBanner();
+        if (AdManager::Exists()) {
+            AdManager::Instance()->nativeOpenShown = true;
+            AdManager::Instance()->HideBanner();
+        }
     });
 }
 
@@ -170,7 +173,10 @@ void UIMain::FillNative(const SimAd& ad) {
 
 void UIMain::HideNativeOpen() {
     if (nativeOpenPanel) nativeOpenPanel->SetActive(false);
-    if (AdManager::Exists()) AdManager::Instance()->ShowBanner();
+    if (AdManager::Exists()) {
+        AdManager::Instance()->nativeOpenShown = false;
+        AdManager::Instance()->ShowBanner();
+    }
 }
 
 void UIMain::ClickNativeOpen() {

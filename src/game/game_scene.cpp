@@ -166,8 +166,9 @@ void BuildInGameDisplay(Transform* canvas) {
                      "", 50, Color::white(), true);
     UiBuilder::Label("NativeBody", UiBuilder::Box("NativeBodyBox", card->transform(), kCenter, {940, 70}, {0, -110})->transform(), "",
                      34, kSubtle);
+    // A label from the start, so each ad's own call to action has a text to go in.
     Button* cta = UiBuilder::MakeButton("NativeCtaButton", card->transform(), kBottomCenter, {340, 90}, {-190, 30}, kButtonAccent,
-                                        "", 40);
+                                        "Learn more", 40);
     if (Text* t = cta->gameObject()->GetComponentInChildren<Text>()) t->gameObject()->setName("NativeCta");
     UiBuilder::MakeButton("CloseNativeOpenButton", card->transform(), kBottomCenter, {340, 90}, {190, 30}, kButtonDark, "Close", 40);
 

@@ -52,6 +52,9 @@ public:
     bool ingameAdsEnabled() const;
     bool forceRemoveAds() const;
     int bannerRequests() const { return bannerRequests_; }
+    // Set while the full-screen native panel covers the game: a full-screen ad closing under
+    // it must not bring the banner back over the panel (the panel's close does).
+    bool nativeOpenShown = false;
 
 private:
     eng::Routine ShowADNotificationDelay();

@@ -295,6 +295,12 @@ void AdNetworkClient::Start() {
     D::AddListener(EventNames::INTER_CLOSED, this, &AdNetworkClient::OnFullScreenClosed);
 }
 
+void AdNetworkClient::OnFullScreenClosed(const EventData&) {
+    const AdManager* f = Facade();
+    if (f && f->nativeOpenShown) return;
+    bannerAds.ShowAd();
+}
+
 void AdNetworkClient::Initialize() {
     if (_isInitialized) return;
     // The simulated platform is ready at once; its one adapter reports in.

@@ -76,7 +76,7 @@ public:
     // The banner steps aside while a full-screen ad covers the game.
     void Start() override;
     void OnFullScreenAdShow(const struct EventData&) { bannerAds.HideAd(); }
-    void OnFullScreenClosed(const struct EventData&) { bannerAds.ShowAd(); }
+    void OnFullScreenClosed(const struct EventData&);
     void Update() override;
     void OnDestroy() override { _isInitialized = false; }
 

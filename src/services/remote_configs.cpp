@@ -200,6 +200,9 @@ void RemoteConfigs::Apply(const nlohmann::json& values) {
     show_default_native = Flag(values, "show_default_native");
     use_native_open = Flag(values, "use_native_open");
     use_native_inter = Flag(values, "use_native_inter");
+    // Applied before the ad set-up hears of it: its first banner load asks whether in-game ads
+    // are on, and must see these values.
+    applied_ = true;
 
     AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
     if (forceRemoveAds) {
@@ -210,6 +213,5 @@ void RemoteConfigs::Apply(const nlohmann::json& values) {
         const float interval = days <= 0 ? inter_delay : secondary_interstitial_duration;
         if (ads) ads->SetupIEnumerator(ingame_ads_enable, interval, m_firstInterstitialOffset);
     }
-    applied_ = true;
     EventDispatcher<EventData>::DispatchEvent(EventNames::REMOTE_FEATCHED, EventData{});
 }

@@ -15,8 +15,12 @@
 #include "engine/storage/player_prefs.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "frame/event_data.hpp"
+#include "frame/event_dispatcher.hpp"
+#include "frame/event_names.hpp"
 #include "frame/main_game.hpp"
 #include "frontend/loading.hpp"
 #include "frontend/setting_main.hpp"
@@ -402,4 +406,35 @@ TEST_F(FrontEnd, TheMapListIsSizedToTwoColumnsAfterTheScreenSettles) {
         EndRun();
     }
     Camera::SetScreenSize(1280, 720);
+}
+
+// The native panel fills every field of its ad, call to action included, and keeps the banner
+// away while it covers the game, even when a full-screen ad closes under it.
+TEST_F(FrontEnd, TheNativePanelShowsItsAdAndKeepsTheBannerAwayUntilClosed) {
+    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true, "use_native_open": true})");
+    StartRun();
+    SettleStartUp();
+    AdNetworkClient* client = AdManager::Instance()->networkClient;
+    ASSERT_NE(client, nullptr);
+    AdManager::Instance()->ShowBanner();
+    Frame();
+    ASSERT_TRUE(client->bannerAds.visible());
+
+    UIMain* ui = UIMain::instance();
+    ui->ShowNativeOpen();
+    Seconds(0.5f);
+    ASSERT_TRUE(ui->nativeOpenPanel->activeSelf());
+    EXPECT_FALSE(client->bannerAds.visible());
+    for (const char* field : {"NativeHeadline", "NativeBody", "NativeCta", "NativeAdvertiser"}) {
+        GameObject* go = ui->nativeOpenPanel->FindChild(field, true);
+        ASSERT_NE(go, nullptr) << field;
+        EXPECT_FALSE(go->GetComponent<Text>()->text().empty()) << field;
+    }
+
+    EventDispatcher<EventData>::DispatchEvent(EventNames::INTER_OPEN, EventData{});
+    EventDispatcher<EventData>::DispatchEvent(EventNames::INTER_CLOSED, EventData{});
+    EXPECT_FALSE(client->bannerAds.visible());
+    ui->nativeOpenPanel->FindChild("CloseNativeOpenButton", true)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(ui->nativeOpenPanel->activeSelf());
+    EXPECT_TRUE(client->bannerAds.visible());
 }

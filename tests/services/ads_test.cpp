@@ -174,3 +174,14 @@ TEST(NativeAds, PicturesFitInTwoHundredPixels) {
     };
     for (const Case& c : cases) EXPECT_EQ(NativeImageSize(c.w, c.h), c.want) << c.w << "x" << c.h;
 }
+
+// Settings kept from an earlier run turn in-game ads on: the banner is asked for as the ads
+// are set up, not only after the first full-screen ad.
+TEST_F(Ads, KeptSettingsWithAdsOnLoadTheBannerAtStart) {
+    PlayerPrefs::SetString(RemoteConfigs::kKeptKey, R"({"in_game_ads_enabled": true})");
+    Start(AdSimNetwork::Mode::Instant);
+    Seconds(1);
+    ASSERT_TRUE(remote->applied());
+    EXPECT_TRUE(client->bannerAds.hasView());
+    EXPECT_GE(client->bannerAds.counts.loaded, 1);
+}

@@ -45,6 +45,10 @@ struct Server {
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             r.set_content("{}", "application/json");
         });
+        http.Get("/hang/api/client/info", [](const httplib::Request&, httplib::Response& r) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            r.set_content(R"({"country": "CN"})", "application/json");
+        });
         http.Get("/api/client/info", [this](const httplib::Request&, httplib::Response& r) {
             if (ipHits++ == 0) r.status = 500;
             else r.set_content(R"({"country": "CN"})", "application/json");
@@ -211,10 +215,13 @@ TEST_F(ServicesFixture, FetchedValuesAreAppliedAndKeptForAnOfflineStart) {
 
 TEST_F(ServicesFixture, BadSlowAndFailingServersLeaveTheDefaults) {
     Server server;
-    for (const char* path : {"/garbage", "/fail", "/slow"}) {
+    // Port 1 on this machine: nobody listens, the connection is refused.
+    for (const std::string& url : {server.Url("/garbage"), server.Url("/fail"), server.Url("/slow"),
+                                   std::string("http://127.0.0.1:1/config")}) {
+        const std::string& path = url;
         scene.Clear();
         Log::Clear();
-        RemoteConfigs::commandLineUrl = server.Url(path);
+        RemoteConfigs::commandLineUrl = url;
         RemoteConfigs* rc = StartServices(/*timeout=*/0.3);
         ASSERT_TRUE(TickUntil([&] { return rc->applied(); })) << path;
         EXPECT_EQ(rc->source(), "defaults") << path;
@@ -287,6 +294,21 @@ TEST_F(ServicesFixture, IpCheckRetriesAfterAFailureAndStopsAtTheFirstAnswer) {
     for (int i = 0; i < 60 * 130; ++i) scene.Tick(1.0f / 60);
     EXPECT_EQ(server.ipHits, 2);
     EXPECT_FALSE(PlayerPrefs::HasKey("ipcountrycn"));  // the answer's body is not read into the flag
+
+    // A service that hangs past the time-out counts as a failure: asked again 120 s later.
+    scene.Clear();
+    PlayerPrefs::SetString(CheckIpLocation::kUrlKey, server.Url("/hang"));
+    scene.BeginBuild();
+    check = scene.CreateGameObject("CheckIpLocation")->AddComponent<CheckIpLocation>();
+    check->timeoutSeconds = 0.3;
+    scene.EndBuild();
+    ASSERT_EQ(check->requestsSent(), 1);
+    for (int i = 0; i < 60 * 60; ++i) scene.Tick(1.0f / 60);  // a minute of game time
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    for (int i = 0; i < 60 * 61; ++i) scene.Tick(1.0f / 60);
+    EXPECT_FALSE(check->finished());
+    EXPECT_EQ(check->requestsSent(), 1);  // the retry waits its 120 s from the failure
+    ASSERT_TRUE(TickUntil([&] { return check->requestsSent() == 2; }));
 
     // No address stored: no request at all.
     scene.Clear();
