@@ -3,8 +3,8 @@
 // sanitizer report, no error line) and its pools must stop growing once every skill has been
 // used: the same kind of play again creates (almost) nothing new.
 //
-// DEMOLISH_SOAK_PASSES sets how many rounds of the five maps a run plays (two by default, some
-// three minutes of game time; twenty make the half-hour soak of the README).
+// DEMOLISH_SOAK_PASSES sets how many rounds of the five maps a run plays (three by default, some
+// six minutes of game time; fifteen make the half-hour soak of the README).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -186,7 +186,7 @@ class Soak : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(Soak, RandomPlayOverEveryMapEndsCleanWithBoundedPools) {
     const uint64_t seed = GetParam();
-    int rounds = 2;
+    int rounds = 3;
     if (const char* p = std::getenv("DEMOLISH_SOAK_PASSES")) rounds = std::max(2, std::atoi(p));
     const fs::path dir = fs::temp_directory_path() / ("demolish-soak-" + std::to_string(getpid()) + "-" + std::to_string(seed));
     fs::remove_all(dir);
@@ -212,7 +212,7 @@ TEST_P(Soak, RandomPlayOverEveryMapEndsCleanWithBoundedPools) {
     // A map holds the same blocks every time it loads, so once all five have been played their
     // pools are as large as they will get. Weapons, debris and effects peak with the busiest
     // moment of play, which another round may beat, but not by creating anew on every use.
-    int grownPools = 0;
+    int grownPools = 0, createdFirst = 0, createdLater = 0;
     for (auto& [pool, s] : all.report["pools"].items()) {
         const int before = first.report["pools"].contains(pool) ? first.report["pools"][pool]["created"].get<int>() : 0;
         const int after = s["created"].get<int>();
@@ -222,9 +222,15 @@ TEST_P(Soak, RandomPlayOverEveryMapEndsCleanWithBoundedPools) {
             EXPECT_LE(after, 2 * before + 64) << pool << ": " << before << " after the first round";
         }
         if (after > before) ++grownPools;
+        createdFirst += before;
+        createdLater += std::max(0, after - before);
     }
-    std::printf("soak seed %llu: %.0f s of play, %zu pools, %d grew after the first round\n",
-                static_cast<unsigned long long>(seed), maker.seconds(), all.report["pools"].size(), grownPools);
+    // Two more rounds of the same kind of play make a few copies for busier moments; a pool
+    // that made one per use would make thousands.
+    EXPECT_LE(createdLater, createdFirst / 10) << "copies made after the first round";
+    std::printf("soak seed %llu: %.0f s of play, %zu pools, %d grew after the first round: %d copies made then, %d after\n",
+                static_cast<unsigned long long>(seed), maker.seconds(), all.report["pools"].size(), grownPools, createdFirst,
+                createdLater);
     if (!HasFailure()) fs::remove_all(dir);
 }
 
