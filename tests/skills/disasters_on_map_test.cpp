@@ -176,36 +176,41 @@ TEST_F(DisastersOnMap, EachSkillDoesItsThingToTheCity) {
     }
 }
 
-// Reset takes back whatever the skills left in the world: nothing of them runs on.
-TEST_F(DisastersOnMap, ResetStopsEveryOneOfThem) {
-    const char* clickSkills[] = {"Volcano", "AcidRain", "Geysers", "Ice", "BallLighting", "Tornado"};
-    float t = 0;
-    std::string script = "[";
-    for (const char* s : clickSkills) {
-        script += std::string(R"({"t":)") + std::to_string(t) + R"(,"skill":")" + s + R"("},)";
-        script += std::string(R"({"t":)") + std::to_string(t + 0.1f) + R"(,"tap":{"world":[28,0]}},)";
-        t += 0.3f;
+// Reset, and then home, take back whatever the skills left in the world: nothing of them
+// runs on.
+TEST_F(DisastersOnMap, ResetAndHomeStopEveryOneOfThem) {
+    for (const bool home : {false, true}) {
+        SCOPED_TRACE(home ? "home" : "reset");
+        const char* clickSkills[] = {"Volcano", "AcidRain", "Geysers", "Ice", "BallLighting", "Tornado"};
+        float t = 0;
+        std::string script = "[";
+        for (const char* s : clickSkills) {
+            script += std::string(R"({"t":)") + std::to_string(t) + R"(,"skill":")" + s + R"("},)";
+            script += std::string(R"({"t":)") + std::to_string(t + 0.1f) + R"(,"tap":{"world":[28,0]}},)";
+            t += 0.3f;
+        }
+        script += std::string(R"({"t":)") + std::to_string(t) + R"(,"skill":"LaserSword"},)";
+        script += std::string(R"({"t":)") + std::to_string(t + 0.1f) +
+                  R"(,"path":{"world":[[0,-18],[60,-10],[0,-5],[60,-15]],"duration":0.2}}])";
+        Play(script);
+        Seconds(t + 0.35f);
+        for (PrefabsSkillName id : {PrefabsSkillName::Volcano, PrefabsSkillName::AcidRain, PrefabsSkillName::Geysers,
+                                    PrefabsSkillName::IceColumn, PrefabsSkillName::LightingBall, PrefabsSkillName::Tornado,
+                                    PrefabsSkillName::LaserSwordSlash})
+            EXPECT_GE(Active(id), 1) << PoolIdName(id);
+        if (home) UIMain::instance()->OnButtonHome();
+        else UIMain::instance()->OnButtonResetMap();
+        Seconds(3);
+        for (PrefabsSkillName id : {PrefabsSkillName::Volcano, PrefabsSkillName::VolcanoLava, PrefabsSkillName::AcidRain,
+                                    PrefabsSkillName::Geysers, PrefabsSkillName::IceColumn, PrefabsSkillName::LightingBall,
+                                    PrefabsSkillName::Tornado, PrefabsSkillName::LaserSwordSlash, PrefabsSkillName::FireDrag})
+            EXPECT_EQ(Active(id), 0) << PoolIdName(id);
+        const int lava = Created(PrefabsSkillName::VolcanoLava);
+        Seconds(10);
+        EXPECT_EQ(Created(PrefabsSkillName::VolcanoLava), lava) << "no eruption goes on";
+        EXPECT_EQ(Active(PrefabsSkillName::VolcanoLava), 0);
+        EXPECT_EQ(Log::Count(LogLevel::Error), 0);
     }
-    script += std::string(R"({"t":)") + std::to_string(t) + R"(,"skill":"LaserSword"},)";
-    script += std::string(R"({"t":)") + std::to_string(t + 0.1f) +
-              R"(,"path":{"world":[[0,-18],[60,-10],[0,-5],[60,-15]],"duration":0.2}}])";
-    Play(script);
-    Seconds(t + 0.35f);
-    for (PrefabsSkillName id : {PrefabsSkillName::Volcano, PrefabsSkillName::AcidRain, PrefabsSkillName::Geysers,
-                                PrefabsSkillName::IceColumn, PrefabsSkillName::LightingBall, PrefabsSkillName::Tornado,
-                                PrefabsSkillName::LaserSwordSlash})
-        EXPECT_GE(Active(id), 1) << PoolIdName(id);
-    UIMain::instance()->OnButtonResetMap();
-    Seconds(3);
-    for (PrefabsSkillName id : {PrefabsSkillName::Volcano, PrefabsSkillName::VolcanoLava, PrefabsSkillName::AcidRain,
-                                PrefabsSkillName::Geysers, PrefabsSkillName::IceColumn, PrefabsSkillName::LightingBall,
-                                PrefabsSkillName::Tornado, PrefabsSkillName::LaserSwordSlash, PrefabsSkillName::FireDrag})
-        EXPECT_EQ(Active(id), 0) << PoolIdName(id);
-    const int lava = Created(PrefabsSkillName::VolcanoLava);
-    Seconds(10);
-    EXPECT_EQ(Created(PrefabsSkillName::VolcanoLava), lava) << "no eruption goes on";
-    EXPECT_EQ(Active(PrefabsSkillName::VolcanoLava), 0);
-    EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
 // A tornado returned by a reset stops on the spot, its old route ends no later tornado, and a
