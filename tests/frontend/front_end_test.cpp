@@ -316,7 +316,9 @@ TEST_F(FrontEnd, CharacterButtonsCountRewardedAdsUpToTheirNeed) {
     const auto token = UIMenu::onUnlockCharacter.AddListener([&] {
         ++raised;
         // The palette hears of the unlock with the time already stored.
-        if (price->text() == "2/3") EXPECT_TRUE(PlayerPrefs::HasKey("Wukong_UnlockAtTotalSeconds"));
+        if (price->text() == "2/3") {
+            EXPECT_TRUE(PlayerPrefs::HasKey("Wukong_UnlockAtTotalSeconds"));
+        }
     });
     const char* key = "Wukong_UnlockAtTotalSeconds";
     for (const char* want : {"1/3", "2/3", "3/3"}) {

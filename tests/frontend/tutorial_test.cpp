@@ -104,7 +104,9 @@ TEST_F(Tutorials, FirstPlayDecisionFollowsTheStoredKeys) {
         EXPECT_EQ(Tutorial::instance() != nullptr, c.panel);
         const int clicks = Clicks();
         PlayFirstMap();
-        if (!c.firstPlayKey) EXPECT_EQ(Clicks(), clicks) << "the first start of a store is silent";
+        if (!c.firstPlayKey) {
+            EXPECT_EQ(Clicks(), clicks) << "the first start of a store is silent";
+        }
         EXPECT_EQ(PlayerPrefs::GetInt("GBU57Tutorial"), 1);
         EXPECT_EQ(Tutorial::instance() && Tutorial::instance()->currentStep() == "GBU57", c.step);
         const bool titanOpen = TagsSkill::instance()->currenTagSelect >= 0 &&
