@@ -32,9 +32,14 @@ SaveData SaveMapManager::Collect() const {
             rec.iD = std::string(NodeIDName(obj->GetID()));
             rec.connectedRbName.clear();
         }
-        if (!go->GetComponent<VirtualBlock>() && !go->GetComponent<FixedJoint2D>())
-            if (auto it = readAnchors_.find(go); it != readAnchors_.end() && it->second.first.get() == go)
-                rec.connectedAnchor = it->second.second;
+        const auto it = loaded_.find(go);
+        const Loaded* was = it != loaded_.end() && it->second.go.get() == go ? &it->second : nullptr;
+        if (was && child->position() == was->pos && child->rotation() == was->rot) {
+            rec.pos = was->read.pos;
+            rec.rot = was->read.rot;
+        }
+        if (was && !go->GetComponent<VirtualBlock>() && !go->GetComponent<FixedJoint2D>())
+            rec.connectedAnchor = was->read.connectedAnchor;
         if (auto* fj = go->GetComponent<FixedJoint2D>()) {
             // The weld's own anchor is written for a ground weld too, so a map read and saved
             // again gives back the records it was read from.
@@ -66,7 +71,7 @@ void SaveMapManager::LoadMap(int index) {
         data = SaveData{};
     }
     for (Transform* child : std::vector<Transform*>(transform()->children())) Scene::Current().DestroyImmediate(child->gameObject());
-    readAnchors_.clear();
+    loaded_.clear();
 
     std::vector<GameObject*> made;
     for (const JsonBlock& rec : data->jsonBlocks) {
@@ -89,7 +94,7 @@ void SaveMapManager::LoadMap(int index) {
         go->transform().setLocalScale(rec.scale);
         go->setName(rec.objName);
         for (Rigidbody2D* body : go->GetComponentsInChildren<Rigidbody2D>(true)) body->setIsKinematic(true);
-        readAnchors_[go] = {go, rec.connectedAnchor};
+        loaded_[go] = {go, rec, go->transform().position(), go->transform().rotation()};
         made.push_back(go);
     }
     // The first block of that name; an unmatched weld stays as the template has it.

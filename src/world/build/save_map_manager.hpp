@@ -5,7 +5,6 @@
 // map whole.
 #include <filesystem>
 #include <unordered_map>
-#include <utility>
 
 #include "engine/core/object.hpp"
 #include "frame/singleton.hpp"
@@ -32,7 +31,15 @@ public:
 
 private:
     int saves_ = 0;
-    // The weld anchor each loaded block was read with. A block without a weld of its own (a
-    // car's root) writes it back unchanged instead of a zero.
-    std::unordered_map<const eng::GameObject*, std::pair<eng::Handle<eng::GameObject>, eng::Vec2>> readAnchors_;
+    // What each loaded block was read with, and where the load left it. A save writes back the
+    // values read where nothing has moved the block since (a transform keeps its rotation
+    // normalised, which can change the last digit), and the anchor read for a block without a
+    // weld of its own (a car's root) instead of a zero.
+    struct Loaded {
+        eng::Handle<eng::GameObject> go;
+        JsonBlock read;
+        eng::Vec3 pos;
+        eng::Quat rot;
+    };
+    std::unordered_map<const eng::GameObject*, Loaded> loaded_;
 };

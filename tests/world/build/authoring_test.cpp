@@ -180,6 +180,8 @@ TEST_F(Authoring, SaveAndLoadGiveBackTheSameRecordsAndWelds) {
     Frames(1);
     EXPECT_EQ(save.saves(), 1);
     const std::string written = ReadFile(dir / "map4.json");
+    EXPECT_EQ(written, ReadFile(fs::path(DEMOLISH_CONTENT_DIR) / "Data/MapJson/map1.json"))
+        << "a map loaded and saved untouched is the file it was read from";
     save.LoadMap(4);
     Frames(1);
     const SaveData again = save.Collect();
