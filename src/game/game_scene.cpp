@@ -88,7 +88,6 @@ const Vec2 kTopLeft{0, 1};
 const Vec2 kTopRight{1, 1};
 const Vec2 kTopCenter{0.5f, 1};
 const Vec2 kBottomCenter{0.5f, 0};
-const Vec2 kBottomLeft{0, 0};
 
 void BuildCameraRig() {
     GameObject* holder = GameObject::Create("CameraHolder");
@@ -150,8 +149,19 @@ void BuildInGameDisplay(Transform* canvas) {
     for (const char* piece : pieces)
         UiBuilder::Panel(UiBuilder::Box(piece, arrow->transform(), kCenter, {60, 60}), kAimRed)->raycastTarget = false;
 
-    UiBuilder::Box("C4SkillButton", root->transform(), kBottomLeft, {150, 150}, {40, 40});
-    UiBuilder::MakeButton("TriggerC4Button", root->transform(), kBottomCenter, {360, 120}, {0, 60}, kMapButton, "Detonate", 48);
+    // The detonator stands in the bottom right corner, clear of the palette's column and of the
+    // panels it opens, however tall; it is built where it will show so nothing jumps.
+    {
+        const Vec2 corner{1, 0}, size{300, 120}, pos{-40, 40};
+        UiBuilder::Box("C4SkillButton", root->transform(), corner, size, pos);
+        Button* detonate = UiBuilder::MakeButton("TriggerC4Button", root->transform(), corner, size, pos, kMapButton, "Detonate", 48);
+        if (Text* label = detonate->gameObject()->GetComponentInChildren<Text>(true)) {
+            label->wrap = false;
+            label->resizeTextForBestFit = true;
+            label->resizeTextMinSize = 10;
+            label->resizeTextMaxSize = 48;
+        }
+    }
 
     // The full-screen native ad: picture, headline, text, call to action, and a way out.
     RectTransform* native = UiBuilder::Fill("NativeOpen", root->transform());

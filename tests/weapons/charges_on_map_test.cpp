@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -15,6 +17,8 @@
 #include "engine/input/script_timeline.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "frame/audio.hpp"
@@ -183,6 +187,53 @@ TEST_F(ChargesOnMap, CruiseCourseIsDroppedWhenTheSkillGoesAway) {
     Seconds(0.8f);
     EXPECT_EQ(SkillManagerCore::ReleaseCount(SkillID::CruiseMissile), 0);
     EXPECT_EQ(Active(PrefabsSkillName::CruiseMissile), 0);
+}
+
+// The detonator that the first charge brings up keeps clear of the palette (its category
+// column and the panels it opens) and its label stays inside it, on wide and narrow screens.
+TEST_F(ChargesOnMap, TheDetonatorKeepsClearOfThePaletteAndItsLabelFits) {
+    auto overlap = [](Rect a, Rect b) {
+        return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+    };
+    auto rectOf = [](const char* name) -> RectTransform* {
+        GameObject* go = GameObject::Find(name);
+        return go ? go->GetComponent<RectTransform>() : nullptr;
+    };
+    const Vec2 screens[] = {{1280, 720}, {1920, 1080}, {1024, 768}};
+    for (Vec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+        TearDown();
+        SetUp();
+        Camera::SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        Seconds(0.1f);
+        Play(R"([{"t": 0.1, "skill": "C4"}, {"t": 0.3, "tap": {"world": [20, -18]}}])");
+        Seconds(0.6f);
+        RectTransform* button = rectOf("TriggerC4Button");
+        RectTransform* slot = rectOf("C4SkillButton");
+        ASSERT_TRUE(button && slot);
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "a charge is set";
+        std::vector<std::pair<std::string, Rect>> palette;
+        if (RectTransform* column = rectOf("tagButtons"))
+            for (Transform* c : column->transform()->children())
+                if (auto* rt = c->gameObject()->GetComponent<RectTransform>()) palette.emplace_back(c->gameObject()->name(), rt->screenRect());
+        if (RectTransform* panels = rectOf("skillButtons")) palette.emplace_back("skillButtons", panels->screenRect());
+        ASSERT_GT(palette.size(), 2u);
+        for (const auto& [name, r] : palette) {
+            EXPECT_FALSE(overlap(button->screenRect(), r)) << name;
+            EXPECT_FALSE(overlap(slot->screenRect(), r)) << name;
+        }
+        const Rect b = button->screenRect();
+        EXPECT_GE(b.xMin(), 0);
+        EXPECT_LE(b.xMax(), screen.x);
+        EXPECT_GE(b.yMin(), 0);
+        EXPECT_LE(b.yMax(), screen.y);
+        Text* label = button->gameObject()->GetComponentInChildren<Text>(true);
+        ASSERT_NE(label, nullptr);
+        const TexturePtr& tex = label->Rebuild();
+        ASSERT_NE(tex, nullptr);
+        EXPECT_LE(tex->width(), b.width + 1) << "the label stays inside its button";
+        EXPECT_LE(tex->height(), b.height + 1);
+    }
 }
 
 // A charge goes back with the block it sits on, and a map clear drops every listed charge:

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/physics/collision2d.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
+#include "frame/camera_shake.hpp"
 #include "skills/managers/charge_and_path_managers.hpp"
 #include "weapons/bombs/cluster_bomb.hpp"
 #include "weapons/bombs/drone_bomb.hpp"
@@ -14,6 +16,7 @@
 #include "weapons/bombs/pizza_grenade_block.hpp"
 #include "weapons/charges/c4.hpp"
 #include "weapons/missiles/cruise_missile.hpp"
+#include "weapons/vehicles/vehicle_kit.hpp"
 #include "weapons_fixture.hpp"
 
 using namespace eng;
@@ -203,14 +206,23 @@ TEST_F(Charges, DronesEndWithinTheirScatterOfTheTarget) {
     }
 }
 
-// Where a dragged meteorite enters the view: the top for a drag downward, the side it comes
-// from for one upward or level, and a finite point for one straight up.
+// Where a dragged meteorite enters the view, as the jets do: the top for a drag downward, the
+// side it comes from for one upward or level, a finite point for one straight up, and never far
+// above or below the view however steep the line.
 TEST_F(Charges, MeteoriteEdgeEntry) {
-    const float top = 30, left = -50, right = 50;
+    scene.BeginBuild();
+    GameObject* holder = GameObject::Create("CameraHolder");
+    GameObject::Create("Main Camera", holder->transformPtr())->AddComponent<Camera>()->orthographicSize = 30;
+    holder->AddComponent<CameraShake>();
+    scene.EndBuild();
+    Frames(1);
+    const ViewEdges e = ViewEdges::Current();
+    ASSERT_GT(e.right.x - e.left.x, 1.0f) << "the rig reports a view";
+    const Vec2 mid{(e.left.x + e.right.x) / 2, e.left.y};
     struct Case {
         const char* what;
-        Vec2 a, b;
-        int edge;  // 0 top, -1 left, 1 right
+        Vec2 a, b;  // from the view's middle
+        int edge;   // 0 top, -1 left, 1 right
     };
     const Case cases[] = {
         {"high to low", {-10, 10}, {0, 0}, 0},
@@ -219,25 +231,33 @@ TEST_F(Charges, MeteoriteEdgeEntry) {
         {"level", {0, 0}, {10, 0}, -1},
         {"exactly vertical, upward", {0, 0}, {0, 10}, 1},
         {"exactly vertical, downward", {0, 10}, {0, 0}, 0},
+        {"near vertical, upward, rightward", {0, -10}, {0.001f, 10}, -1},
+        {"near vertical, upward, leftward", {0, -10}, {-0.001f, 10}, 1},
+        {"steep upward", {0, 0}, {0.5f, 20}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Vec2 a = c.a;
-        const Vec2 p = MeteoriteBlock::EdgeEntry(a, c.b, top, left, right);
+        Random::InitState(3);
+        Vec2 a = mid + c.a;
+        const Vec2 p = MeteoriteBlock::GetSpawnPosAtEdgeOfScreen(a, mid + c.b);
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << ", " << p.y;
         if (c.edge == 0) {
-            EXPECT_FLOAT_EQ(p.y, top);
+            EXPECT_FLOAT_EQ(p.y, e.top.y);
         } else {
-            EXPECT_FLOAT_EQ(p.x, c.edge < 0 ? left : right);
+            EXPECT_FLOAT_EQ(p.x, c.edge < 0 ? e.left.x : e.right.x);
         }
-        EXPECT_GE(p.x, left - 1);
-        EXPECT_LE(p.x, right + 1);
+        EXPECT_GE(p.x, e.left.x - EdgeEntry::kSideSlack);
+        EXPECT_LE(p.x, e.right.x + EdgeEntry::kSideSlack);
+        EXPECT_GE(p.y, e.bottomY() - EdgeEntry::kBandMargin) << "not far below the view";
+        EXPECT_LE(p.y, e.top.y + EdgeEntry::kBandMargin) << "not far above the view";
     }
-    // The rock launched straight up has a finite place and flies.
+    // The rock launched nearly straight up starts near the view and flies.
     auto* rock = Spawn<MeteoriteBlock>(PrefabsSkillName::MeteoriteBlock, {});
-    rock->SpawnMeteorite({0, 0}, {0, 10});
+    rock->SpawnMeteorite(mid + Vec2{0, -10}, mid + Vec2{0.001f, 10});
     const Vec2 at = Pos(rock);
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
+    EXPECT_GE(at.y, e.bottomY() - EdgeEntry::kBandMargin);
+    EXPECT_LE(at.y, e.top.y + EdgeEntry::kBandMargin);
     EXPECT_NEAR(rock->flyDirection.magnitude(), MeteoriteBlock::kSpeed, 1e-3f);
 }
 

@@ -3,7 +3,9 @@
 // a second call works with the same pooled copy.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +29,9 @@
 #include "skills/skill_id.hpp"
 #include "skills/skill_manager_core.hpp"
 #include "skills/skill_script_actions.hpp"
+#include "weapons/vehicles/launcher_trucks.hpp"
 #include "weapons/weapon_stats.hpp"
+#include "world/ground/ground_layer.hpp"
 #include "world/map/map_report.hpp"
 
 using namespace eng;
@@ -192,6 +196,32 @@ TEST_F(ResetWhileOut, ResetAndHomeStopEveryAttackerAtOnce) {
         for (const SkillCase& c : kCases) EXPECT_EQ(Pool(c.vehicle).active, 0) << c.skill;
         EXPECT_EQ(TankManager::numberOfTank, 0);
     }
+}
+
+// Sent at open ground past the city's east end, the ballistic missile lands there and its
+// blast digs a hole in the ground under it.
+struct BallisticOnOpenGround : VehiclesOnMap {};
+
+TEST_F(BallisticOnOpenGround, TheMissileDigsACraterWhereItLands) {
+    const Vec2 target{150, -21};
+    const float surfaceBefore = GroundLayer::instance()->GetGroundYpos(target.x);
+    const float t = Time::unscaledTime();
+    Play("[{\"t\": " + std::to_string(t + 0.1f) + ", \"skill\": \"Hwasong12\"}, {\"t\": " + std::to_string(t + 0.6f) +
+         ", \"tap\": {\"world\": [" + std::to_string(target.x) + ", " + std::to_string(target.y) + "]}}]");
+    // Followed frame by frame: the place it was last seen before its blast is where it landed.
+    std::optional<Vec2> lastSeen, landed;
+    for (int frame = 0; frame < 25 * 60 && !landed; ++frame) {
+        for (Hwasong12Missile* m : scene->FindObjectsOfType<Hwasong12Missile>())
+            if (m->gameObject()->activeInHierarchy() && !m->bombInfo.isExplode) lastSeen = static_cast<Vec2>(m->transform()->position());
+        Seconds(1.0f / 60);
+        if (Explosions("Hwasong12Missile") > 0) landed = lastSeen;
+    }
+    ASSERT_TRUE(landed) << "the missile went off";
+    EXPECT_EQ(Explosions("Hwasong12Missile"), 1);
+    EXPECT_LT(std::abs(landed->x - target.x), 12) << "it dived onto the touched point";
+    EXPECT_LT(landed->y, GroundLayer::kSurfaceY + 4) << "on the ground, not in the air";
+    EXPECT_EQ(WeaponStats::craters(), 1);
+    EXPECT_LT(GroundLayer::instance()->GetGroundYpos(landed->x), surfaceBefore - 3) << "the ground under it is dug away";
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySkill, VehiclesOnMap, ::testing::ValuesIn(kCases),

@@ -64,7 +64,8 @@ int Text::FitSize(float scale) const {
     TextLayoutSettings s = Settings(scale);
     auto fits = [&](int size) {
         Vec2 m = TextRasterizer::Measure(Runs(size, scale), s);
-        return m.y <= r.height * scale + 0.5f && (wrap || m.x <= r.width * scale + 0.5f);
+        // Wrapping breaks only between words: one word wider than the rect still overflows it.
+        return m.y <= r.height * scale + 0.5f && m.x <= r.width * scale + 0.5f;
     };
     // Sizes fit monotonically, so the largest fitting one is found by halving.
     if (!fits(lo)) return lo;

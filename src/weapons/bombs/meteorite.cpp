@@ -11,12 +11,12 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "weapons/vehicles/vehicle_kit.hpp"
 #include "world/obj_base.hpp"
 
 using namespace eng;
 
 namespace {
-bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 // A hidden piece waits for its smoke at most this long.
 constexpr float kSmokeWaitCap = 8;
 }  // namespace
@@ -85,38 +85,10 @@ void MeteoriteBlock::OnActive() {
     explodeRaycastDistance = 33;
 }
 
-Vec2 MeteoriteBlock::EdgeEntry(Vec2& a, Vec2 b, float top, float left, float right) {
-    // Each step nudges a after computing, and computes again (from the nudged a) while the
-    // point is not finite: a line parallel to an edge never crosses it.
-    auto solve = [&a](auto&& compute) {
-        Vec2 p = compute();
-        auto nudge = [&a] { a += Vec2{Random::Range(-kEdgeNudge, kEdgeNudge), Random::Range(-kEdgeNudge, kEdgeNudge)}; };
-        nudge();
-        for (int tries = 0; !Finite(p) && tries < 64; ++tries) {
-            p = compute();
-            nudge();
-        }
-        return Finite(p) ? p : a;
-    };
-    Vec2 spawn;
-    if (a.y > b.y) {
-        spawn = solve([&] { return TolveFunction::GetSpawnPosBaseYPos(a, b, top); });
-    } else {
-        const bool fromLeft = a.x < b.x;
-        spawn = solve([&] { return TolveFunction::GetSpawnPosBaseXPos(a, b, fromLeft ? left : right); });
-    }
-    if (spawn.x < left - 1 || spawn.x > right + 1) {
-        const bool fromLeft = b.x > a.x;
-        spawn = solve([&] { return TolveFunction::GetSpawnPosBaseXPos(a, b, fromLeft ? left : right); });
-    }
-    return spawn;
-}
-
 Vec2 MeteoriteBlock::GetSpawnPosAtEdgeOfScreen(Vec2& a, Vec2 b) {
-    CameraShake* rig = CameraShake::instance();
-    if (!rig) return a;
-    return EdgeEntry(a, b, rig->GetTopPosInOriginalSize().y, rig->GetLeftPosButOriginalSize().x,
-                     rig->GetRightPosButOriginalSize().x);
+    // Without a camera there is no view to enter: the rock starts at the drag's start.
+    if (!CameraShake::instance()) return a;
+    return EdgeEntry::SpawnPosAtEdgeOfScreen(a, b, ViewEdges::Current());
 }
 
 void MeteoriteBlock::SpawnMeteorite(Vec2 a, Vec2 b) {

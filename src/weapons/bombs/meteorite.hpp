@@ -40,7 +40,6 @@ public:
     static constexpr int kChildrenMin = 7, kChildrenMax = 10;
     static constexpr float kChildSpread = 4;
     static constexpr float kChildSpeed = 84;
-    static constexpr float kEdgeNudge = 0.2f;
     static constexpr float kRadius = 6;
     static constexpr float kForce = 115;
     static constexpr int kMaxObjectsDamaged = 4;
@@ -58,10 +57,8 @@ public:
 
     // Launches from the edge of the view on the line from a toward b, flying toward b.
     void SpawnMeteorite(eng::Vec2 a, eng::Vec2 b);
-    // The entry point on the edge of the view at the start-up size.
+    // The entry point on the edge of the view at the start-up size, as the jets enter.
     static eng::Vec2 GetSpawnPosAtEdgeOfScreen(eng::Vec2& a, eng::Vec2 b);
-    // The same with the edges given (top y, left x, right x).
-    static eng::Vec2 EdgeEntry(eng::Vec2& a, eng::Vec2 b, float top, float left, float right);
     void CreateMeteoriteBlockChildren();
 
     void Update() override;

@@ -32,6 +32,14 @@ SaveData SaveMapManager::Collect() const {
             rec.iD = std::string(NodeIDName(obj->GetID()));
             rec.connectedRbName.clear();
         }
+        const auto it = loaded_.find(go);
+        const Loaded* was = it != loaded_.end() && it->second.go.get() == go ? &it->second : nullptr;
+        if (was && child->position() == was->pos && child->rotation() == was->rot) {
+            rec.pos = was->read.pos;
+            rec.rot = was->read.rot;
+        }
+        if (was && !go->GetComponent<VirtualBlock>() && !go->GetComponent<FixedJoint2D>())
+            rec.connectedAnchor = was->read.connectedAnchor;
         if (auto* fj = go->GetComponent<FixedJoint2D>()) {
             // The weld's own anchor is written for a ground weld too, so a map read and saved
             // again gives back the records it was read from.
@@ -63,6 +71,7 @@ void SaveMapManager::LoadMap(int index) {
         data = SaveData{};
     }
     for (Transform* child : std::vector<Transform*>(transform()->children())) Scene::Current().DestroyImmediate(child->gameObject());
+    loaded_.clear();
 
     std::vector<GameObject*> made;
     for (const JsonBlock& rec : data->jsonBlocks) {
@@ -84,7 +93,8 @@ void SaveMapManager::LoadMap(int index) {
         }
         go->transform().setLocalScale(rec.scale);
         go->setName(rec.objName);
-        if (auto* body = go->GetComponent<Rigidbody2D>()) body->setIsKinematic(true);
+        for (Rigidbody2D* body : go->GetComponentsInChildren<Rigidbody2D>(true)) body->setIsKinematic(true);
+        loaded_[go] = {go, rec, go->transform().position(), go->transform().rotation()};
         made.push_back(go);
     }
     // The first block of that name; an unmatched weld stays as the template has it.
@@ -102,6 +112,14 @@ void SaveMapManager::LoadMap(int index) {
         }
     }
     if (LinkingBlockManager* linking = LinkingBlockManager::instance()) linking->ResetLineList();
+}
+
+void SaveMapManager::FixedUpdate() {
+    for (Rigidbody2D* body : gameObject()->GetComponentsInChildren<Rigidbody2D>(true)) {
+        if (!body->isKinematic()) body->setIsKinematic(true);
+        if (body->velocity() != Vec2{}) body->setVelocity({});
+        if (body->angularVelocity() != 0) body->setAngularVelocity(0);
+    }
 }
 
 int SaveMapManager::GetBlocksSll(const std::filesystem::path& folder, int index) {

@@ -72,6 +72,21 @@ TEST_F(UIFixture, TextWrapsAtTheRectWidthAndBestFitShrinks) {
     EXPECT_LT(t->renderedFontSize(), 40);
     EXPECT_GE(t->renderedFontSize(), 8);
     EXPECT_LE(t->cachedTexture()->height(), 60 * 720 / 1080 + 1);
+
+    // One word wider than the rect has nowhere to wrap: best fit shrinks it into the width,
+    // wrapping or not.
+    t->setText("Detonate");
+    t->fontSize = 48;
+    t->resizeTextMaxSize = 48;
+    rt->setSizeDelta({150, 150});
+    for (bool wrap : {true, false}) {
+        SCOPED_TRACE(wrap ? "wrapping" : "one line");
+        t->wrap = wrap;
+        t->Rebuild();
+        EXPECT_LT(t->renderedFontSize(), 48);
+        EXPECT_LE(t->cachedTexture()->width(), 150 * 720 / 1080 + 1);
+        EXPECT_LE(t->cachedTexture()->height(), 150 * 720 / 1080 + 1);
+    }
 }
 
 TEST(RichText, ParsesTheSupportedTagsAndLeavesTheRestAsText) {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -24,6 +26,8 @@
 #include "world/build/linking_block_manager.hpp"
 #include "world/build/save_map_manager.hpp"
 #include "world/build/set_block_mode.hpp"
+#include "world/save_data.hpp"
+#include "world/vehicle/vehicle_control.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -88,7 +92,21 @@ struct Authoring : ::testing::Test {
 TEST_F(Authoring, OpeningTheSceneWritesNothingAndLoadsTheSlotStill) {
     const std::string before = ReadFile(dir / "map4.json");
     Start();
-    Frames(60);
+    // Every body holds still where the map put it, the cars' parts too (a car's own set-up
+    // makes them dynamic, and the scene has no ground to stand them on).
+    std::vector<std::pair<Rigidbody2D*, Vec3>> bodies;
+    int carBodies = 0;
+    for (Rigidbody2D* rb : SaveMapManager::instance()->GetComponentsInChildren<Rigidbody2D>(true)) {
+        bodies.emplace_back(rb, rb->transform()->position());
+        if (rb->GetComponentInParent<VehicleControl>()) ++carBodies;
+    }
+    ASSERT_GT(carBodies, 0) << "the map has cars";
+    Frames(97);
+    for (auto& [rb, at] : bodies) {
+        SCOPED_TRACE(rb->gameObject()->name());
+        EXPECT_TRUE(rb->isKinematic());
+        EXPECT_LT(Vec3::Distance(rb->transform()->position(), at), 1e-4f);
+    }
     EXPECT_EQ(ReadFile(dir / "map4.json"), before);
     EXPECT_FALSE(fs::exists(dir / "mapmap.json"));
     GameObject* wall = Block("BrickWall_1");
@@ -141,6 +159,17 @@ TEST_F(Authoring, SaveAndLoadGiveBackTheSameRecordsAndWelds) {
     SaveMapManager& save = *SaveMapManager::instance();
     const SaveData first = save.Collect();
     ASSERT_GT(first.jsonBlocks.size(), 100u);
+    // Nothing was changed: the records are the ones read, the cars' anchors among them.
+    const SaveData read = SaveData::FromJson(ReadFile(dir / "map4.json"));
+    ASSERT_EQ(read.jsonBlocks.size(), first.jsonBlocks.size());
+    for (size_t i = 0; i < read.jsonBlocks.size(); ++i) {
+        const JsonBlock &x = read.jsonBlocks[i], &y = first.jsonBlocks[i];
+        SCOPED_TRACE(x.objName);
+        EXPECT_EQ(x.iD, y.iD);
+        EXPECT_EQ(x.connectedRbName, y.connectedRbName);
+        EXPECT_LT(Vec2::Distance(x.pos, y.pos), 1e-4f);
+        EXPECT_LT(Vec2::Distance(x.connectedAnchor, y.connectedAnchor), 1e-4f);
+    }
     // Ctrl+S saves, as the button does.
     Input::QueueKey(KeyCode::LeftControl, true);
     Frames(1);
@@ -151,6 +180,8 @@ TEST_F(Authoring, SaveAndLoadGiveBackTheSameRecordsAndWelds) {
     Frames(1);
     EXPECT_EQ(save.saves(), 1);
     const std::string written = ReadFile(dir / "map4.json");
+    EXPECT_EQ(written, ReadFile(fs::path(DEMOLISH_CONTENT_DIR) / "Data/MapJson/map1.json"))
+        << "a map loaded and saved untouched is the file it was read from";
     save.LoadMap(4);
     Frames(1);
     const SaveData again = save.Collect();
