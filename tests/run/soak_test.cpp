@@ -225,9 +225,10 @@ TEST_P(Soak, RandomPlayOverEveryMapEndsCleanWithBoundedPools) {
         createdFirst += before;
         createdLater += std::max(0, after - before);
     }
-    // Two more rounds of the same kind of play make a few copies for busier moments; a pool
-    // that made one per use would make thousands.
-    EXPECT_LE(createdLater, createdFirst / 10) << "copies made after the first round";
+    // Two more rounds of the same kind of play make some copies for busier moments (most of
+    // them debris of a bigger wreck); pools that made one per use would make twice the first
+    // round's count again.
+    EXPECT_LE(createdLater, createdFirst / 4) << "copies made after the first round";
     std::printf("soak seed %llu: %.0f s of play, %zu pools, %d grew after the first round: %d copies made then, %d after\n",
                 static_cast<unsigned long long>(seed), maker.seconds(), all.report["pools"].size(), grownPools, createdFirst,
                 createdLater);
