@@ -1,5 +1,7 @@
 #include "world/cage/human_cage.hpp"
 
+#include <cmath>
+
 #include "engine/core/layers.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -34,10 +36,14 @@ bool CageBase::SetUpWall() {
     wallOfCage = w;
     Collider2D* c = w ? w->gameObject()->GetComponent<Collider2D>() : nullptr;
     watched.clear();
+    watchedPose.clear();
     if (c) {
         for (Collider2D* hit :
              Physics2D::OverlapCollider(c, TagAndLayer::GetBuildingBlockLayer(), QueryTriggerInteraction::Ignore))
-            if (Rigidbody2D* rb = hit->attachedRigidbody()) watched.emplace_back(rb);
+            if (Rigidbody2D* rb = hit->attachedRigidbody()) {
+                watched.emplace_back(rb);
+                watchedPose.push_back({rb->position(), rb->rotation()});
+            }
         // Only the bars stay: a caged person looking for the wall must not find itself inside it.
         c->setEnabled(false);
     }
@@ -48,15 +54,23 @@ bool CageBase::SetUpWall() {
     return true;
 }
 
+bool CageBase::HasMoved(size_t i) const {
+    Rigidbody2D* rb = watched[i].get();
+    if (!rb->gameObject()->activeInHierarchy()) return true;
+    const Pose& was = watchedPose[i];
+    if (Vec2::Distance(rb->position(), was.position) > kMovedDistance) return true;
+    return std::fabs(Mathf::DeltaAngle(was.degrees, rb->rotation())) > kMovedDegrees;
+}
+
 Routine CageBase::Watch() {
     if (watched.empty()) co_return;
     co_await Wait(Random::Range(0.0f, kWatchStartMax));
     for (size_t n = 1;; ++n) {
-        auto& h = watched[n % watched.size()];
-        Rigidbody2D* rb = h.get();
+        const size_t i = n % watched.size();
+        Rigidbody2D* rb = watched[i].get();
         if (!rb) co_return;
         lookedAt.push_back(rb);
-        if (rb->IsAwake()) {
+        if (HasMoved(i)) {
             FreeAll();
             co_return;
         }

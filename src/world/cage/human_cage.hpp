@@ -1,8 +1,8 @@
 #pragma once
 // A cage built into the city that holds people (HumanCage) or cars (VehicleCage) still until
 // the blocks around it start to move. It watches those blocks one at a time and frees every
-// occupant as soon as one of them is awake; an occupant that is hit leaves on its own and
-// takes the wall down with it.
+// occupant as soon as one of them has moved from where it stood or has broken; an occupant
+// that is hit leaves on its own and takes the wall down with it.
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -16,9 +16,19 @@ class CageBase : public eng::Component {
 public:
     static constexpr float kWatchStartMax = 1.0f;
     static constexpr float kWatchInterval = 0.15f;
+    // How far a watched block may shift or turn and still count as standing: a building that
+    // wakes settles by a hair on its welds, a hit or a fall moves it by far more.
+    static constexpr float kMovedDistance = 0.1f;
+    static constexpr float kMovedDegrees = 3.0f;
 
     eng::Handle<eng::Transform> wallOfCage;
     std::vector<eng::Handle<eng::Rigidbody2D>> watched;
+    // Where each watched body stood when the cage found it.
+    struct Pose {
+        eng::Vec2 position;
+        float degrees = 0;
+    };
+    std::vector<Pose> watchedPose;
     bool isHideCage = false;
     // How many bodies the watch has looked at (tests read the order from it).
     std::vector<eng::Rigidbody2D*> lookedAt;
@@ -31,6 +41,9 @@ protected:
     // Finds the wall and what it touches; false when there is nothing to watch.
     bool SetUpWall();
     static void IsolateWallLayer();
+    // Broken (back in its pool) or shifted from its pose. Being awake is not enough: a person
+    // leaning on a wall or sitting on a chair keeps a whole building awake without moving it.
+    bool HasMoved(size_t i) const;
     eng::Routine Watch();
     virtual void FreeAll() = 0;
 };

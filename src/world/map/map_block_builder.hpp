@@ -29,4 +29,11 @@ public:
     // frame; the result is the same as making them all at once.
     static void CreateBlocks(const SaveData& data, MapBuildResult& made, size_t first, size_t last);
     static void CreateFixedJoints(const SaveData& data, MapBuildResult& made, eng::Rigidbody2D* groundBody);
+    // How many times the resting weight a weld carries it holds before it snaps.
+    static inline float kCarriedWeightMargin = 4.0f;
+
+private:
+    // Raises each weld's strength to bear what rests on it (its block and every block welded
+    // onto it, all the way up), never lowering what the template gave.
+    static void StrengthenCarryingWelds(MapBuildResult& made);
 };

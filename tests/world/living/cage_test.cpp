@@ -1,5 +1,6 @@
 #include "living_fixture.hpp"
 #include "world/cage/human_cage.hpp"
+#include "world/vehicle/vehicle_control.hpp"
 
 namespace {
 struct CageTest : LivingFixture {
@@ -21,8 +22,9 @@ struct CageTest : LivingFixture {
 };
 }  // namespace
 
-// Asleep blocks keep the people in; the first block to wake frees them all and drops the wall.
-TEST_F(CageTest, FreesEveryoneWhenAWatchedBlockWakes) {
+// A block that only wakes keeps the people in (someone leaning on the building wakes it);
+// the first block to move frees them all and drops the wall.
+TEST_F(CageTest, FreesEveryoneWhenAWatchedBlockMoves) {
     Ground();
     std::vector<BlockBase*> blocks = FloorBlocks(3);
     HumanCage* cage = Cage(5, 2);
@@ -34,7 +36,14 @@ TEST_F(CageTest, FreesEveryoneWhenAWatchedBlockWakes) {
     ASSERT_GE(cage->lookedAt.size(), 4u);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(cage->lookedAt[i], cage->watched[(i + 1) % 3].get()) << i;
 
-    blocks[2]->rb2->WakeUp();
+    for (BlockBase* b : blocks) b->rb2->WakeUp();
+    Seconds(1);
+    EXPECT_FALSE(cage->isHideCage) << "awake but standing where they stood";
+
+    // The player drags one away in the block placing mode.
+    blocks[2]->IOnSelecting();
+    blocks[2]->IOnDraging({0.5f, 0});
+    blocks[2]->IOnEndSelecting();
     Seconds(0.5f);
     EXPECT_TRUE(cage->isHideCage);
     EXPECT_FALSE(cage->wallOfCage->gameObject()->activeSelf());
@@ -59,4 +68,31 @@ TEST_F(CageTest, HittingOnePersonFreesOnlyThatOne) {
     EXPECT_FALSE(cage->humanControl[0]->isInCage);
     EXPECT_TRUE(cage->humanControl[1]->isInCage);
     EXPECT_TRUE(cage->isHideCage);
+}
+
+// A police car parked in its cage stays put while the blocks under it stand, and drives free
+// (dynamic again) once one of them is destroyed.
+TEST_F(CageTest, ACarCageHoldsItsCarUntilAWatchedBlockBreaks) {
+    Ground();
+    std::vector<BlockBase*> blocks = FloorBlocks(3);
+    eng::GameObject* c = HumanTemplates::BuildCage(nullptr, {0, 0}, {12, 4}, true);
+    eng::Transform* holder = c->transform().children().back();
+    eng::GameObject* car = scene.Instantiate(*eng::Resources::LoadPrefab("Blocks/PoliceCar"), holder);
+    car->transform().setPosition({0, 1.65f, 0});
+    auto* cage = c->GetComponent<VehicleCage>();
+    Seconds(3);
+    ASSERT_EQ(cage->vehicleControl.size(), 1u);
+    VehicleControl* v = cage->vehicleControl[0].get();
+    ASSERT_EQ(cage->watched.size(), 3u);
+    EXPECT_FALSE(cage->isHideCage);
+    EXPECT_TRUE(v->isInCage);
+    for (eng::Rigidbody2D* rb : v->bodies()) EXPECT_EQ(rb->bodyType(), eng::RigidbodyType2D::Kinematic);
+
+    blocks[0]->IDamage(blocks[0]->maxHealth * 2, {});
+    ASSERT_FALSE(blocks[0]->gameObject()->activeSelf()) << "broken and back in its pool";
+    // The watch reaches every block within a round of 0.45 s.
+    Seconds(0.6f);
+    EXPECT_TRUE(cage->isHideCage);
+    EXPECT_FALSE(v->isInCage);
+    for (eng::Rigidbody2D* rb : v->bodies()) EXPECT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "map_fixture.hpp"
+#include "world/map/map_block_builder.hpp"
 
 namespace {
 
@@ -199,3 +200,49 @@ TEST_F(MapLoadTest, MissingMapNumberLogsAndLeavesNothingHidden) {
 }
 
 }  // namespace
+
+// A weld bears the weight of everything welded onto it, all the way up: the foot of a column
+// is made stronger than its template, the top keeps the template's strength. Taken again by a
+// map where it stands alone, a block starts from the template's strength once more.
+TEST_F(MapLoadTest, WeldsBearWhatRestsOnThemAndStartOverOnReuse) {
+    auto rec = [](int i, float x, float y, const std::string& partner) {
+        return std::string(R"({"objName":"w)") + std::to_string(i) + R"(","iD":"BrickWall","pos":{"x":)" +
+               std::to_string(x) + R"(,"y":)" + std::to_string(y) +
+               R"(},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":")" + partner +
+               R"(","connectedAnchor":{"x":0,"y":-2}})";
+    };
+    constexpr int kFloors = 16;
+    std::string column;
+    for (int i = 0; i < kFloors; ++i)
+        column += (i ? "," : "") + rec(i, 0, -20.15f + 4 * i, i ? "w" + std::to_string(i - 1) : "");
+    MainMap::customMapFile = WriteTemp("column_map.json", "{\"jsonBlocks\":[" + column + "]}");
+    LoadMap(1);
+    ASSERT_EQ(LiveBlocks(), kFloors);
+    auto joint = [](int i) { return eng::GameObject::Find("w" + std::to_string(i))->GetComponent<eng::FixedJoint2D>(); };
+    auto* top = eng::GameObject::Find("w" + std::to_string(kFloors - 1));
+    const float mass = top->GetComponent<eng::Rigidbody2D>()->mass();
+    const float templateForce = joint(kFloors - 1)->breakForce(), templateTorque = joint(kFloors - 1)->breakTorque();
+    ASSERT_LT(templateForce, kFloors * mass * 9.81f * MapBlockBuilder::kCarriedWeightMargin)
+        << "the column must be more than a lone block's weld is made for";
+    EXPECT_NEAR(joint(0)->breakForce(), kFloors * mass * 9.81f * MapBlockBuilder::kCarriedWeightMargin, 1.0f);
+    EXPECT_GT(joint(0)->breakTorque(), templateTorque);
+    EXPECT_GE(joint(0)->breakForce(), joint(kFloors / 2)->breakForce());
+
+    // Woken, the column holds itself up.
+    for (int i = 0; i < kFloors; ++i) eng::GameObject::Find("w" + std::to_string(i))->GetComponent<eng::Rigidbody2D>()->WakeUp();
+    Seconds(3);
+    eng::Transform* t = &top->transform();
+    EXPECT_NEAR(t->position().x, 0, 0.2f);
+    EXPECT_NEAR(t->position().y, -20.15f + 4 * (kFloors - 1), 0.5f);
+    for (int i = 0; i < kFloors; ++i) EXPECT_FALSE(joint(i)->isBroken()) << i;
+
+    std::string row;
+    for (int i = 0; i < kFloors; ++i) row += (i ? "," : "") + rec(i, 4.0f * i, -20.15f, "");
+    MainMap::customMapFile = WriteTemp("row_map.json", "{\"jsonBlocks\":[" + row + "]}");
+    LoadMap(1);
+    ASSERT_EQ(LiveBlocks(), kFloors);
+    for (int i = 0; i < kFloors; ++i) {
+        EXPECT_FLOAT_EQ(joint(i)->breakForce(), templateForce) << i;
+        EXPECT_FLOAT_EQ(joint(i)->breakTorque(), templateTorque) << i;
+    }
+}
