@@ -25,6 +25,7 @@ void WeaponStats::RecordPushed(int count) {
 void WeaponStats::Reset() {
     explosions_.clear();
     craters_ = 0;
+    teleports_ = 0;
     maxPushed_ = 0;
 }
 
@@ -33,5 +34,6 @@ void WeaponStats::AddReport(nlohmann::json& report) {
     for (const auto& [name, n] : explosions_) ex[name] = n;
     report["explosions"] = ex;
     report["craters"] = craters_;
+    report["teleports"] = teleports_;
     report["max_pushed"] = maxPushed_;
 }

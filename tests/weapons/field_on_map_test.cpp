@@ -97,6 +97,8 @@ TEST_F(FieldOnMap, EachFieldSkillDoesItsThingToTheCity) {
          4, PrefabsSkillName::TeleportGate,
          [](const nlohmann::json&, const nlohmann::json& a) {
              EXPECT_GE(a["displaced"].get<int>(), 5);
+             // The shock wave alone would displace blocks too: some went through a gate.
+             EXPECT_GE(WeaponStats::teleports(), 1);
          }},
         {"ShockWave", R"({"t": 3.0, "tap": {"world": [28, -15]}})", 2, PrefabsSkillName::ShockWaveExplode,
          [](const nlohmann::json&, const nlohmann::json& a) {

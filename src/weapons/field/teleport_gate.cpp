@@ -8,6 +8,7 @@
 #include "frame/audio.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "weapons/weapon_stats.hpp"
 #include "world/block_base.hpp"
 #include "world/interfaces/i_teleportable.hpp"
 
@@ -53,6 +54,7 @@ bool TeleportSuck::Teleport(Collider2D* other) {
         b->BreakThisFixedJoint();
     }
     Remember(go);
+    WeaponStats::RecordTeleport();
     if (ITeleportable* tp = go->GetComponent<ITeleportable>()) tp->ITeleport(t);
     else other->transform()->setPosition({t.x, t.y, 0});
     return true;
