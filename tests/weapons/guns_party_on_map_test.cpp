@@ -30,6 +30,8 @@
 #include "weapons/weapon_stats.hpp"
 #include "world/map/map_report.hpp"
 
+#include "world/block_base.hpp"
+
 using namespace eng;
 
 namespace {
@@ -159,6 +161,26 @@ TEST_F(GunsOnMap, ClickGunDartsStickInTheBlocksTheyHit) {
     for (ClickGunBullet* d : PoolMgr::instance()->buildingBlockHolder->gameObject()->GetComponentsInChildren<ClickGunBullet>())
         if (d->isHit) ++stuck;
     EXPECT_GE(stuck, 1);
+
+    // A stuck dart rides with its block: the block carried 5 units aside takes it along.
+    ClickGunBullet* dart = nullptr;
+    BlockBase* block = nullptr;
+    for (ClickGunBullet* d : PoolMgr::instance()->buildingBlockHolder->gameObject()->GetComponentsInChildren<ClickGunBullet>())
+        if (d->isHit && d->transform()->parent())
+            if (auto* b = d->transform()->parent()->gameObject()->GetComponentInParent<BlockBase>()) {
+                dart = d;
+                block = b;
+                break;
+            }
+    ASSERT_NE(dart, nullptr) << "no dart stuck in a block";
+    const Vec3 dartAt = dart->transform()->position(), blockAt = block->transform()->position();
+    block->transform()->setPosition(blockAt + Vec3{5, 0, 0});
+    Seconds(1.0f / 60.0f);
+    const Vec3 moved = block->transform()->position() - blockAt;
+    EXPECT_NEAR(moved.x, 5, 0.5f);
+    const Vec3 dartMoved = dart->transform()->position() - dartAt;
+    EXPECT_NEAR(dartMoved.x, moved.x, 0.05f);
+    EXPECT_NEAR(dartMoved.y, moved.y, 0.05f);
 }
 
 TEST_F(GunsOnMap, FireworkBoxLaunchesOverTheCityAndSetsItAlight) {
