@@ -1,0 +1,479 @@
+#include "engine/render/soft_raster.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::soft {
+
+namespace {
+
+// SDL's software renderer rasterises each textured triangle that is not half of an upright
+// quad through a generic per-pixel path: two 64-bit divisions and a format-agnostic unpack,
+// blend and repack for every pixel, twenty-odd nanoseconds each. A few hundred turned smoke
+// puffs after a big blast made that most of the frame. The same triangles are drawn here with
+// the same arithmetic (corner truncation, centre sampling, top-left rule, nearest texel,
+// modulate then blend in whole bytes), so the pixels are SDL's; only the division is walked
+// along each row instead of redone per pixel.
+struct TriPoint {
+    int x, y;
+};
+
+int Cross(TriPoint a, TriPoint b, int cx, int cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
+
+bool TopLeft(TriPoint a, TriPoint b, bool clockwise) {
+    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+    return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+// A quotient floor(n / d) kept exact while n moves by a fixed step (d > 0).
+struct Walk {
+    int64_t q = 0, r = 0;  // n = q * d + r, 0 <= r < d
+    int64_t dq = 0, dr = 0;
+    void Start(int64_t n, int64_t d) {
+        q = n / d;
+        r = n % d;
+        if (r < 0) {
+            r += d;
+            --q;
+        }
+    }
+    void SetStep(int64_t step, int64_t d) {
+        dq = step / d;
+        dr = step % d;
+        if (dr < 0) {
+            dr += d;
+            --dq;
+        }
+    }
+    void Step(int64_t d) {
+        q += dq;
+        r += dr;
+        if (r >= d) {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+// What both row loops start from: the clipped box, the three edge functions at its first pixel
+// centre and their steps, and the texel mapping.
+struct TriangleSetup {
+    int rx, ry, rw, rh;
+    int area;
+    int stepX0, stepX1, stepX2, stepY0, stepY1, stepY2;
+    int row0, row1, row2;
+    int bias0, bias1, bias2;
+    // Texel = (w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area) / area.
+    int64_t ux0, ux1, uy0, uy1, baseU, baseV, stepU, stepV;
+};
+
+// False when nothing of the triangle lands on the frame.
+bool SetUpTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, int dstW,
+                   int dstH, TriangleSetup& t) {
+    // Corners in half pixels, texels in whole ones, both truncated as SDL queues them.
+    auto pos = [](const SDL_Vertex& v) { return TriPoint{static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2}; };
+    auto tex = [&](const SDL_Vertex& v) {
+        return TriPoint{static_cast<int>(v.tex_coord.x * src.w), static_cast<int>(v.tex_coord.y * src.h)};
+    };
+    const TriPoint d0 = pos(va), d1 = pos(vb), d2 = pos(vc);
+    TriPoint s0 = tex(va), s1 = tex(vb), s2 = tex(vc);
+    int area = Cross(d0, d1, d2.x, d2.y);
+    if (area == 0) return false;
+
+    // Texels are sampled up to the far edge included, so the far edge steps back one.
+    {
+        const int minX = std::min({s0.x, s1.x, s2.x}), maxX = std::max({s0.x, s1.x, s2.x});
+        const int minY = std::min({s0.y, s1.y, s2.y}), maxY = std::max({s0.y, s1.y, s2.y});
+        for (TriPoint* s : {&s0, &s1, &s2}) {
+            if (maxX > minX && s->x == maxX) --s->x;
+            if (maxY > minY && s->y == maxY) --s->y;
+        }
+    }
+
+    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
+    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
+    const int rx = minX >> 1, ry = minY >> 1;
+    const int rw = (maxX - minX) >> 1, rh = (maxY - minY) >> 1;
+    const int x0 = std::max(rx, 0), y0 = std::max(ry, 0);
+    const int x1 = std::min(rx + rw, dstW), y1 = std::min(ry + rh, dstH);
+    if (x1 <= x0 || y1 <= y0) return false;
+    t.rx = x0;
+    t.ry = y0;
+    t.rw = x1 - x0;
+    t.rh = y1 - y0;
+
+    const bool clockwise = area > 0;
+    area = std::abs(area);
+    t.area = area;
+    const int sign = clockwise ? 1 : -1;
+    t.stepX0 = sign * (d1.y - d2.y) * 2;
+    t.stepX1 = sign * (d2.y - d0.y) * 2;
+    t.stepX2 = sign * (d0.y - d1.y) * 2;
+    t.stepY0 = sign * (d2.x - d1.x) * 2;
+    t.stepY1 = sign * (d0.x - d2.x) * 2;
+    t.stepY2 = sign * (d1.x - d0.x) * 2;
+    const int px = t.rx * 2 + 1, py = t.ry * 2 + 1;
+    t.row0 = sign * Cross(d1, d2, px, py);
+    t.row1 = sign * Cross(d2, d0, px, py);
+    t.row2 = sign * Cross(d0, d1, px, py);
+    t.bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
+    t.bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
+    t.bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
+
+    t.ux0 = s0.x - s2.x;
+    t.ux1 = s1.x - s2.x;
+    t.uy0 = s0.y - s2.y;
+    t.uy1 = s1.y - s2.y;
+    t.baseU = int64_t(s2.x) * area;
+    t.baseV = int64_t(s2.y) * area;
+    t.stepU = t.stepX0 * t.ux0 + t.stepX1 * t.ux1;
+    t.stepV = t.stepX0 * t.uy0 + t.stepX1 * t.uy1;
+    return true;
+}
+
+uint32_t* RowOf(uint32_t* dst, int dstPitch, int y) {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(y) * size_t(dstPitch));
+}
+
+// ---- the fast loops ----
+
+// What SDL does to each source pixel: modulate by the colour, then, blending or adding,
+// premultiply by the alpha that gives, then blend or add whole bytes.
+enum class Op { Copy, Blend, Add };
+
+struct Tint {
+    uint32_t r, g, b, a;
+    bool identity;  // white and opaque: modulating changes nothing (x * 255 / 255 == x)
+};
+
+Tint MakeTint(SDL_Color c) { return {c.r, c.g, c.b, c.a, c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255}; }
+
+template <Op op>
+inline uint32_t Pixel(uint32_t s, uint32_t d, const Tint& t) {
+    // Multiplying by 255 and dividing by 255 gives the byte back exactly, so the reference's
+    // "only when below 255" branches are the same as always doing it.
+    const uint32_t sa = Div255((s >> 24) * t.a);
+    uint32_t sr = Div255(((s >> 16) & 0xff) * t.r), sg = Div255(((s >> 8) & 0xff) * t.g), sb = Div255((s & 0xff) * t.b);
+    if constexpr (op == Op::Copy) {
+        return (sa << 24) | (sr << 16) | (sg << 8) | sb;
+    } else {
+        sr = Div255(sr * sa);
+        sg = Div255(sg * sa);
+        sb = Div255(sb * sa);
+        const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+        if constexpr (op == Op::Blend) {
+            const uint32_t inv = 255 - sa;
+            return ((sa + Div255(inv * da)) << 24) | ((sr + Div255(inv * dr)) << 16) | ((sg + Div255(inv * dg)) << 8) |
+                   (sb + Div255(inv * db));
+        } else {
+            return (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// Div255 on eight 16-bit lanes, each at most 255 * 255 + 255.
+inline __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels a register, one channel a 16-bit lane (b g r a b g r a from the low lane up).
+template <Op op>
+inline __m128i Pixels4(__m128i s, __m128i d, __m128i tint, bool tinted) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    if (tinted) {
+        slo = Div255x8(_mm_mullo_epi16(slo, tint));
+        shi = Div255x8(_mm_mullo_epi16(shi, tint));
+    }
+    if constexpr (op == Op::Copy) {
+        return _mm_packus_epi16(slo, shi);
+    } else {
+        const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        const __m128i full = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        // Each pixel's alpha in all four of its lanes.
+        const __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xff), 0xff);
+        const __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xff), 0xff);
+        // Colour lanes times alpha, the alpha lane times 255 (itself again).
+        const __m128i plo = Div255x8(_mm_mullo_epi16(slo, _mm_or_si128(_mm_and_si128(alo, colour), full)));
+        const __m128i phi = Div255x8(_mm_mullo_epi16(shi, _mm_or_si128(_mm_and_si128(ahi, colour), full)));
+        if constexpr (op == Op::Blend) {
+            const __m128i c255 = _mm_set1_epi16(255);
+            const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+            const __m128i rlo = _mm_add_epi16(plo, Div255x8(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo))));
+            const __m128i rhi = _mm_add_epi16(phi, Div255x8(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi))));
+            return _mm_packus_epi16(rlo, rhi);
+        } else {
+            // Saturating byte adds are min(255, s + d); a zero alpha byte keeps the frame's.
+            const __m128i p = _mm_packus_epi16(_mm_and_si128(plo, colour), _mm_and_si128(phi, colour));
+            return _mm_adds_epu8(p, d);
+        }
+    }
+}
+#endif
+
+// n source pixels onto n frame pixels.
+template <Op op>
+void Row(const uint32_t* s, uint32_t* d, int n, const Tint& t) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i tint = _mm_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
+                                       short(t.g), short(t.b));
+    const bool tinted = !t.identity;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if constexpr (op != Op::Copy) {
+            // Four texels with no alpha at all premultiply to nothing: the frame stays.
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(sv, _mm_setzero_si128())) & 0x8888) == 0x8888) continue;
+        }
+        __m128i* out = reinterpret_cast<__m128i*>(d + i);
+        const __m128i dv = op == Op::Copy ? _mm_setzero_si128() : _mm_loadu_si128(out);
+        _mm_storeu_si128(out, Pixels4<op>(sv, dv, tint, tinted));
+    }
+#endif
+    for (; i < n; ++i) {
+        if (op != Op::Copy && (s[i] >> 24) == 0) continue;
+        d[i] = Pixel<op>(s[i], d[i], t);
+    }
+}
+
+using RowFn = void (*)(const uint32_t*, uint32_t*, int, const Tint&);
+
+RowFn RowFor(Op op) { return op == Op::Copy ? &Row<Op::Copy> : op == Op::Blend ? &Row<Op::Blend> : &Row<Op::Add>; }
+
+// Ceiling and floor of a / b for b > 0.
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return q;
+}
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+// Narrows [lo, hi) to the x where edge + x * step >= 0.
+void ClipToEdge(int64_t edge, int64_t step, int64_t& lo, int64_t& hi) {
+    if (step > 0)
+        lo = std::max(lo, CeilDiv(-edge, step));
+    else if (step < 0)
+        hi = std::min(hi, FloorDiv(edge, -step) + 1);
+    else if (edge < 0)
+        hi = -1;
+}
+
+}  // namespace
+
+void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                  SDL_Color c, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH) {
+    TriangleSetup t;
+    if (!SetUpTriangle(src, va, vb, vc, dstW, dstH, t)) return;
+    const Tint tint = MakeTint(c);
+    const RowFn row = RowFor(mode == SDL_BLENDMODE_NONE ? Op::Copy : mode == SDL_BLENDMODE_BLEND ? Op::Blend : Op::Add);
+    Walk wu, wv;
+    wu.SetStep(t.stepU, t.area);
+    wv.SetStep(t.stepV, t.area);
+    // Texels gathered a stretch at a time, then blended together.
+    constexpr int kChunk = 64;
+    uint32_t texels[kChunk];
+    int row0 = t.row0, row1 = t.row1, row2 = t.row2;
+    for (int y = 0; y < t.rh; ++y, row0 += t.stepY0, row1 += t.stepY1, row2 += t.stepY2) {
+        // The inside of a triangle is one run a row: where all three edge functions (with
+        // their top-left bias) are at least zero, found from the edges rather than pixel by pixel.
+        int64_t lo = 0, hi = t.rw;
+        ClipToEdge(int64_t(row0) + t.bias0, t.stepX0, lo, hi);
+        ClipToEdge(int64_t(row1) + t.bias1, t.stepX1, lo, hi);
+        ClipToEdge(int64_t(row2) + t.bias2, t.stepX2, lo, hi);
+        if (lo >= hi) continue;
+        const int x = static_cast<int>(lo);
+        const int w0 = row0 + x * t.stepX0, w1 = row1 + x * t.stepX1;
+        wu.Start(int64_t(w0) * t.ux0 + int64_t(w1) * t.ux1 + t.baseU, t.area);
+        wv.Start(int64_t(w0) * t.uy0 + int64_t(w1) * t.uy1 + t.baseV, t.area);
+        uint32_t* out = RowOf(dst, dstPitch, t.ry + y) + t.rx + x;
+        for (int left = static_cast<int>(hi - lo); left > 0;) {
+            const int n = std::min(left, kChunk);
+            for (int i = 0; i < n; ++i, wu.Step(t.area), wv.Step(t.area))
+                texels[i] = src.px[size_t(wv.q) * size_t(src.w) + size_t(wu.q)];
+            row(texels, out, n, tint);
+            out += n;
+            left -= n;
+        }
+    }
+}
+
+void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
+                int dstPitch, int dstW, int dstH) {
+    const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
+    if (x1 <= x0 || y1 <= y0) return;
+    const Tint tint = MakeTint(c);
+    const RowFn row = RowFor(mode == SDL_BLENDMODE_BLEND ? Op::Blend : Op::Add);
+    for (int y = y0; y < y1; ++y)
+        row(src + size_t(y - dy) * size_t(w) + (x0 - dx), RowOf(dst, dstPitch, y) + x0, x1 - x0, tint);
+}
+
+void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, dstW);
+    y1 = std::min(y1, dstH);
+    if (x1 <= x0 || y1 <= y0 || c.a == 0) return;  // a fully transparent fill changes nothing
+    const uint32_t a = c.a, r = Div255(c.r * a), g = Div255(c.g * a), b = Div255(c.b * a), inv = 255 - a;
+#if defined(__SSE2__)
+    const __m128i add = _mm_set_epi16(short(a), short(r), short(g), short(b), short(a), short(r), short(g), short(b));
+    const __m128i keep = _mm_set1_epi16(short(inv));
+    const __m128i zero = _mm_setzero_si128();
+#endif
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = RowOf(dst, dstPitch, y);
+        int x = x0;
+#if defined(__SSE2__)
+        for (; x + 4 <= x1; x += 4) {
+            __m128i* p = reinterpret_cast<__m128i*>(row + x);
+            const __m128i d = _mm_loadu_si128(p);
+            const __m128i lo = _mm_add_epi16(add, Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep)));
+            const __m128i hi = _mm_add_epi16(add, Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep)));
+            _mm_storeu_si128(p, _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < x1; ++x) {
+            const uint32_t d = row[x];
+            row[x] = ((a + Div255(inv * (d >> 24))) << 24) | ((r + Div255(inv * ((d >> 16) & 0xff))) << 16) |
+                     ((g + Div255(inv * ((d >> 8) & 0xff))) << 8) | (b + Div255(inv * (d & 0xff)));
+        }
+    }
+}
+
+// ---- the reference: one pixel, one channel at a time, as SDL's generic path works ----
+
+namespace reference {
+
+void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                  SDL_Color c, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH) {
+    TriangleSetup t;
+    if (!SetUpTriangle(src, va, vb, vc, dstW, dstH, t)) return;
+    const int area = t.area, rw = t.rw, rx = t.rx, ry = t.ry;
+    const int stepX0 = t.stepX0, stepX1 = t.stepX1, stepX2 = t.stepX2;
+    const int bias0 = t.bias0, bias1 = t.bias1, bias2 = t.bias2;
+    int row0 = t.row0, row1 = t.row1, row2 = t.row2;
+
+    const bool modColor = c.r != 255 || c.g != 255 || c.b != 255;
+    const bool modAlpha = c.a != 255;
+    const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+
+    Walk wu, wv;
+    wu.SetStep(t.stepU, area);
+    wv.SetStep(t.stepV, area);
+    for (int y = 0; y < t.rh; ++y) {
+        int w0 = row0, w1 = row1, w2 = row2;
+        uint32_t* out = RowOf(dst, dstPitch, ry + y) + rx;
+        // Skip ahead to the first pixel inside; the walks start there.
+        int x = 0;
+        while (x < rw && !(w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0)) {
+            w0 += stepX0;
+            w1 += stepX1;
+            w2 += stepX2;
+            ++x;
+        }
+        if (x < rw) {
+            wu.Start(int64_t(w0) * t.ux0 + int64_t(w1) * t.ux1 + t.baseU, area);
+            wv.Start(int64_t(w0) * t.uy0 + int64_t(w1) * t.uy1 + t.baseV, area);
+        }
+        // The inside of a triangle is one run per row, so the row ends where the run does.
+        for (; x < rw && w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0;
+             ++x, w0 += stepX0, w1 += stepX1, w2 += stepX2, wu.Step(area), wv.Step(area)) {
+            const uint32_t s = src.px[size_t(wv.q) * size_t(src.w) + size_t(wu.q)];
+            uint32_t sa = s >> 24;
+            if (modAlpha) sa = sa * ma / 255;
+            uint32_t& d = out[x];
+            // A texel that ends fully transparent premultiplies to nothing and leaves the frame's
+            // bytes as they were, blended or added; most of a soft puff is such.
+            if (sa == 0 && mode != SDL_BLENDMODE_NONE) continue;
+            uint32_t sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
+            if (modColor) {
+                sr = sr * mr / 255;
+                sg = sg * mg / 255;
+                sb = sb * mb / 255;
+            }
+            if (mode == SDL_BLENDMODE_NONE) {
+                d = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            if (sa < 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+            if (mode == SDL_BLENDMODE_BLEND) {
+                const uint32_t inv = 255 - sa;
+                d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
+                    (sb + inv * db / 255);
+            } else {
+                d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
+            }
+        }
+        row0 += t.stepY0;
+        row1 += t.stepY1;
+        row2 += t.stepY2;
+    }
+}
+
+// SDL's software renderer fills a blended plain-colour rectangle one pixel at a time through a
+// generic unpack, blend and repack: the menu's full-screen dimming alone cost over 4 ms. The
+// same bytes come out of this row loop: the colour premultiplied by its alpha, then each
+// channel blended with whole-byte divisions.
+void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, dstW);
+    y1 = std::min(y1, dstH);
+    if (x1 <= x0 || y1 <= y0 || c.a == 0) return;  // a fully transparent fill changes nothing
+    const uint32_t a = c.a, r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255, inv = 255 - a;
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = RowOf(dst, dstPitch, y);
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t d = row[x];
+            const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+            row[x] = ((a + inv * da / 255) << 24) | ((r + inv * dr / 255) << 16) | ((g + inv * dg / 255) << 8) |
+                     (b + inv * db / 255);
+        }
+    }
+}
+
+// Copies the w x h image src to (dx, dy) of the frame, modulated by c, blended as SDL's
+// generic blitter blends (modulate, premultiply, then blend or add in whole bytes).
+void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
+                int dstPitch, int dstW, int dstH) {
+    const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
+    if (x1 <= x0 || y1 <= y0) return;
+    const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* in = src + size_t(y - dy) * size_t(w) + (x0 - dx);
+        uint32_t* out = RowOf(dst, dstPitch, y);
+        for (int x = x0; x < x1; ++x, ++in) {
+            const uint32_t s = *in;
+            uint32_t sa = (s >> 24) * ma / 255;
+            if (sa == 0) continue;  // premultiplies to nothing: the frame's bytes stay, blended or added
+            uint32_t sr = ((s >> 16) & 0xff) * mr / 255, sg = ((s >> 8) & 0xff) * mg / 255, sb = (s & 0xff) * mb / 255;
+            if (sa < 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            uint32_t& d = out[x];
+            const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
+            if (mode == SDL_BLENDMODE_BLEND) {
+                const uint32_t inv = 255 - sa;
+                d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
+                    (sb + inv * db / 255);
+            } else {
+                d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
+            }
+        }
+    }
+}
+
+}  // namespace reference
+
+}  // namespace eng::soft

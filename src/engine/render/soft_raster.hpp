@@ -1,0 +1,42 @@
+#pragma once
+// The pixel loops of headless drawing: turned textured triangles, pre-stretched images and
+// blended plain rectangles, each giving exactly the bytes SDL's software renderer gives for
+// the same call. The plain loops under `reference` are the arithmetic written out one pixel
+// and one channel at a time; the loops outside it are the ones the back end draws with (several
+// pixels at once where the processor allows) and must match the reference byte for byte.
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace eng::soft {
+
+// A texture's pixels as SDL holds them: ARGB8888, top row first, w * h without padding.
+struct TexelView {
+    const uint32_t* px;
+    int w, h;
+};
+
+// floor(x / 255) for every x up to 255 * 255 + 255 (any product of two bytes, plus a byte),
+// without a division; lane by lane in 16 bits the same sum never overflows.
+constexpr uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// The triangle (a, b, c) of src onto the frame dst (ARGB8888, dstPitch bytes a row), colour c
+// on every corner; mode is SDL_BLENDMODE_NONE, _BLEND or _ADD.
+void BlitTriangle(const TexelView& src, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                  SDL_Color color, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH);
+// The w x h image src at (dx, dy) of the frame, modulated by c, then blended (SDL_BLENDMODE_BLEND)
+// or added (any other mode).
+void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
+                int dstPitch, int dstW, int dstH);
+// The colour c blended over the pixels [x0, x1) x [y0, y1) of the frame (clipped to it).
+void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH);
+
+namespace reference {
+void BlitTriangle(const TexelView& src, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                  SDL_Color color, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH);
+void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
+                int dstPitch, int dstW, int dstH);
+void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH);
+}  // namespace reference
+
+}  // namespace eng::soft
