@@ -245,23 +245,46 @@ using RowFn = void (*)(const uint32_t*, uint32_t*, int, const Tint&);
 
 RowFn RowFor(Op op) { return op == Op::Copy ? &Row<Op::Copy> : op == Op::Blend ? &Row<Op::Blend> : &Row<Op::Add>; }
 
-// Ceiling and floor of a / b for b > 0.
-int64_t FloorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if (a % b != 0 && a < 0) --q;
-    return q;
-}
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
-
-// Narrows [lo, hi) to the x where edge + x * step >= 0.
-void ClipToEdge(int64_t edge, int64_t step, int64_t& lo, int64_t& hi) {
-    if (step > 0)
-        lo = std::max(lo, CeilDiv(-edge, step));
-    else if (step < 0)
-        hi = std::min(hi, FloorDiv(edge, -step) + 1);
-    else if (edge < 0)
-        hi = -1;
-}
+// Where one edge lets a row's run begin or end, row after row: the bound is a quotient of a
+// value that moves by a fixed step each row, so it is walked rather than divided anew.
+struct EdgeBound {
+    enum Kind { kLow, kHigh, kFlat } kind;
+    Walk walk;
+    int64_t d = 1, edge = 0, rowStep = 0;
+    // edge + x * step >= 0 bounds x; edge moves by rowStep a row.
+    EdgeBound(int64_t edgeAt0, int64_t step, int64_t rowStepIn) : rowStep(rowStepIn) {
+        if (step > 0) {
+            // x >= ceil(-edge / step) = floor((step - 1 - edge) / step)
+            kind = kLow;
+            d = step;
+            walk.Start(step - 1 - edgeAt0, d);
+            walk.SetStep(-rowStep, d);
+        } else if (step < 0) {
+            // x < floor(edge / -step) + 1
+            kind = kHigh;
+            d = -step;
+            walk.Start(edgeAt0, d);
+            walk.SetStep(rowStep, d);
+        } else {
+            kind = kFlat;
+            edge = edgeAt0;
+        }
+    }
+    void Clip(int64_t& lo, int64_t& hi) const {
+        if (kind == kLow)
+            lo = std::max(lo, walk.q);
+        else if (kind == kHigh)
+            hi = std::min(hi, walk.q + 1);
+        else if (edge < 0)
+            hi = -1;
+    }
+    void NextRow() {
+        if (kind == kFlat)
+            edge += rowStep;
+        else
+            walk.Step(d);
+    }
+};
 
 }  // namespace
 
@@ -274,27 +297,100 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
     Walk wu, wv;
     wu.SetStep(t.stepU, t.area);
     wv.SetStep(t.stepV, t.area);
+    const int64_t area = t.area, texW = src.w;
+    // A texel step along the row as one move through the pixels, plus a column and a row more
+    // whenever a remainder carries.
+    const int64_t stepAt = wv.dq * texW + wu.dq;
+#if defined(__SSE2__)
+    // Four pixels at a time in 32-bit lanes, when every remainder and texel number fits.
+    Walk wu4, wv4;
+    wu4.SetStep(4 * t.stepU, area);
+    wv4.SetStep(4 * t.stepV, area);
+    const int64_t stepAt4 = wv4.dq * texW + wu4.dq;
+    const int64_t kLaneLimit = int64_t(1) << 28;
+    const bool wide = area < (int64_t(1) << 30) && texW * src.h < kLaneLimit && std::abs(stepAt4) < kLaneLimit &&
+                      std::abs(stepAt) < kLaneLimit;
+    const __m128i dru4 = _mm_set1_epi32(int32_t(wu4.dr)), drv4 = _mm_set1_epi32(int32_t(wv4.dr));
+    const __m128i stepAt4V = _mm_set1_epi32(int32_t(stepAt4)), areaV = _mm_set1_epi32(int32_t(area));
+    const __m128i texWV = _mm_set1_epi32(int32_t(texW)), minus1 = _mm_set1_epi32(-1);
+#endif
     // Texels gathered a stretch at a time, then blended together.
     constexpr int kChunk = 64;
     uint32_t texels[kChunk];
-    int row0 = t.row0, row1 = t.row1, row2 = t.row2;
-    for (int y = 0; y < t.rh; ++y, row0 += t.stepY0, row1 += t.stepY1, row2 += t.stepY2) {
-        // The inside of a triangle is one run a row: where all three edge functions (with
-        // their top-left bias) are at least zero, found from the edges rather than pixel by pixel.
+    // The inside of a triangle is one run a row: where all three edge functions (with their
+    // top-left bias) are at least zero.
+    EdgeBound e0(int64_t(t.row0) + t.bias0, t.stepX0, t.stepY0), e1(int64_t(t.row1) + t.bias1, t.stepX1, t.stepY1),
+        e2(int64_t(t.row2) + t.bias2, t.stepX2, t.stepY2);
+    int row0 = t.row0, row1 = t.row1;
+    for (int y = 0; y < t.rh; ++y, row0 += t.stepY0, row1 += t.stepY1, e0.NextRow(), e1.NextRow(), e2.NextRow()) {
         int64_t lo = 0, hi = t.rw;
-        ClipToEdge(int64_t(row0) + t.bias0, t.stepX0, lo, hi);
-        ClipToEdge(int64_t(row1) + t.bias1, t.stepX1, lo, hi);
-        ClipToEdge(int64_t(row2) + t.bias2, t.stepX2, lo, hi);
+        e0.Clip(lo, hi);
+        e1.Clip(lo, hi);
+        e2.Clip(lo, hi);
         if (lo >= hi) continue;
         const int x = static_cast<int>(lo);
         const int w0 = row0 + x * t.stepX0, w1 = row1 + x * t.stepX1;
-        wu.Start(int64_t(w0) * t.ux0 + int64_t(w1) * t.ux1 + t.baseU, t.area);
-        wv.Start(int64_t(w0) * t.uy0 + int64_t(w1) * t.uy1 + t.baseV, t.area);
+        wu.Start(int64_t(w0) * t.ux0 + int64_t(w1) * t.ux1 + t.baseU, area);
+        wv.Start(int64_t(w0) * t.uy0 + int64_t(w1) * t.uy1 + t.baseV, area);
+        // Remainders kept less the divisor, so a carry is the sign turning: no branch a pixel.
+        int64_t ru = wu.r - area, rv = wv.r - area, at = wv.q * texW + wu.q;
+#if defined(__SSE2__)
+        // Four walks side by side, pixel k of every four in lane k, each stepping four pixels.
+        __m128i lru = _mm_setzero_si128(), lrv = lru, lat = lru;
+        if (wide && hi - lo >= 4) {
+            alignas(16) int32_t r0[4], r1[4], r2[4];
+            int64_t su = ru, sv = rv, sat = at;
+            for (int k = 0; k < 4; ++k) {
+                r0[k] = int32_t(su);
+                r1[k] = int32_t(sv);
+                r2[k] = int32_t(sat);
+                su += wu.dr;
+                sv += wv.dr;
+                const int64_t cu = ~(su >> 63), cv = ~(sv >> 63);
+                su -= cu & area;
+                sv -= cv & area;
+                sat += stepAt - cu + (cv & texW);
+            }
+            lru = _mm_load_si128(reinterpret_cast<const __m128i*>(r0));
+            lrv = _mm_load_si128(reinterpret_cast<const __m128i*>(r1));
+            lat = _mm_load_si128(reinterpret_cast<const __m128i*>(r2));
+        }
+#endif
         uint32_t* out = RowOf(dst, dstPitch, t.ry + y) + t.rx + x;
         for (int left = static_cast<int>(hi - lo); left > 0;) {
             const int n = std::min(left, kChunk);
-            for (int i = 0; i < n; ++i, wu.Step(t.area), wv.Step(t.area))
-                texels[i] = src.px[size_t(wv.q) * size_t(src.w) + size_t(wu.q)];
+            int i = 0;
+#if defined(__SSE2__)
+            if (wide && n >= 4) {
+                for (; i + 4 <= n; i += 4) {
+                    alignas(16) int32_t ix[4];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(ix), lat);
+                    texels[i] = src.px[ix[0]];
+                    texels[i + 1] = src.px[ix[1]];
+                    texels[i + 2] = src.px[ix[2]];
+                    texels[i + 3] = src.px[ix[3]];
+                    lru = _mm_add_epi32(lru, dru4);
+                    lrv = _mm_add_epi32(lrv, drv4);
+                    const __m128i cu = _mm_cmpgt_epi32(lru, minus1), cv = _mm_cmpgt_epi32(lrv, minus1);
+                    lru = _mm_sub_epi32(lru, _mm_and_si128(cu, areaV));
+                    lrv = _mm_sub_epi32(lrv, _mm_and_si128(cv, areaV));
+                    lat = _mm_add_epi32(_mm_add_epi32(lat, stepAt4V), _mm_sub_epi32(_mm_and_si128(cv, texWV), cu));
+                }
+                // Lane 0 is the next pixel: the scalar walk goes on from it.
+                ru = _mm_cvtsi128_si32(lru);
+                rv = _mm_cvtsi128_si32(lrv);
+                at = _mm_cvtsi128_si32(lat);
+            }
+#endif
+            for (; i < n; ++i) {
+                texels[i] = src.px[at];
+                ru += wu.dr;
+                rv += wv.dr;
+                const int64_t cu = ~(ru >> 63), cv = ~(rv >> 63);  // all ones on a carry
+                ru -= cu & area;
+                rv -= cv & area;
+                at += stepAt - cu + (cv & texW);
+            }
             row(texels, out, n, tint);
             out += n;
             left -= n;
