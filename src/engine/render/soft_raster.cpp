@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors with AVX2 (most x86-64 ones in use) take eight pixels at a time, chosen when the
+// program runs; the build itself assumes no more than SSE2.
+#if defined(__SSE2__) && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define DEMOLISH_SOFT_AVX2 1
+#include <immintrin.h>
+#endif
 
 namespace eng::soft {
 
@@ -176,10 +182,8 @@ inline uint32_t Pixel(uint32_t s, uint32_t d, const Tint& t) {
 }
 
 #if defined(__SSE2__)
-// Div255 on eight 16-bit lanes, each at most 255 * 255 + 255.
-inline __m128i Div255x8(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
+// Div255 on eight 16-bit lanes.
+inline __m128i Div255x8(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7); }
 
 // Two pixels a register, one channel a 16-bit lane (b g r a b g r a from the low lane up).
 template <Op op>
@@ -216,10 +220,94 @@ inline __m128i Pixels4(__m128i s, __m128i d, __m128i tint, bool tinted) {
 }
 #endif
 
+#if defined(DEMOLISH_SOFT_AVX2)
+// The same arithmetic as Pixels4 on eight pixels: each 128-bit half of a register is laid out
+// as one SSE2 register is, and unpacking, shuffling and packing all stay within their half.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(short(0x8081))), 7);
+}
+
+template <Op op>
+__attribute__((target("avx2"))) inline __m256i Pixels8(__m256i s, __m256i d, __m256i tint, bool tinted) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+    if (tinted) {
+        slo = Div255x16(_mm256_mullo_epi16(slo, tint));
+        shi = Div255x16(_mm256_mullo_epi16(shi, tint));
+    }
+    if constexpr (op == Op::Copy) {
+        return _mm256_packus_epi16(slo, shi);
+    } else {
+        const __m256i colour = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+        const __m256i full = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+        const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xff), 0xff);
+        const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xff), 0xff);
+        const __m256i plo = Div255x16(_mm256_mullo_epi16(slo, _mm256_or_si256(_mm256_and_si256(alo, colour), full)));
+        const __m256i phi = Div255x16(_mm256_mullo_epi16(shi, _mm256_or_si256(_mm256_and_si256(ahi, colour), full)));
+        if constexpr (op == Op::Blend) {
+            const __m256i c255 = _mm256_set1_epi16(255);
+            const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+            const __m256i rlo = _mm256_add_epi16(plo, Div255x16(_mm256_mullo_epi16(dlo, _mm256_sub_epi16(c255, alo))));
+            const __m256i rhi = _mm256_add_epi16(phi, Div255x16(_mm256_mullo_epi16(dhi, _mm256_sub_epi16(c255, ahi))));
+            return _mm256_packus_epi16(rlo, rhi);
+        } else {
+            const __m256i p = _mm256_packus_epi16(_mm256_and_si256(plo, colour), _mm256_and_si256(phi, colour));
+            return _mm256_adds_epu8(p, d);
+        }
+    }
+}
+
+// Eight pixels at a time as far as they go; returns how many were done.
+template <Op op>
+__attribute__((target("avx2"))) int Row8(const uint32_t* s, uint32_t* d, int n, const Tint& t) {
+    const __m256i tint = _mm256_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
+                                          short(t.g), short(t.b), short(t.a), short(t.r), short(t.g), short(t.b),
+                                          short(t.a), short(t.r), short(t.g), short(t.b));
+    const bool tinted = !t.identity;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if constexpr (op != Op::Copy) {
+            if ((_mm256_movemask_epi8(_mm256_cmpeq_epi8(sv, _mm256_setzero_si256())) & 0x88888888u) == 0x88888888u)
+                continue;
+        }
+        __m256i* out = reinterpret_cast<__m256i*>(d + i);
+        const __m256i dv = op == Op::Copy ? _mm256_setzero_si256() : _mm256_loadu_si256(out);
+        _mm256_storeu_si256(out, Pixels8<op>(sv, dv, tint, tinted));
+    }
+    return i;
+}
+
+__attribute__((target("avx2"))) int FillRow8(uint32_t* row, int n, __m128i add4, __m128i keep4) {
+    const __m256i add = _mm256_broadcastsi128_si256(add4), keep = _mm256_broadcastsi128_si256(keep4);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i* p = reinterpret_cast<__m256i*>(row + i);
+        const __m256i d = _mm256_loadu_si256(p);
+        const __m256i lo = _mm256_add_epi16(add, Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keep)));
+        const __m256i hi = _mm256_add_epi16(add, Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keep)));
+        _mm256_storeu_si256(p, _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
+
 // n source pixels onto n frame pixels.
 template <Op op>
 void Row(const uint32_t* s, uint32_t* d, int n, const Tint& t) {
     int i = 0;
+#if defined(DEMOLISH_SOFT_AVX2)
+    if (HasAvx2()) i = Row8<op>(s, d, n, t);
+#endif
 #if defined(__SSE2__)
     const __m128i tint = _mm_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
                                        short(t.g), short(t.b));
@@ -423,6 +511,9 @@ void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst,
     for (int y = y0; y < y1; ++y) {
         uint32_t* row = RowOf(dst, dstPitch, y);
         int x = x0;
+#if defined(DEMOLISH_SOFT_AVX2)
+        if (HasAvx2()) x += FillRow8(row + x0, x1 - x0, add, keep);
+#endif
 #if defined(__SSE2__)
         for (; x + 4 <= x1; x += 4) {
             __m128i* p = reinterpret_cast<__m128i*>(row + x);

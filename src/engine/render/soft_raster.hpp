@@ -16,9 +16,10 @@ struct TexelView {
     int w, h;
 };
 
-// floor(x / 255) for every x up to 255 * 255 + 255 (any product of two bytes, plus a byte),
-// without a division; lane by lane in 16 bits the same sum never overflows.
-constexpr uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+// floor(x / 255) for every x that fits in 16 bits (any product of two bytes among them), by a
+// multiply and a shift; the fast loops do the same on 16-bit lanes (the high half of the
+// product, then 7 bits more).
+constexpr uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
 
 // The triangle (a, b, c) of src onto the frame dst (ARGB8888, dstPitch bytes a row), colour c
 // on every corner; mode is SDL_BLENDMODE_NONE, _BLEND or _ADD.

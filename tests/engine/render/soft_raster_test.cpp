@@ -11,8 +11,9 @@ namespace {
 
 using namespace eng::soft;
 
-TEST(SoftRasterTest, DivisionBy255IsExactForEveryProductOfTwoBytes) {
-    for (uint32_t x = 0; x <= 255 * 255 + 255; ++x) ASSERT_EQ(Div255(x), x / 255) << x;
+TEST(SoftRasterTest, DivisionBy255IsExactForEverySixteenBitValue) {
+    // Every product of two bytes is among them.
+    for (uint32_t x = 0; x <= 0xffff; ++x) ASSERT_EQ(Div255(x), x / 255) << x;
 }
 
 // A frame with a few spare pixels at the end of each row, which nothing may touch.
