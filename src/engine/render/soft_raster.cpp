@@ -374,6 +374,111 @@ struct EdgeBound {
     }
 };
 
+// Where along a row the texel walk stands: the u and v remainders kept less the divisor (so a
+// carry is the sign turning, with no branch a pixel) and the texel's place in the texture.
+struct TexelWalk {
+    int64_t ru, rv, at;
+};
+
+// The walk's moves for a step of k pixels: a fixed move through the texture, plus a column
+// when u's remainder carries and a row when v's does.
+struct TexelStep {
+    int64_t dru = 0, drv = 0, at = 0;
+    TexelStep() = default;
+    TexelStep(int64_t stepU, int64_t stepV, int64_t area, int64_t texW, int k) {
+        Walk u, v;
+        u.SetStep(k * stepU, area);
+        v.SetStep(k * stepV, area);
+        dru = u.dr;
+        drv = v.dr;
+        at = v.dq * texW + u.dq;
+    }
+};
+
+inline void Advance(TexelWalk& w, const TexelStep& s, int64_t area, int64_t texW) {
+    w.ru += s.dru;
+    w.rv += s.drv;
+    const int64_t cu = ~(w.ru >> 63), cv = ~(w.rv >> 63);  // all ones on a carry
+    w.ru -= cu & area;
+    w.rv -= cv & area;
+    w.at += s.at - cu + (cv & texW);
+}
+
+// Side-by-side walks start with lane k at pixel k; scalar steps put them there.
+template <int kLanes>
+void SpreadLanes(TexelWalk w, const TexelStep& one, int64_t area, int64_t texW, int32_t* ru, int32_t* rv, int32_t* at) {
+    for (int k = 0; k < kLanes; ++k) {
+        ru[k] = int32_t(w.ru);
+        rv[k] = int32_t(w.rv);
+        at[k] = int32_t(w.at);
+        Advance(w, one, area, texW);
+    }
+}
+
+#if defined(__SSE2__)
+// Texels four at a time while four remain; returns how many, the walk left at the next pixel.
+int Gather4(const uint32_t* px, TexelWalk& w, const TexelStep& one, const TexelStep& four, int64_t area, int64_t texW,
+            uint32_t* out, int n) {
+    if (n < 4) return 0;
+    alignas(16) int32_t r0[4], r1[4], r2[4];
+    SpreadLanes<4>(w, one, area, texW, r0, r1, r2);
+    __m128i ru = _mm_load_si128(reinterpret_cast<const __m128i*>(r0));
+    __m128i rv = _mm_load_si128(reinterpret_cast<const __m128i*>(r1));
+    __m128i at = _mm_load_si128(reinterpret_cast<const __m128i*>(r2));
+    const __m128i dru = _mm_set1_epi32(int32_t(four.dru)), drv = _mm_set1_epi32(int32_t(four.drv));
+    const __m128i dat = _mm_set1_epi32(int32_t(four.at)), areaV = _mm_set1_epi32(int32_t(area));
+    const __m128i texWV = _mm_set1_epi32(int32_t(texW)), minus1 = _mm_set1_epi32(-1);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        alignas(16) int32_t ix[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(ix), at);
+        out[i] = px[ix[0]];
+        out[i + 1] = px[ix[1]];
+        out[i + 2] = px[ix[2]];
+        out[i + 3] = px[ix[3]];
+        ru = _mm_add_epi32(ru, dru);
+        rv = _mm_add_epi32(rv, drv);
+        const __m128i cu = _mm_cmpgt_epi32(ru, minus1), cv = _mm_cmpgt_epi32(rv, minus1);
+        ru = _mm_sub_epi32(ru, _mm_and_si128(cu, areaV));
+        rv = _mm_sub_epi32(rv, _mm_and_si128(cv, areaV));
+        at = _mm_add_epi32(_mm_add_epi32(at, dat), _mm_sub_epi32(_mm_and_si128(cv, texWV), cu));
+    }
+    // Lane 0 stands at the next pixel.
+    w = {_mm_cvtsi128_si32(ru), _mm_cvtsi128_si32(rv), _mm_cvtsi128_si32(at)};
+    return i;
+}
+#endif
+
+#if defined(DEMOLISH_SOFT_AVX2)
+// The same eight at a time, fetched with the processor's gather.
+__attribute__((target("avx2"))) int Gather8(const uint32_t* px, TexelWalk& w, const TexelStep& one,
+                                            const TexelStep& eight, int64_t area, int64_t texW, uint32_t* out, int n) {
+    if (n < 8) return 0;
+    alignas(32) int32_t r0[8], r1[8], r2[8];
+    SpreadLanes<8>(w, one, area, texW, r0, r1, r2);
+    __m256i ru = _mm256_load_si256(reinterpret_cast<const __m256i*>(r0));
+    __m256i rv = _mm256_load_si256(reinterpret_cast<const __m256i*>(r1));
+    __m256i at = _mm256_load_si256(reinterpret_cast<const __m256i*>(r2));
+    const __m256i dru = _mm256_set1_epi32(int32_t(eight.dru)), drv = _mm256_set1_epi32(int32_t(eight.drv));
+    const __m256i dat = _mm256_set1_epi32(int32_t(eight.at)), areaV = _mm256_set1_epi32(int32_t(area));
+    const __m256i texWV = _mm256_set1_epi32(int32_t(texW)), minus1 = _mm256_set1_epi32(-1);
+    const int* base = reinterpret_cast<const int*>(px);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_i32gather_epi32(base, at, 4));
+        ru = _mm256_add_epi32(ru, dru);
+        rv = _mm256_add_epi32(rv, drv);
+        const __m256i cu = _mm256_cmpgt_epi32(ru, minus1), cv = _mm256_cmpgt_epi32(rv, minus1);
+        ru = _mm256_sub_epi32(ru, _mm256_and_si256(cu, areaV));
+        rv = _mm256_sub_epi32(rv, _mm256_and_si256(cv, areaV));
+        at = _mm256_add_epi32(_mm256_add_epi32(at, dat), _mm256_sub_epi32(_mm256_and_si256(cv, texWV), cu));
+    }
+    w = {_mm_cvtsi128_si32(_mm256_castsi256_si128(ru)), _mm_cvtsi128_si32(_mm256_castsi256_si128(rv)),
+         _mm_cvtsi128_si32(_mm256_castsi256_si128(at))};
+    return i;
+}
+#endif
+
 }  // namespace
 
 void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
@@ -386,24 +491,17 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
     wu.SetStep(t.stepU, t.area);
     wv.SetStep(t.stepV, t.area);
     const int64_t area = t.area, texW = src.w;
-    // A texel step along the row as one move through the pixels, plus a column and a row more
-    // whenever a remainder carries.
-    const int64_t stepAt = wv.dq * texW + wu.dq;
-#if defined(__SSE2__)
-    // Four pixels at a time in 32-bit lanes, when every remainder and texel number fits.
-    Walk wu4, wv4;
-    wu4.SetStep(4 * t.stepU, area);
-    wv4.SetStep(4 * t.stepV, area);
-    const int64_t stepAt4 = wv4.dq * texW + wu4.dq;
+    const TexelStep one(t.stepU, t.stepV, area, texW, 1);
+    // Walks side by side in 32-bit lanes, when every remainder and texel number fits them.
+    const TexelStep four(t.stepU, t.stepV, area, texW, 4), eight(t.stepU, t.stepV, area, texW, 8);
     const int64_t kLaneLimit = int64_t(1) << 28;
-    const bool wide = area < (int64_t(1) << 30) && texW * src.h < kLaneLimit && std::abs(stepAt4) < kLaneLimit &&
-                      std::abs(stepAt) < kLaneLimit;
-    const __m128i dru4 = _mm_set1_epi32(int32_t(wu4.dr)), drv4 = _mm_set1_epi32(int32_t(wv4.dr));
-    const __m128i stepAt4V = _mm_set1_epi32(int32_t(stepAt4)), areaV = _mm_set1_epi32(int32_t(area));
-    const __m128i texWV = _mm_set1_epi32(int32_t(texW)), minus1 = _mm_set1_epi32(-1);
+    const bool lanes = area < (int64_t(1) << 30) && texW * src.h < kLaneLimit && std::abs(eight.at) < kLaneLimit;
+#if defined(DEMOLISH_SOFT_AVX2)
+    const bool lanes8 = lanes && HasAvx2();
 #endif
-    // Texels gathered a stretch at a time, then blended together.
-    constexpr int kChunk = 64;
+    // A row's texels gathered first (the whole row but on a frame wider than this), then blended
+    // together.
+    constexpr int kChunk = 2048;
     uint32_t texels[kChunk];
     // The inside of a triangle is one run a row: where all three edge functions (with their
     // top-left bias) are at least zero.
@@ -420,64 +518,20 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
         const int w0 = row0 + x * t.stepX0, w1 = row1 + x * t.stepX1;
         wu.Start(int64_t(w0) * t.ux0 + int64_t(w1) * t.ux1 + t.baseU, area);
         wv.Start(int64_t(w0) * t.uy0 + int64_t(w1) * t.uy1 + t.baseV, area);
-        // Remainders kept less the divisor, so a carry is the sign turning: no branch a pixel.
-        int64_t ru = wu.r - area, rv = wv.r - area, at = wv.q * texW + wu.q;
-#if defined(__SSE2__)
-        // Four walks side by side, pixel k of every four in lane k, each stepping four pixels.
-        __m128i lru = _mm_setzero_si128(), lrv = lru, lat = lru;
-        if (wide && hi - lo >= 4) {
-            alignas(16) int32_t r0[4], r1[4], r2[4];
-            int64_t su = ru, sv = rv, sat = at;
-            for (int k = 0; k < 4; ++k) {
-                r0[k] = int32_t(su);
-                r1[k] = int32_t(sv);
-                r2[k] = int32_t(sat);
-                su += wu.dr;
-                sv += wv.dr;
-                const int64_t cu = ~(su >> 63), cv = ~(sv >> 63);
-                su -= cu & area;
-                sv -= cv & area;
-                sat += stepAt - cu + (cv & texW);
-            }
-            lru = _mm_load_si128(reinterpret_cast<const __m128i*>(r0));
-            lrv = _mm_load_si128(reinterpret_cast<const __m128i*>(r1));
-            lat = _mm_load_si128(reinterpret_cast<const __m128i*>(r2));
-        }
-#endif
+        TexelWalk walk{wu.r - area, wv.r - area, wv.q * texW + wu.q};
         uint32_t* out = RowOf(dst, dstPitch, t.ry + y) + t.rx + x;
         for (int left = static_cast<int>(hi - lo); left > 0;) {
             const int n = std::min(left, kChunk);
             int i = 0;
+#if defined(DEMOLISH_SOFT_AVX2)
+            if (lanes8) i = Gather8(src.px, walk, one, eight, area, texW, texels, n);
+#endif
 #if defined(__SSE2__)
-            if (wide && n >= 4) {
-                for (; i + 4 <= n; i += 4) {
-                    alignas(16) int32_t ix[4];
-                    _mm_store_si128(reinterpret_cast<__m128i*>(ix), lat);
-                    texels[i] = src.px[ix[0]];
-                    texels[i + 1] = src.px[ix[1]];
-                    texels[i + 2] = src.px[ix[2]];
-                    texels[i + 3] = src.px[ix[3]];
-                    lru = _mm_add_epi32(lru, dru4);
-                    lrv = _mm_add_epi32(lrv, drv4);
-                    const __m128i cu = _mm_cmpgt_epi32(lru, minus1), cv = _mm_cmpgt_epi32(lrv, minus1);
-                    lru = _mm_sub_epi32(lru, _mm_and_si128(cu, areaV));
-                    lrv = _mm_sub_epi32(lrv, _mm_and_si128(cv, areaV));
-                    lat = _mm_add_epi32(_mm_add_epi32(lat, stepAt4V), _mm_sub_epi32(_mm_and_si128(cv, texWV), cu));
-                }
-                // Lane 0 is the next pixel: the scalar walk goes on from it.
-                ru = _mm_cvtsi128_si32(lru);
-                rv = _mm_cvtsi128_si32(lrv);
-                at = _mm_cvtsi128_si32(lat);
-            }
+            if (lanes) i += Gather4(src.px, walk, one, four, area, texW, texels + i, n - i);
 #endif
             for (; i < n; ++i) {
-                texels[i] = src.px[at];
-                ru += wu.dr;
-                rv += wv.dr;
-                const int64_t cu = ~(ru >> 63), cv = ~(rv >> 63);  // all ones on a carry
-                ru -= cu & area;
-                rv -= cv & area;
-                at += stepAt - cu + (cv & texW);
+                texels[i] = src.px[walk.at];
+                Advance(walk, one, area, texW);
             }
             row(texels, out, n, tint);
             out += n;
