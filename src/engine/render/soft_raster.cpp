@@ -65,6 +65,16 @@ struct Walk {
     }
 };
 
+// Moves the quotient state w by the step that s was set to.
+inline void Move(Walk& w, const Walk& s, int64_t d) {
+    w.q += s.dq;
+    w.r += s.dr;
+    if (w.r >= d) {
+        w.r -= d;
+        ++w.q;
+    }
+}
+
 // What both row loops start from: the clipped box, the three edge functions at its first pixel
 // centre and their steps, and the texel mapping.
 struct TriangleSetup {
@@ -404,30 +414,38 @@ inline void Advance(TexelWalk& w, const TexelStep& s, int64_t area, int64_t texW
     w.at += s.at - cu + (cv & texW);
 }
 
-// Side-by-side walks start with lane k at pixel k; scalar steps put them there.
-template <int kLanes>
-void SpreadLanes(TexelWalk w, const TexelStep& one, int64_t area, int64_t texW, int32_t* ru, int32_t* rv, int32_t* at) {
-    for (int k = 0; k < kLanes; ++k) {
-        ru[k] = int32_t(w.ru);
-        rv[k] = int32_t(w.rv);
-        at[k] = int32_t(w.at);
-        Advance(w, one, area, texW);
+// Side-by-side walks start with lane k at pixel k: the k-pixel moves, one a lane, taken at
+// once (a remainder below the divisor plus one below it carries at most once).
+struct LaneOffsets {
+    alignas(32) int32_t dru[8], drv[8], at[8];
+    LaneOffsets(int64_t stepU, int64_t stepV, int64_t area, int64_t texW) {
+        for (int k = 0; k < 8; ++k) {
+            const TexelStep s(stepU, stepV, area, texW, k);
+            dru[k] = int32_t(s.dru);
+            drv[k] = int32_t(s.drv);
+            at[k] = int32_t(s.at);
+        }
     }
-}
+};
 
 #if defined(__SSE2__)
 // Texels four at a time while four remain; returns how many, the walk left at the next pixel.
-int Gather4(const uint32_t* px, TexelWalk& w, const TexelStep& one, const TexelStep& four, int64_t area, int64_t texW,
-            uint32_t* out, int n) {
+int Gather4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, const TexelStep& four, int64_t area,
+            int64_t texW, uint32_t* out, int n) {
     if (n < 4) return 0;
-    alignas(16) int32_t r0[4], r1[4], r2[4];
-    SpreadLanes<4>(w, one, area, texW, r0, r1, r2);
-    __m128i ru = _mm_load_si128(reinterpret_cast<const __m128i*>(r0));
-    __m128i rv = _mm_load_si128(reinterpret_cast<const __m128i*>(r1));
-    __m128i at = _mm_load_si128(reinterpret_cast<const __m128i*>(r2));
-    const __m128i dru = _mm_set1_epi32(int32_t(four.dru)), drv = _mm_set1_epi32(int32_t(four.drv));
-    const __m128i dat = _mm_set1_epi32(int32_t(four.at)), areaV = _mm_set1_epi32(int32_t(area));
+    const __m128i areaV = _mm_set1_epi32(int32_t(area));
     const __m128i texWV = _mm_set1_epi32(int32_t(texW)), minus1 = _mm_set1_epi32(-1);
+    __m128i ru = _mm_add_epi32(_mm_set1_epi32(int32_t(w.ru)), _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.dru)));
+    __m128i rv = _mm_add_epi32(_mm_set1_epi32(int32_t(w.rv)), _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.drv)));
+    __m128i at = _mm_add_epi32(_mm_set1_epi32(int32_t(w.at)), _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.at)));
+    {
+        const __m128i cu = _mm_cmpgt_epi32(ru, minus1), cv = _mm_cmpgt_epi32(rv, minus1);
+        ru = _mm_sub_epi32(ru, _mm_and_si128(cu, areaV));
+        rv = _mm_sub_epi32(rv, _mm_and_si128(cv, areaV));
+        at = _mm_add_epi32(at, _mm_sub_epi32(_mm_and_si128(cv, texWV), cu));
+    }
+    const __m128i dru = _mm_set1_epi32(int32_t(four.dru)), drv = _mm_set1_epi32(int32_t(four.drv));
+    const __m128i dat = _mm_set1_epi32(int32_t(four.at));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         alignas(16) int32_t ix[4];
@@ -451,17 +469,22 @@ int Gather4(const uint32_t* px, TexelWalk& w, const TexelStep& one, const TexelS
 
 #if defined(DEMOLISH_SOFT_AVX2)
 // The same eight at a time, fetched with the processor's gather.
-__attribute__((target("avx2"))) int Gather8(const uint32_t* px, TexelWalk& w, const TexelStep& one,
+__attribute__((target("avx2"))) int Gather8(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes,
                                             const TexelStep& eight, int64_t area, int64_t texW, uint32_t* out, int n) {
     if (n < 8) return 0;
-    alignas(32) int32_t r0[8], r1[8], r2[8];
-    SpreadLanes<8>(w, one, area, texW, r0, r1, r2);
-    __m256i ru = _mm256_load_si256(reinterpret_cast<const __m256i*>(r0));
-    __m256i rv = _mm256_load_si256(reinterpret_cast<const __m256i*>(r1));
-    __m256i at = _mm256_load_si256(reinterpret_cast<const __m256i*>(r2));
-    const __m256i dru = _mm256_set1_epi32(int32_t(eight.dru)), drv = _mm256_set1_epi32(int32_t(eight.drv));
-    const __m256i dat = _mm256_set1_epi32(int32_t(eight.at)), areaV = _mm256_set1_epi32(int32_t(area));
+    const __m256i areaV = _mm256_set1_epi32(int32_t(area));
     const __m256i texWV = _mm256_set1_epi32(int32_t(texW)), minus1 = _mm256_set1_epi32(-1);
+    __m256i ru = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.ru)), _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.dru)));
+    __m256i rv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.rv)), _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.drv)));
+    __m256i at = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.at)), _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.at)));
+    {
+        const __m256i cu = _mm256_cmpgt_epi32(ru, minus1), cv = _mm256_cmpgt_epi32(rv, minus1);
+        ru = _mm256_sub_epi32(ru, _mm256_and_si256(cu, areaV));
+        rv = _mm256_sub_epi32(rv, _mm256_and_si256(cv, areaV));
+        at = _mm256_add_epi32(at, _mm256_sub_epi32(_mm256_and_si256(cv, texWV), cu));
+    }
+    const __m256i dru = _mm256_set1_epi32(int32_t(eight.dru)), drv = _mm256_set1_epi32(int32_t(eight.drv));
+    const __m256i dat = _mm256_set1_epi32(int32_t(eight.at));
     const int* base = reinterpret_cast<const int*>(px);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -496,6 +519,7 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
     const TexelStep four(t.stepU, t.stepV, area, texW, 4), eight(t.stepU, t.stepV, area, texW, 8);
     const int64_t kLaneLimit = int64_t(1) << 28;
     const bool lanes = area < (int64_t(1) << 30) && texW * src.h < kLaneLimit && std::abs(eight.at) < kLaneLimit;
+    const LaneOffsets offsets(t.stepU, t.stepV, area, texW);
 #if defined(DEMOLISH_SOFT_AVX2)
     const bool lanes8 = lanes && HasAvx2();
 #endif
@@ -507,6 +531,18 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
     // top-left bias) are at least zero.
     EdgeBound e0(int64_t(t.row0) + t.bias0, t.stepX0, t.stepY0), e1(int64_t(t.row1) + t.bias1, t.stepX1, t.stepY1),
         e2(int64_t(t.row2) + t.bias2, t.stepX2, t.stepY2);
+    // Each row's first texel follows from the row before's, a row down and a few pixels along,
+    // without dividing again; a start far off (or the first) is divided out.
+    constexpr int kNearStart = 16;
+    Walk downU, downV, rightU, rightV, leftU, leftV;
+    downU.SetStep(t.stepY0 * t.ux0 + t.stepY1 * t.ux1, area);
+    downV.SetStep(t.stepY0 * t.uy0 + t.stepY1 * t.uy1, area);
+    rightU.SetStep(t.stepU, area);
+    rightV.SetStep(t.stepV, area);
+    leftU.SetStep(-t.stepU, area);
+    leftV.SetStep(-t.stepV, area);
+    bool started = false;
+    int lastY = 0, lastX = 0;
     int row0 = t.row0, row1 = t.row1;
     for (int y = 0; y < t.rh; ++y, row0 += t.stepY0, row1 += t.stepY1, e0.NextRow(), e1.NextRow(), e2.NextRow()) {
         int64_t lo = 0, hi = t.rw;
@@ -515,19 +551,36 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
         e2.Clip(lo, hi);
         if (lo >= hi) continue;
         const int x = static_cast<int>(lo);
-        const int w0 = row0 + x * t.stepX0, w1 = row1 + x * t.stepX1;
-        wu.Start(int64_t(w0) * t.ux0 + int64_t(w1) * t.ux1 + t.baseU, area);
-        wv.Start(int64_t(w0) * t.uy0 + int64_t(w1) * t.uy1 + t.baseV, area);
+        if (started && y == lastY + 1 && std::abs(x - lastX) <= kNearStart) {
+            // From the last row's start: a row down, then along to this row's start.
+            Move(wu, downU, area);
+            Move(wv, downV, area);
+            for (int k = lastX; k < x; ++k) {
+                Move(wu, rightU, area);
+                Move(wv, rightV, area);
+            }
+            for (int k = lastX; k > x; --k) {
+                Move(wu, leftU, area);
+                Move(wv, leftV, area);
+            }
+        } else {
+            const int w0 = row0 + x * t.stepX0, w1 = row1 + x * t.stepX1;
+            wu.Start(int64_t(w0) * t.ux0 + int64_t(w1) * t.ux1 + t.baseU, area);
+            wv.Start(int64_t(w0) * t.uy0 + int64_t(w1) * t.uy1 + t.baseV, area);
+        }
+        started = true;
+        lastY = y;
+        lastX = x;
         TexelWalk walk{wu.r - area, wv.r - area, wv.q * texW + wu.q};
         uint32_t* out = RowOf(dst, dstPitch, t.ry + y) + t.rx + x;
         for (int left = static_cast<int>(hi - lo); left > 0;) {
             const int n = std::min(left, kChunk);
             int i = 0;
 #if defined(DEMOLISH_SOFT_AVX2)
-            if (lanes8) i = Gather8(src.px, walk, one, eight, area, texW, texels, n);
+            if (lanes8) i = Gather8(src.px, walk, offsets, eight, area, texW, texels, n);
 #endif
 #if defined(__SSE2__)
-            if (lanes) i += Gather4(src.px, walk, one, four, area, texW, texels + i, n - i);
+            if (lanes) i += Gather4(src.px, walk, offsets, four, area, texW, texels + i, n - i);
 #endif
             for (; i < n; ++i) {
                 texels[i] = src.px[walk.at];
