@@ -683,11 +683,15 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     // size on every call, then blends that: the menu's large panel shrunk to fit cost several
     // milliseconds a frame. The stretch depends only on the texture, the region and the size,
     // so it is made once with SDL's own stretch and kept; the blend is done here with SDL's
-    // arithmetic. Only the smooth-filtered, unflipped, tinted case SDL sends that way is taken.
+    // arithmetic. Only smooth-filtered, unflipped quads are taken: tinted and blended or added,
+    // untinted and blended (SDL's own alpha blitter), or untinted and opaque (the stretch is
+    // the picture).
     const auto blend = static_cast<SDL_BlendMode>(mode);
-    if (tex->filterMode == FilterMode::Point || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+    if (tex->filterMode == FilterMode::Point) return false;
     const SDL_Color c = v[q[0]].color;
-    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;  // SDL's fast blitter, other rounding
+    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (blend == SDL_BLENDMODE_NONE ? !untinted : blend == SDL_BLENDMODE_ADD ? untinted : blend != SDL_BLENDMODE_BLEND)
+        return false;
     const SDL_Vertex* lo = &v[q[0]];
     const SDL_Vertex* hi = lo;
     for (int k = 1; k < 6; ++k) {

@@ -158,8 +158,10 @@ uint32_t* RowOf(uint32_t* dst, int dstPitch, int y) {
 // ---- the fast loops ----
 
 // What SDL does to each source pixel: modulate by the colour, then, blending or adding,
-// premultiply by the alpha that gives, then blend or add whole bytes.
-enum class Op { Copy, Blend, Add };
+// premultiply by the alpha that gives, then blend or add whole bytes. Over is SDL's own blitter
+// for an untinted blend: each byte weighted by alpha over 256, not 255, except where the alpha
+// is full (the texel) or none (the frame stays).
+enum class Op { Copy, Blend, Add, Over };
 
 struct Tint {
     uint32_t r, g, b, a;
@@ -170,6 +172,15 @@ Tint MakeTint(SDL_Color c) { return {c.r, c.g, c.b, c.a, c.r == 255 && c.g == 25
 
 template <Op op>
 inline uint32_t Pixel(uint32_t s, uint32_t d, const Tint& t) {
+    if constexpr (op == Op::Over) {
+        const uint32_t a = s >> 24, inv = 255 - a;
+        if (a == 255) return s;
+        if (a == 0) return d;
+        return ((((a * 255) >> 8) + (((d >> 24) * inv) >> 8)) << 24) |
+               (((((s >> 16) & 0xff) * a >> 8) + (((d >> 16) & 0xff) * inv >> 8)) << 16) |
+               (((((s >> 8) & 0xff) * a >> 8) + (((d >> 8) & 0xff) * inv >> 8)) << 8) |
+               (((s & 0xff) * a >> 8) + ((d & 0xff) * inv >> 8));
+    }
     // Multiplying by 255 and dividing by 255 gives the byte back exactly, so the reference's
     // "only when below 255" branches are the same as always doing it.
     const uint32_t sa = Div255((s >> 24) * t.a);
@@ -200,6 +211,24 @@ template <Op op>
 inline __m128i Pixels4(__m128i s, __m128i d, __m128i tint, bool tinted) {
     const __m128i zero = _mm_setzero_si128();
     __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    if constexpr (op == Op::Over) {
+        const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        const __m128i full = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+        const __m128i c255 = _mm_set1_epi16(255);
+        const __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xff), 0xff);
+        const __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xff), 0xff);
+        const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+        const __m128i rlo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(slo, _mm_or_si128(_mm_and_si128(alo, colour), full)), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, alo)), 8));
+        const __m128i rhi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(shi, _mm_or_si128(_mm_and_si128(ahi, colour), full)), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, ahi)), 8));
+        const __m128i r = _mm_packus_epi16(rlo, rhi);
+        const __m128i alpha = _mm_and_si128(s, _mm_set1_epi32(int32_t(0xff000000u)));
+        const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(int32_t(0xff000000u)));
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const __m128i kept = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, r));
+        return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, kept));
+    }
     if (tinted) {
         slo = Div255x8(_mm_mullo_epi16(slo, tint));
         shi = Div255x8(_mm_mullo_epi16(shi, tint));
@@ -241,6 +270,26 @@ template <Op op>
 __attribute__((target("avx2"))) inline __m256i Pixels8(__m256i s, __m256i d, __m256i tint, bool tinted) {
     const __m256i zero = _mm256_setzero_si256();
     __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+    if constexpr (op == Op::Over) {
+        const __m256i colour = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+        const __m256i full = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+        const __m256i c255 = _mm256_set1_epi16(255);
+        const __m256i alo = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(slo, 0xff), 0xff);
+        const __m256i ahi = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(shi, 0xff), 0xff);
+        const __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+        const __m256i rlo =
+            _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(slo, _mm256_or_si256(_mm256_and_si256(alo, colour), full)), 8),
+                             _mm256_srli_epi16(_mm256_mullo_epi16(dlo, _mm256_sub_epi16(c255, alo)), 8));
+        const __m256i rhi =
+            _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(shi, _mm256_or_si256(_mm256_and_si256(ahi, colour), full)), 8),
+                             _mm256_srli_epi16(_mm256_mullo_epi16(dhi, _mm256_sub_epi16(c255, ahi)), 8));
+        const __m256i r = _mm256_packus_epi16(rlo, rhi);
+        const __m256i alpha = _mm256_and_si256(s, _mm256_set1_epi32(int32_t(0xff000000u)));
+        const __m256i opaque = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(int32_t(0xff000000u)));
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        const __m256i kept = _mm256_or_si256(_mm256_and_si256(opaque, s), _mm256_andnot_si256(opaque, r));
+        return _mm256_or_si256(_mm256_and_si256(clear, d), _mm256_andnot_si256(clear, kept));
+    }
     if (tinted) {
         slo = Div255x16(_mm256_mullo_epi16(slo, tint));
         shi = Div255x16(_mm256_mullo_epi16(shi, tint));
@@ -341,7 +390,23 @@ void Row(const uint32_t* s, uint32_t* d, int n, const Tint& t) {
 
 using RowFn = void (*)(const uint32_t*, uint32_t*, int, const Tint&);
 
-RowFn RowFor(Op op) { return op == Op::Copy ? &Row<Op::Copy> : op == Op::Blend ? &Row<Op::Blend> : &Row<Op::Add>; }
+RowFn RowFor(Op op) {
+    switch (op) {
+        case Op::Copy: return &Row<Op::Copy>;
+        case Op::Blend: return &Row<Op::Blend>;
+        case Op::Add: return &Row<Op::Add>;
+        case Op::Over: return &Row<Op::Over>;
+    }
+    return &Row<Op::Add>;
+}
+
+// How SDL puts an image over the frame: copied (modulated) without blending, blended (by its own
+// blitter when untinted), or added.
+Op ImageOp(SDL_Color c, SDL_BlendMode mode) {
+    if (mode == SDL_BLENDMODE_NONE) return Op::Copy;
+    if (mode != SDL_BLENDMODE_BLEND) return Op::Add;
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 ? Op::Over : Op::Blend;
+}
 
 // Where one edge lets a row's run begin or end, row after row: the bound is a quotient of a
 // value that moves by a fixed step each row, so it is walked rather than divided anew.
@@ -598,7 +663,7 @@ void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, 
     const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
     if (x1 <= x0 || y1 <= y0) return;
     const Tint tint = MakeTint(c);
-    const RowFn row = RowFor(mode == SDL_BLENDMODE_BLEND ? Op::Blend : Op::Add);
+    const RowFn row = RowFor(ImageOp(c, mode));
     for (int y = y0; y < y1; ++y)
         row(src + size_t(y - dy) * size_t(w) + (x0 - dx), RowOf(dst, dstPitch, y) + x0, x1 - x0, tint);
 }
@@ -735,27 +800,48 @@ void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst,
     }
 }
 
-// Copies the w x h image src to (dx, dy) of the frame, modulated by c, blended as SDL's
-// generic blitter blends (modulate, premultiply, then blend or add in whole bytes).
+// Copies the w x h image src to (dx, dy) of the frame as SDL's blitters do: tinted by c, then
+// copied (no blending), blended or added in whole bytes after premultiplying; untinted and
+// blended, SDL's own blitter weighs each byte by alpha over 256.
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
                 int dstPitch, int dstW, int dstH) {
     const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
     if (x1 <= x0 || y1 <= y0) return;
     const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+    const bool untinted = mr == 255 && mg == 255 && mb == 255 && ma == 255;
     for (int y = y0; y < y1; ++y) {
         const uint32_t* in = src + size_t(y - dy) * size_t(w) + (x0 - dx);
         uint32_t* out = RowOf(dst, dstPitch, y);
         for (int x = x0; x < x1; ++x, ++in) {
             const uint32_t s = *in;
+            uint32_t& d = out[x];
+            if (mode == SDL_BLENDMODE_BLEND && untinted) {
+                const uint32_t a = s >> 24;
+                if (a == 0) continue;
+                if (a == 255) {
+                    d = s;
+                    continue;
+                }
+                uint32_t result = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const uint32_t sc = (s >> shift) & 0xff, dc = (d >> shift) & 0xff;
+                    result |= ((sc * (shift == 24 ? 255 : a)) / 256 + (dc * (255 - a)) / 256) << shift;
+                }
+                d = result;
+                continue;
+            }
             uint32_t sa = (s >> 24) * ma / 255;
-            if (sa == 0) continue;  // premultiplies to nothing: the frame's bytes stay, blended or added
             uint32_t sr = ((s >> 16) & 0xff) * mr / 255, sg = ((s >> 8) & 0xff) * mg / 255, sb = (s & 0xff) * mb / 255;
+            if (mode == SDL_BLENDMODE_NONE) {
+                d = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            if (sa == 0) continue;  // premultiplies to nothing: the frame's bytes stay, blended or added
             if (sa < 255) {
                 sr = sr * sa / 255;
                 sg = sg * sa / 255;
                 sb = sb * sa / 255;
             }
-            uint32_t& d = out[x];
             const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
             if (mode == SDL_BLENDMODE_BLEND) {
                 const uint32_t inv = 255 - sa;

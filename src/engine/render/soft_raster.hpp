@@ -25,8 +25,8 @@ constexpr uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
 // on every corner; mode is SDL_BLENDMODE_NONE, _BLEND or _ADD.
 void BlitTriangle(const TexelView& src, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                   SDL_Color color, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH);
-// The w x h image src at (dx, dy) of the frame, modulated by c, then blended (SDL_BLENDMODE_BLEND)
-// or added (any other mode).
+// The w x h image src at (dx, dy) of the frame, modulated by c, then copied (SDL_BLENDMODE_NONE),
+// blended (SDL_BLENDMODE_BLEND) or added (any other mode), each as SDL's blitter for it does.
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
                 int dstPitch, int dstW, int dstH);
 // The colour c blended over the pixels [x0, x1) x [y0, y1) of the frame (clipped to it).

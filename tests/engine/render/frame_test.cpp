@@ -360,6 +360,10 @@ TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
     for (int y = 0; y < 36; ++y)
         for (int x = 0; x < 64; ++x) backdrop->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 7), uint8_t(x ^ y), uint8_t(100 + y)});
     backdrop->filterMode = FilterMode::Point;
+    auto solid = std::make_shared<Texture>(40, 30, "solid");
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) solid->SetPixel32(x, y, {uint8_t(x * 6), uint8_t(255 - y * 8), uint8_t(x * y), 255});
+    solid->filterMode = FilterMode::Bilinear;
     struct Case {
         Vec2 lo, hi;
         Rect uv;
@@ -391,6 +395,11 @@ TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
                 Vec2 quv[4] = {{c.uv.x, c.uv.y}, {c.uv.x + c.uv.width, c.uv.y}, {c.uv.x + c.uv.width, c.uv.y + c.uv.height},
                                {c.uv.x, c.uv.y + c.uv.height}};
                 list.AddQuad(panel.get(), box, quv, c.tint, 1 + pass, c.blend);
+                // The same places through an opaque texture: drawn without blending when untinted.
+                Vec2 shifted[4];
+                for (int k = 0; k < 4; ++k) shifted[k] = {box[k].x + 25, box[k].y - 15};
+                list.AddQuad(solid.get(), shifted, quv, c.blend == BlendMode::Alpha ? Color::white() : c.tint, 3 + pass,
+                             c.blend);
             }
         }
         FrameStats st;
