@@ -575,9 +575,7 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
     if (!SetUpTriangle(src, va, vb, vc, dstW, dstH, t)) return;
     const Tint tint = MakeTint(c);
     const RowFn row = RowFor(mode == SDL_BLENDMODE_NONE ? Op::Copy : mode == SDL_BLENDMODE_BLEND ? Op::Blend : Op::Add);
-    Walk wu, wv;
-    wu.SetStep(t.stepU, t.area);
-    wv.SetStep(t.stepV, t.area);
+    Walk wu, wv;  // the texel at the start of the row
     const int64_t area = t.area, texW = src.w;
     const TexelStep one(t.stepU, t.stepV, area, texW, 1);
     // Walks side by side in 32-bit lanes, when every remainder and texel number fits them.
