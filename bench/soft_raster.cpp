@@ -1,6 +1,7 @@
 // The pixel loops of headless drawing on their own, at 1280x720: a burst of turned soft puffs
-// (the smoke of a big blast), pre-stretched panels blended over the frame, and a full-screen
-// dimming fill. Argument 1 is the loop the back end draws with, 0 the one-pixel reference.
+// (the smoke of a big blast: 300 large ones, or 1,500 small ones as a burning city makes),
+// pre-stretched panels blended over the frame, and a full-screen dimming fill. The first
+// argument 1 is the loop the back end draws with, 0 the one-pixel reference.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -42,9 +43,11 @@ void BM_SoftTurnedPuffs(benchmark::State& state) {
     };
     std::vector<Quad> quads;
     std::mt19937 rng(1);
-    for (int i = 0; i < 300; ++i) {
+    const bool small = state.range(1) != 0;
+    for (int i = 0; i < (small ? 1500 : 300); ++i) {
         Quad q;
-        const float cx = float(rng() % kW), cy = float(rng() % kH), half = 30 + float(rng() % 90), a = float(rng() % 628) / 100;
+        const float half = small ? 8 + float(rng() % 16) : 30 + float(rng() % 90);
+        const float cx = float(rng() % kW), cy = float(rng() % kH), a = float(rng() % 628) / 100;
         const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         for (int k = 0; k < 4; ++k) {
             const float lx = (uv[k][0] * 2 - 1) * half, ly = (uv[k][1] * 2 - 1) * half;
@@ -68,7 +71,7 @@ void BM_SoftTurnedPuffs(benchmark::State& state) {
         benchmark::DoNotOptimize(f.px.data());
     }
 }
-BENCHMARK(BM_SoftTurnedPuffs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftTurnedPuffs)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_SoftBlendImage(benchmark::State& state) {
     const bool fast = state.range(0) != 0;

@@ -460,15 +460,19 @@ struct TexelWalk {
 struct TexelStep {
     int64_t dru = 0, drv = 0, at = 0;
     TexelStep() = default;
-    TexelStep(int64_t stepU, int64_t stepV, int64_t area, int64_t texW, int k) {
-        Walk u, v;
-        u.SetStep(k * stepU, area);
-        v.SetStep(k * stepV, area);
-        dru = u.dr;
-        drv = v.dr;
-        at = v.dq * texW + u.dq;
-    }
+    // From the u and v steps of k pixels.
+    TexelStep(const Walk& u, const Walk& v, int64_t texW) : dru(u.dr), drv(v.dr), at(v.dq * texW + u.dq) {}
 };
+
+// k times the step one, by adding (a triangle has several such to set up, and most are small).
+Walk Times(const Walk& one, int k, int64_t d) {
+    Walk w;
+    for (int i = 0; i < k; ++i) Move(w, one, d);
+    return {0, 0, w.q, w.r};
+}
+
+// The step back of one.
+Walk Negated(const Walk& one, int64_t d) { return {0, 0, -one.dq - (one.dr > 0 ? 1 : 0), one.dr > 0 ? d - one.dr : 0}; }
 
 inline void Advance(TexelWalk& w, const TexelStep& s, int64_t area, int64_t texW) {
     w.ru += s.dru;
@@ -483,12 +487,15 @@ inline void Advance(TexelWalk& w, const TexelStep& s, int64_t area, int64_t texW
 // once (a remainder below the divisor plus one below it carries at most once).
 struct LaneOffsets {
     alignas(32) int32_t dru[8], drv[8], at[8];
-    LaneOffsets(int64_t stepU, int64_t stepV, int64_t area, int64_t texW) {
+    LaneOffsets(const Walk& u1, const Walk& v1, int64_t area, int64_t texW) {
+        Walk u, v;  // k steps of one so far, as a quotient and remainder
         for (int k = 0; k < 8; ++k) {
-            const TexelStep s(stepU, stepV, area, texW, k);
+            const TexelStep s(Walk{0, 0, u.q, u.r}, Walk{0, 0, v.q, v.r}, texW);
             dru[k] = int32_t(s.dru);
             drv[k] = int32_t(s.drv);
             at[k] = int32_t(s.at);
+            Move(u, u1, area);
+            Move(v, v1, area);
         }
     }
 };
@@ -577,12 +584,16 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
     const RowFn row = RowFor(mode == SDL_BLENDMODE_NONE ? Op::Copy : mode == SDL_BLENDMODE_BLEND ? Op::Blend : Op::Add);
     Walk wu, wv;  // the texel at the start of the row
     const int64_t area = t.area, texW = src.w;
-    const TexelStep one(t.stepU, t.stepV, area, texW, 1);
+    Walk rightU, rightV;  // one pixel along
+    rightU.SetStep(t.stepU, area);
+    rightV.SetStep(t.stepV, area);
+    const TexelStep one(rightU, rightV, texW);
     // Walks side by side in 32-bit lanes, when every remainder and texel number fits them.
-    const TexelStep four(t.stepU, t.stepV, area, texW, 4), eight(t.stepU, t.stepV, area, texW, 8);
+    const TexelStep four(Times(rightU, 4, area), Times(rightV, 4, area), texW);
+    const TexelStep eight(Times(rightU, 8, area), Times(rightV, 8, area), texW);
     const int64_t kLaneLimit = int64_t(1) << 28;
     const bool lanes = area < (int64_t(1) << 30) && texW * src.h < kLaneLimit && std::abs(eight.at) < kLaneLimit;
-    const LaneOffsets offsets(t.stepU, t.stepV, area, texW);
+    const LaneOffsets offsets(rightU, rightV, area, texW);
 #if defined(DEMOLISH_SOFT_AVX2)
     const bool lanes8 = lanes && HasAvx2();
 #endif
@@ -597,13 +608,10 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
     // Each row's first texel follows from the row before's, a row down and a few pixels along,
     // without dividing again; a start far off (or the first) is divided out.
     constexpr int kNearStart = 16;
-    Walk downU, downV, rightU, rightV, leftU, leftV;
+    Walk downU, downV;
     downU.SetStep(t.stepY0 * t.ux0 + t.stepY1 * t.ux1, area);
     downV.SetStep(t.stepY0 * t.uy0 + t.stepY1 * t.uy1, area);
-    rightU.SetStep(t.stepU, area);
-    rightV.SetStep(t.stepV, area);
-    leftU.SetStep(-t.stepU, area);
-    leftV.SetStep(-t.stepV, area);
+    const Walk leftU = Negated(rightU, area), leftV = Negated(rightV, area);
     bool started = false;
     int lastY = 0, lastX = 0;
     int row0 = t.row0, row1 = t.row1;
