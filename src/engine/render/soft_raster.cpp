@@ -501,10 +501,14 @@ struct LaneOffsets {
 };
 
 #if defined(__SSE2__)
-// Texels four at a time while four remain; returns how many, the walk left at the next pixel.
-int Gather4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, const TexelStep& four, int64_t area,
-            int64_t texW, uint32_t* out, int n) {
+// Texels fetched and drawn four at a time while four remain; returns how many, the walk left at
+// the next pixel.
+template <Op op>
+inline int DrawRow4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, const TexelStep& four, int64_t area,
+                    int64_t texW, uint32_t* out, int n, const Tint& t) {
     if (n < 4) return 0;
+    const __m128i tint = _mm_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
+                                       short(t.g), short(t.b));
     const __m128i areaV = _mm_set1_epi32(int32_t(area));
     const __m128i texWV = _mm_set1_epi32(int32_t(texW)), minus1 = _mm_set1_epi32(-1);
     __m128i ru = _mm_add_epi32(_mm_set1_epi32(int32_t(w.ru)), _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.dru)));
@@ -522,10 +526,10 @@ int Gather4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, const Te
     for (; i + 4 <= n; i += 4) {
         alignas(16) int32_t ix[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(ix), at);
-        out[i] = px[ix[0]];
-        out[i + 1] = px[ix[1]];
-        out[i + 2] = px[ix[2]];
-        out[i + 3] = px[ix[3]];
+        const __m128i sv = _mm_set_epi32(int32_t(px[ix[3]]), int32_t(px[ix[2]]), int32_t(px[ix[1]]), int32_t(px[ix[0]]));
+        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+        if (op == Op::Copy || (_mm_movemask_epi8(_mm_cmpeq_epi8(sv, _mm_setzero_si128())) & 0x8888) != 0x8888)
+            _mm_storeu_si128(o, Pixels4<op>(sv, op == Op::Copy ? _mm_setzero_si128() : _mm_loadu_si128(o), tint, !t.identity));
         ru = _mm_add_epi32(ru, dru);
         rv = _mm_add_epi32(rv, drv);
         const __m128i cu = _mm_cmpgt_epi32(ru, minus1), cv = _mm_cmpgt_epi32(rv, minus1);
@@ -541,9 +545,14 @@ int Gather4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, const Te
 
 #if defined(DEMOLISH_SOFT_AVX2)
 // The same eight at a time, fetched with the processor's gather.
-__attribute__((target("avx2"))) int Gather8(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes,
-                                            const TexelStep& eight, int64_t area, int64_t texW, uint32_t* out, int n) {
+template <Op op>
+__attribute__((target("avx2"))) int DrawRow8(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes,
+                                             const TexelStep& eight, int64_t area, int64_t texW, uint32_t* out, int n,
+                                             const Tint& t) {
     if (n < 8) return 0;
+    const __m256i tint = _mm256_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
+                                          short(t.g), short(t.b), short(t.a), short(t.r), short(t.g), short(t.b),
+                                          short(t.a), short(t.r), short(t.g), short(t.b));
     const __m256i areaV = _mm256_set1_epi32(int32_t(area));
     const __m256i texWV = _mm256_set1_epi32(int32_t(texW)), minus1 = _mm256_set1_epi32(-1);
     __m256i ru = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.ru)), _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.dru)));
@@ -560,7 +569,12 @@ __attribute__((target("avx2"))) int Gather8(const uint32_t* px, TexelWalk& w, co
     const int* base = reinterpret_cast<const int*>(px);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_i32gather_epi32(base, at, 4));
+        const __m256i sv = _mm256_i32gather_epi32(base, at, 4);
+        __m256i* o = reinterpret_cast<__m256i*>(out + i);
+        if (op == Op::Copy ||
+            (_mm256_movemask_epi8(_mm256_cmpeq_epi8(sv, _mm256_setzero_si256())) & 0x88888888u) != 0x88888888u)
+            _mm256_storeu_si256(o, Pixels8<op>(sv, op == Op::Copy ? _mm256_setzero_si256() : _mm256_loadu_si256(o), tint,
+                                               !t.identity));
         ru = _mm256_add_epi32(ru, dru);
         rv = _mm256_add_epi32(rv, drv);
         const __m256i cu = _mm256_cmpgt_epi32(ru, minus1), cv = _mm256_cmpgt_epi32(rv, minus1);
@@ -574,14 +588,10 @@ __attribute__((target("avx2"))) int Gather8(const uint32_t* px, TexelWalk& w, co
 }
 #endif
 
-}  // namespace
 
-void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
-                  SDL_Color c, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH) {
-    TriangleSetup t;
-    if (!SetUpTriangle(src, va, vb, vc, dstW, dstH, t)) return;
-    const Tint tint = MakeTint(c);
-    const RowFn row = RowFor(mode == SDL_BLENDMODE_NONE ? Op::Copy : mode == SDL_BLENDMODE_BLEND ? Op::Blend : Op::Add);
+// The rows of a set-up triangle: each row's texels fetched along its run and drawn straight away.
+template <Op op>
+void TriangleRows(const TriangleSetup& t, const TexelView& src, const Tint& tint, uint32_t* dst, int dstPitch) {
     Walk wu, wv;  // the texel at the start of the row
     const int64_t area = t.area, texW = src.w;
     Walk rightU, rightV;  // one pixel along
@@ -597,10 +607,6 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
 #if defined(DEMOLISH_SOFT_AVX2)
     const bool lanes8 = lanes && HasAvx2();
 #endif
-    // A row's texels gathered first (the whole row but on a frame wider than this), then blended
-    // together.
-    constexpr int kChunk = 2048;
-    uint32_t texels[kChunk];
     // The inside of a triangle is one run a row: where all three edge functions (with their
     // top-left bias) are at least zero.
     EdgeBound e0(int64_t(t.row0) + t.bias0, t.stepX0, t.stepY0), e1(int64_t(t.row1) + t.bias1, t.stepX1, t.stepY1),
@@ -644,24 +650,36 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
         lastX = x;
         TexelWalk walk{wu.r - area, wv.r - area, wv.q * texW + wu.q};
         uint32_t* out = RowOf(dst, dstPitch, t.ry + y) + t.rx + x;
-        for (int left = static_cast<int>(hi - lo); left > 0;) {
-            const int n = std::min(left, kChunk);
-            int i = 0;
+        const int n = static_cast<int>(hi - lo);
+        int i = 0;
 #if defined(DEMOLISH_SOFT_AVX2)
-            if (lanes8) i = Gather8(src.px, walk, offsets, eight, area, texW, texels, n);
+        if (lanes8) i = DrawRow8<op>(src.px, walk, offsets, eight, area, texW, out, n, tint);
 #endif
 #if defined(__SSE2__)
-            if (lanes) i += Gather4(src.px, walk, offsets, four, area, texW, texels + i, n - i);
+        if (lanes) i += DrawRow4<op>(src.px, walk, offsets, four, area, texW, out + i, n - i, tint);
 #endif
-            for (; i < n; ++i) {
-                texels[i] = src.px[walk.at];
-                Advance(walk, one, area, texW);
-            }
-            row(texels, out, n, tint);
-            out += n;
-            left -= n;
+        for (; i < n; ++i) {
+            const uint32_t s = src.px[walk.at];
+            Advance(walk, one, area, texW);
+            if (op != Op::Copy && (s >> 24) == 0) continue;
+            out[i] = Pixel<op>(s, out[i], tint);
         }
     }
+}
+
+}  // namespace
+
+void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                  SDL_Color c, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH) {
+    TriangleSetup t;
+    if (!SetUpTriangle(src, va, vb, vc, dstW, dstH, t)) return;
+    const Tint tint = MakeTint(c);
+    if (mode == SDL_BLENDMODE_NONE)
+        TriangleRows<Op::Copy>(t, src, tint, dst, dstPitch);
+    else if (mode == SDL_BLENDMODE_BLEND)
+        TriangleRows<Op::Blend>(t, src, tint, dst, dstPitch);
+    else
+        TriangleRows<Op::Add>(t, src, tint, dst, dstPitch);
 }
 
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
