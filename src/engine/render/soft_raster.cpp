@@ -65,14 +65,13 @@ struct Walk {
     }
 };
 
-// Moves the quotient state w by the step that s was set to.
+// Moves the quotient state w by the step that s was set to; the carry as arithmetic rather than a
+// branch, which a slanted edge or texel walk takes at no pattern the processor can guess.
 inline void Move(Walk& w, const Walk& s, int64_t d) {
-    w.q += s.dq;
     w.r += s.dr;
-    if (w.r >= d) {
-        w.r -= d;
-        ++w.q;
-    }
+    const int64_t carry = w.r >= d ? 1 : 0;
+    w.r -= carry * d;
+    w.q += s.dq + carry;
 }
 
 // What both row loops start from: the clipped box, the three edge functions at its first pixel
@@ -445,7 +444,7 @@ struct EdgeBound {
         if (kind == kFlat)
             edge += rowStep;
         else
-            walk.Step(d);
+            Move(walk, walk, d);
     }
 };
 
