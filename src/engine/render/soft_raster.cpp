@@ -502,10 +502,12 @@ struct LaneOffsets {
 #if defined(__SSE2__)
 // Texels fetched and drawn four at a time while four remain; returns how many, the walk left at
 // the next pixel.
+// A last one to three pixels go the same way when the frame row has room for four: the lanes
+// past the run read texel 0 and write back the frame's own bytes.
 template <Op op>
 inline int DrawRow4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, const TexelStep& four, int64_t area,
-                    int64_t texW, uint32_t* out, int n, const Tint& t) {
-    if (n < 4) return 0;
+                    int64_t texW, uint32_t* out, int n, int room, const Tint& t) {
+    if (n <= 0 || (n < 4 && room < 4)) return 0;
     const __m128i tint = _mm_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
                                        short(t.g), short(t.b));
     const __m128i areaV = _mm_set1_epi32(int32_t(area));
@@ -535,6 +537,18 @@ inline int DrawRow4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, 
         ru = _mm_sub_epi32(ru, _mm_and_si128(cu, areaV));
         rv = _mm_sub_epi32(rv, _mm_and_si128(cv, areaV));
         at = _mm_add_epi32(_mm_add_epi32(at, dat), _mm_sub_epi32(_mm_and_si128(cv, texWV), cu));
+    }
+    const int left = n - i;
+    if (left > 0 && i + 4 <= room) {
+        const __m128i inRun = _mm_cmpgt_epi32(_mm_set1_epi32(left), _mm_set_epi32(3, 2, 1, 0));
+        alignas(16) int32_t ix[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(ix), _mm_and_si128(at, inRun));
+        const __m128i sv = _mm_set_epi32(int32_t(px[ix[3]]), int32_t(px[ix[2]]), int32_t(px[ix[1]]), int32_t(px[ix[0]]));
+        __m128i* o = reinterpret_cast<__m128i*>(out + i);
+        const __m128i dv = _mm_loadu_si128(o);
+        const __m128i r = Pixels4<op>(sv, dv, tint, !t.identity);
+        _mm_storeu_si128(o, _mm_or_si128(_mm_and_si128(inRun, r), _mm_andnot_si128(inRun, dv)));
+        return n;
     }
     // Lane 0 stands at the next pixel.
     w = {_mm_cvtsi128_si32(ru), _mm_cvtsi128_si32(rv), _mm_cvtsi128_si32(at)};
@@ -650,12 +664,13 @@ void TriangleRows(const TriangleSetup& t, const TexelView& src, const Tint& tint
         TexelWalk walk{wu.r - area, wv.r - area, wv.q * texW + wu.q};
         uint32_t* out = RowOf(dst, dstPitch, t.ry + y) + t.rx + x;
         const int n = static_cast<int>(hi - lo);
+        const int room = t.rw - x;  // pixels of the box from the run's start: all on the frame
         int i = 0;
 #if defined(DEMOLISH_SOFT_AVX2)
         if (lanes8) i = DrawRow8<op>(src.px, walk, offsets, eight, area, texW, out, n, tint);
 #endif
 #if defined(__SSE2__)
-        if (lanes) i += DrawRow4<op>(src.px, walk, offsets, four, area, texW, out + i, n - i, tint);
+        if (lanes) i += DrawRow4<op>(src.px, walk, offsets, four, area, texW, out + i, n - i, room - i, tint);
 #endif
         for (; i < n; ++i) {
             const uint32_t s = src.px[walk.at];
