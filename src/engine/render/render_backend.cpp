@@ -685,9 +685,10 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     // so it is made once with SDL's own stretch and kept; the blend is done here with SDL's
     // arithmetic. Only smooth-filtered, unflipped quads are taken: tinted and blended or added,
     // untinted and blended (SDL's own alpha blitter), or untinted and opaque (the stretch is
-    // the picture).
+    // the picture). An upright quad at the texture's own size SDL blits straight from the
+    // texture with the same blitters, so that blend is done here from the texture's pixels
+    // (any filter; an opaque one SDL copies as fast as anything).
     const auto blend = static_cast<SDL_BlendMode>(mode);
-    if (tex->filterMode == FilterMode::Point) return false;
     const SDL_Color c = v[q[0]].color;
     const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     if (blend == SDL_BLENDMODE_NONE ? !untinted : blend == SDL_BLENDMODE_ADD ? untinted : blend != SDL_BLENDMODE_BLEND)
@@ -704,8 +705,24 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     const int sw = static_cast<int>(hi->tex_coord.x * texW - sx), sh = static_cast<int>(hi->tex_coord.y * texH - sy);
     const int dx = static_cast<int>(lo->position.x), dy = static_cast<int>(lo->position.y);
     const int dw = static_cast<int>(hi->position.x - lo->position.x), dh = static_cast<int>(hi->position.y - lo->position.y);
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || (sw == dw && sh == dh)) return false;
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
     if (sx < 0 || sy < 0 || sx + sw > texW || sy + sh > texH) return false;
+    if (sw == dw && sh == dh) {
+        if (blend == SDL_BLENDMODE_NONE) return false;
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(st, nullptr, &px, &pitch) != 0) return false;
+        SDL_UnlockTexture(st);
+        if (pitch % 4 != 0) return false;
+        const auto* region = static_cast<const uint32_t*>(px) + size_t(sy) * size_t(pitch / 4) + size_t(sx);
+        flush();
+        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+        soft::BlendImage(region, sw, sh, dx, dy, c, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
+                         surface_->w, surface_->h, pitch / 4);
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        return true;
+    }
+    if (tex->filterMode == FilterMode::Point) return false;
     // Copies far larger than the screen are left to SDL rather than held, and so is anything
     // past a few screens' worth of copies (a panel animating its size makes a new one a frame).
     const size_t pixels = size_t(dw) * size_t(dh), screen = size_t(w_) * size_t(h_);

@@ -697,13 +697,14 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& 
 }
 
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
-                int dstPitch, int dstW, int dstH) {
+                int dstPitch, int dstW, int dstH, int srcStride) {
+    const size_t stride = size_t(srcStride > 0 ? srcStride : w);
     const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
     if (x1 <= x0 || y1 <= y0) return;
     const Tint tint = MakeTint(c);
     const RowFn row = RowFor(ImageOp(c, mode));
     for (int y = y0; y < y1; ++y)
-        row(src + size_t(y - dy) * size_t(w) + (x0 - dx), RowOf(dst, dstPitch, y) + x0, x1 - x0, tint);
+        row(src + size_t(y - dy) * stride + (x0 - dx), RowOf(dst, dstPitch, y) + x0, x1 - x0, tint);
 }
 
 void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH) {
@@ -842,13 +843,14 @@ void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst,
 // copied (no blending), blended or added in whole bytes after premultiplying; untinted and
 // blended, SDL's own blitter weighs each byte by alpha over 256.
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
-                int dstPitch, int dstW, int dstH) {
+                int dstPitch, int dstW, int dstH, int srcStride) {
+    const size_t stride = size_t(srcStride > 0 ? srcStride : w);
     const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
     if (x1 <= x0 || y1 <= y0) return;
     const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
     const bool untinted = mr == 255 && mg == 255 && mb == 255 && ma == 255;
     for (int y = y0; y < y1; ++y) {
-        const uint32_t* in = src + size_t(y - dy) * size_t(w) + (x0 - dx);
+        const uint32_t* in = src + size_t(y - dy) * stride + (x0 - dx);
         uint32_t* out = RowOf(dst, dstPitch, y);
         for (int x = x0; x < x1; ++x, ++in) {
             const uint32_t s = *in;

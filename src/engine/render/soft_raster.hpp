@@ -25,10 +25,11 @@ constexpr uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
 // on every corner; mode is SDL_BLENDMODE_NONE, _BLEND or _ADD.
 void BlitTriangle(const TexelView& src, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                   SDL_Color color, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH);
-// The w x h image src at (dx, dy) of the frame, modulated by c, then copied (SDL_BLENDMODE_NONE),
-// blended (SDL_BLENDMODE_BLEND) or added (any other mode), each as SDL's blitter for it does.
+// The w x h image src (srcStride pixels a row, w when 0) at (dx, dy) of the frame, modulated by c,
+// then copied (SDL_BLENDMODE_NONE), blended (SDL_BLENDMODE_BLEND) or added (any other mode), each
+// as SDL's blitter for it does.
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
-                int dstPitch, int dstW, int dstH);
+                int dstPitch, int dstW, int dstH, int srcStride = 0);
 // The colour c blended over the pixels [x0, x1) x [y0, y1) of the frame (clipped to it).
 void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH);
 
@@ -36,7 +37,7 @@ namespace reference {
 void BlitTriangle(const TexelView& src, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                   SDL_Color color, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH);
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
-                int dstPitch, int dstW, int dstH);
+                int dstPitch, int dstW, int dstH, int srcStride = 0);
 void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH);
 }  // namespace reference
 

@@ -104,9 +104,13 @@ TEST(SoftRasterTest, RandomTrianglesImagesAndFillsMatchTheReference) {
                     break;
                 }
                 case 1: {
-                    const int dx = int(coord(fast.w)) - tw / 2, dy = int(coord(fast.h)) - th / 2;
-                    BlendImage(tex.data(), tw, th, dx, dy, color, mode, fast.data(), fast.pitch(), fast.w, fast.h);
-                    reference::BlendImage(tex.data(), tw, th, dx, dy, color, mode, ref.data(), ref.pitch(), ref.w, ref.h);
+                    // A region of the image, rows tw apart.
+                    const int sx = int(rng() % uint32_t(tw)), sy = int(rng() % uint32_t(th));
+                    const int w = 1 + int(rng() % uint32_t(tw - sx)), h = 1 + int(rng() % uint32_t(th - sy));
+                    const uint32_t* region = tex.data() + size_t(sy) * tw + sx;
+                    const int dx = int(coord(fast.w)) - w / 2, dy = int(coord(fast.h)) - h / 2;
+                    BlendImage(region, w, h, dx, dy, color, mode, fast.data(), fast.pitch(), fast.w, fast.h, tw);
+                    reference::BlendImage(region, w, h, dx, dy, color, mode, ref.data(), ref.pitch(), ref.w, ref.h, tw);
                     break;
                 }
                 default: {
