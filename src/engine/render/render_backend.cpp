@@ -10,6 +10,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/soft_raster.hpp"
 
 namespace eng {
 
@@ -256,239 +257,9 @@ void ClipUprightToScreen(std::vector<SDL_Vertex>& v, std::vector<int>& idx, floa
     idx.resize(keep);
 }
 
-
-// SDL's software renderer rasterises each textured triangle that is not half of an upright
-// quad through a generic per-pixel path: two 64-bit divisions and a format-agnostic unpack,
-// blend and repack for every pixel, twenty-odd nanoseconds each. A few hundred turned smoke
-// puffs after a big blast made that most of the frame. The same triangles are drawn here with
-// the same arithmetic (corner truncation, centre sampling, top-left rule, nearest texel,
-// modulate then blend in whole bytes), so the pixels are SDL's; only the division is walked
-// along each row instead of redone per pixel.
-struct TriPoint {
-    int x, y;
-};
-
-int Cross(TriPoint a, TriPoint b, int cx, int cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
-
-bool TopLeft(TriPoint a, TriPoint b, bool clockwise) {
-    if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
-    return (a.y == b.y && b.x < a.x) || a.y < b.y;
-}
-
-// A quotient floor(n / d) kept exact while n moves by a fixed step (d > 0).
-struct Walk {
-    int64_t q = 0, r = 0;  // n = q * d + r, 0 <= r < d
-    int64_t dq = 0, dr = 0;
-    void Start(int64_t n, int64_t d) {
-        q = n / d;
-        r = n % d;
-        if (r < 0) {
-            r += d;
-            --q;
-        }
-    }
-    void SetStep(int64_t step, int64_t d) {
-        dq = step / d;
-        dr = step % d;
-        if (dr < 0) {
-            dr += d;
-            --dq;
-        }
-    }
-    void Step(int64_t d) {
-        q += dq;
-        r += dr;
-        if (r >= d) {
-            r -= d;
-            ++q;
-        }
-    }
-};
-
-struct TexelView {
-    const uint32_t* px;
-    int w, h;
-};
-
-// SDL_BLENDMODE_NONE, _BLEND or _ADD only; colour c on every corner.
-void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
-                  SDL_Color c, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH) {
-    // Corners in half pixels, texels in whole ones, both truncated as SDL queues them.
-    auto pos = [](const SDL_Vertex& v) { return TriPoint{static_cast<int>(v.position.x) * 2, static_cast<int>(v.position.y) * 2}; };
-    auto tex = [&](const SDL_Vertex& v) {
-        return TriPoint{static_cast<int>(v.tex_coord.x * src.w), static_cast<int>(v.tex_coord.y * src.h)};
-    };
-    const TriPoint d0 = pos(va), d1 = pos(vb), d2 = pos(vc);
-    TriPoint s0 = tex(va), s1 = tex(vb), s2 = tex(vc);
-    int area = Cross(d0, d1, d2.x, d2.y);
-    if (area == 0) return;
-
-    // Texels are sampled up to the far edge included, so the far edge steps back one.
-    {
-        const int minX = std::min({s0.x, s1.x, s2.x}), maxX = std::max({s0.x, s1.x, s2.x});
-        const int minY = std::min({s0.y, s1.y, s2.y}), maxY = std::max({s0.y, s1.y, s2.y});
-        for (TriPoint* s : {&s0, &s1, &s2}) {
-            if (maxX > minX && s->x == maxX) --s->x;
-            if (maxY > minY && s->y == maxY) --s->y;
-        }
-    }
-
-    const int minX = std::min({d0.x, d1.x, d2.x}), maxX = std::max({d0.x, d1.x, d2.x});
-    const int minY = std::min({d0.y, d1.y, d2.y}), maxY = std::max({d0.y, d1.y, d2.y});
-    int rx = minX >> 1, ry = minY >> 1;
-    int rw = (maxX - minX) >> 1, rh = (maxY - minY) >> 1;
-    const int x0 = std::max(rx, 0), y0 = std::max(ry, 0);
-    const int x1 = std::min(rx + rw, dstW), y1 = std::min(ry + rh, dstH);
-    if (x1 <= x0 || y1 <= y0) return;
-    rx = x0;
-    ry = y0;
-    rw = x1 - x0;
-    rh = y1 - y0;
-
-    const bool clockwise = area > 0;
-    area = std::abs(area);
-    const int sign = clockwise ? 1 : -1;
-    const int stepX0 = sign * (d1.y - d2.y) * 2, stepX1 = sign * (d2.y - d0.y) * 2, stepX2 = sign * (d0.y - d1.y) * 2;
-    const int stepY0 = sign * (d2.x - d1.x) * 2, stepY1 = sign * (d0.x - d2.x) * 2, stepY2 = sign * (d1.x - d0.x) * 2;
-    const int px = rx * 2 + 1, py = ry * 2 + 1;
-    int row0 = sign * Cross(d1, d2, px, py), row1 = sign * Cross(d2, d0, px, py), row2 = sign * Cross(d0, d1, px, py);
-    const int bias0 = TopLeft(d1, d2, clockwise) ? 0 : -1;
-    const int bias1 = TopLeft(d2, d0, clockwise) ? 0 : -1;
-    const int bias2 = TopLeft(d0, d1, clockwise) ? 0 : -1;
-
-    // Texel = (w0 * (s0 - s2) + w1 * (s1 - s2) + s2 * area) / area.
-    const int64_t ux0 = s0.x - s2.x, ux1 = s1.x - s2.x, uy0 = s0.y - s2.y, uy1 = s1.y - s2.y;
-    const int64_t baseU = int64_t(s2.x) * area, baseV = int64_t(s2.y) * area;
-    const int64_t stepU = stepX0 * ux0 + stepX1 * ux1, stepV = stepX0 * uy0 + stepX1 * uy1;
-
-    const bool modColor = c.r != 255 || c.g != 255 || c.b != 255;
-    const bool modAlpha = c.a != 255;
-    const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
-
-    Walk wu, wv;
-    wu.SetStep(stepU, area);
-    wv.SetStep(stepV, area);
-    for (int y = 0; y < rh; ++y) {
-        int w0 = row0, w1 = row1, w2 = row2;
-        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(ry + y) * dstPitch) + rx;
-        // Skip ahead to the first pixel inside; the walks start there.
-        int x = 0;
-        while (x < rw && !(w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0)) {
-            w0 += stepX0;
-            w1 += stepX1;
-            w2 += stepX2;
-            ++x;
-        }
-        if (x < rw) {
-            wu.Start(int64_t(w0) * ux0 + int64_t(w1) * ux1 + baseU, area);
-            wv.Start(int64_t(w0) * uy0 + int64_t(w1) * uy1 + baseV, area);
-        }
-        // The inside of a triangle is one run per row, so the row ends where the run does.
-        for (; x < rw && w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0;
-             ++x, w0 += stepX0, w1 += stepX1, w2 += stepX2, wu.Step(area), wv.Step(area)) {
-            const uint32_t s = src.px[size_t(wv.q) * size_t(src.w) + size_t(wu.q)];
-            uint32_t sa = s >> 24;
-            if (modAlpha) sa = sa * ma / 255;
-            uint32_t& d = out[x];
-            // A texel that ends fully transparent premultiplies to nothing and leaves the frame's
-            // bytes as they were, blended or added; most of a soft puff is such.
-            if (sa == 0 && mode != SDL_BLENDMODE_NONE) continue;
-            uint32_t sr = (s >> 16) & 0xff, sg = (s >> 8) & 0xff, sb = s & 0xff;
-            if (modColor) {
-                sr = sr * mr / 255;
-                sg = sg * mg / 255;
-                sb = sb * mb / 255;
-            }
-            if (mode == SDL_BLENDMODE_NONE) {
-                d = (sa << 24) | (sr << 16) | (sg << 8) | sb;
-                continue;
-            }
-            if (sa < 255) {
-                sr = sr * sa / 255;
-                sg = sg * sa / 255;
-                sb = sb * sa / 255;
-            }
-            const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
-            if (mode == SDL_BLENDMODE_BLEND) {
-                const uint32_t inv = 255 - sa;
-                d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
-                    (sb + inv * db / 255);
-            } else {
-                d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
-            }
-        }
-        row0 += stepY0;
-        row1 += stepY1;
-        row2 += stepY2;
-    }
-}
-
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-// SDL's software renderer fills a blended plain-colour rectangle one pixel at a time through a
-// generic unpack, blend and repack: the menu's full-screen dimming alone cost over 4 ms. The
-// same bytes come out of this row loop: the colour premultiplied by its alpha, then each
-// channel blended with whole-byte divisions.
-void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, dstW);
-    y1 = std::min(y1, dstH);
-    if (x1 <= x0 || y1 <= y0 || c.a == 0) return;  // a fully transparent fill changes nothing
-    const uint32_t a = c.a, r = c.r * a / 255, g = c.g * a / 255, b = c.b * a / 255, inv = 255 - a;
-    // One colour over the whole rectangle: each channel's result depends on its old byte alone,
-    // so the four answers for every byte are worked out once, already in place.
-    uint32_t lutA[256], lutR[256], lutG[256], lutB[256];
-    for (uint32_t d = 0; d < 256; ++d) {
-        const uint32_t kept = inv * d / 255;
-        lutA[d] = (kept + a) << 24;
-        lutR[d] = (kept + r) << 16;
-        lutG[d] = (kept + g) << 8;
-        lutB[d] = kept + b;
-    }
-    for (int y = y0; y < y1; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(y) * dstPitch);
-        for (int x = x0; x < x1; ++x) {
-            const uint32_t d = row[x];
-            row[x] = lutA[d >> 24] | lutR[(d >> 16) & 0xff] | lutG[(d >> 8) & 0xff] | lutB[d & 0xff];
-        }
-    }
-}
-
 }  // namespace
-
-// Copies the w x h image src to (dx, dy) of the frame, modulated by c, blended as SDL's
-// generic blitter blends (modulate, premultiply, then blend or add in whole bytes).
-void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
-                int dstPitch, int dstW, int dstH) {
-    const int x0 = std::max(dx, 0), y0 = std::max(dy, 0), x1 = std::min(dx + w, dstW), y1 = std::min(dy + h, dstH);
-    if (x1 <= x0 || y1 <= y0) return;
-    const uint32_t mr = c.r, mg = c.g, mb = c.b, ma = c.a;
-    for (int y = y0; y < y1; ++y) {
-        const uint32_t* in = src + size_t(y - dy) * size_t(w) + (x0 - dx);
-        uint32_t* out = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(dst) + size_t(y) * dstPitch);
-        for (int x = x0; x < x1; ++x, ++in) {
-            const uint32_t s = *in;
-            uint32_t sa = (s >> 24) * ma / 255;
-            if (sa == 0) continue;  // premultiplies to nothing: the frame's bytes stay, blended or added
-            uint32_t sr = ((s >> 16) & 0xff) * mr / 255, sg = ((s >> 8) & 0xff) * mg / 255, sb = (s & 0xff) * mb / 255;
-            if (sa < 255) {
-                sr = sr * sa / 255;
-                sg = sg * sa / 255;
-                sb = sb * sa / 255;
-            }
-            uint32_t& d = out[x];
-            const uint32_t da = d >> 24, dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff;
-            if (mode == SDL_BLENDMODE_BLEND) {
-                const uint32_t inv = 255 - sa;
-                d = ((sa + inv * da / 255) << 24) | ((sr + inv * dr / 255) << 16) | ((sg + inv * dg / 255) << 8) |
-                    (sb + inv * db / 255);
-            } else {
-                d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
-            }
-        }
-    }
-}
 
 // Every live back end, so a texture dying anywhere frees its copies in all of them.
 struct BackendRegistry {
@@ -775,7 +546,7 @@ void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::v
     // whatever SDL was handed before it, so the order of overlaps stays.
     auto& run = scratch_->run;
     run.clear();
-    TexelView view{nullptr, tex->width(), tex->height()};
+    soft::TexelView view{nullptr, tex->width(), tex->height()};
     auto flush = [&] {
         SubmitToSdl(st, v, run);
         run.clear();
@@ -805,7 +576,7 @@ void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::v
         }
         flush();
         if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-        BlitTriangle(view, a, b, c, a.color, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w,
+        soft::BlitTriangle(view, a, b, c, a.color, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w,
                      surface_->h);
         if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     };
@@ -841,7 +612,7 @@ void RenderBackend::Submit(const Texture* tex, SDL_Texture* st, int mode, std::v
                 maxY = std::max(maxY, q.y);
             }
             if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-            FillRectBlended(fill, static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
+            soft::FillRectBlended(fill, static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
                             static_cast<int>(maxY), static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
                             surface_->w, surface_->h);
             if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
@@ -895,7 +666,7 @@ void RenderBackend::SubmitFill(int mode, std::vector<SDL_Vertex>& v, std::vector
             maxY = std::max(maxY, p.y);
         }
         if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-        FillRectBlended(v[idx[t]].color, static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
+        soft::FillRectBlended(v[idx[t]].color, static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX),
                         static_cast<int>(maxY), static_cast<uint32_t*>(surface_->pixels), surface_->pitch, surface_->w,
                         surface_->h);
         if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
@@ -912,11 +683,16 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     // size on every call, then blends that: the menu's large panel shrunk to fit cost several
     // milliseconds a frame. The stretch depends only on the texture, the region and the size,
     // so it is made once with SDL's own stretch and kept; the blend is done here with SDL's
-    // arithmetic. Only the smooth-filtered, unflipped, tinted case SDL sends that way is taken.
+    // arithmetic. Only smooth-filtered, unflipped quads are taken: tinted and blended or added,
+    // untinted and blended (SDL's own alpha blitter), or untinted and opaque (the stretch is
+    // the picture). An upright quad at the texture's own size SDL blits straight from the
+    // texture with the same blitters, so that blend is done here from the texture's pixels
+    // (any filter; an opaque one SDL copies as fast as anything).
     const auto blend = static_cast<SDL_BlendMode>(mode);
-    if (tex->filterMode == FilterMode::Point || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
     const SDL_Color c = v[q[0]].color;
-    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return false;  // SDL's fast blitter, other rounding
+    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (blend == SDL_BLENDMODE_NONE ? !untinted : blend == SDL_BLENDMODE_ADD ? untinted : blend != SDL_BLENDMODE_BLEND)
+        return false;
     const SDL_Vertex* lo = &v[q[0]];
     const SDL_Vertex* hi = lo;
     for (int k = 1; k < 6; ++k) {
@@ -929,8 +705,24 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     const int sw = static_cast<int>(hi->tex_coord.x * texW - sx), sh = static_cast<int>(hi->tex_coord.y * texH - sy);
     const int dx = static_cast<int>(lo->position.x), dy = static_cast<int>(lo->position.y);
     const int dw = static_cast<int>(hi->position.x - lo->position.x), dh = static_cast<int>(hi->position.y - lo->position.y);
-    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || (sw == dw && sh == dh)) return false;
+    if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
     if (sx < 0 || sy < 0 || sx + sw > texW || sy + sh > texH) return false;
+    if (sw == dw && sh == dh) {
+        if (blend == SDL_BLENDMODE_NONE) return false;
+        void* px = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(st, nullptr, &px, &pitch) != 0) return false;
+        SDL_UnlockTexture(st);
+        if (pitch % 4 != 0) return false;
+        const auto* region = static_cast<const uint32_t*>(px) + size_t(sy) * size_t(pitch / 4) + size_t(sx);
+        flush();
+        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+        soft::BlendImage(region, sw, sh, dx, dy, c, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
+                         surface_->w, surface_->h, pitch / 4);
+        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+        return true;
+    }
+    if (tex->filterMode == FilterMode::Point) return false;
     // Copies far larger than the screen are left to SDL rather than held, and so is anything
     // past a few screens' worth of copies (a panel animating its size makes a new one a frame).
     const size_t pixels = size_t(dw) * size_t(dh), screen = size_t(w_) * size_t(h_);
@@ -959,7 +751,7 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     it->second.lastFrame = scratch_->frame;
     flush();
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    BlendImage(it->second.px.data(), dw, dh, dx, dy, c, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
+    soft::BlendImage(it->second.px.data(), dw, dh, dx, dy, c, blend, static_cast<uint32_t*>(surface_->pixels), surface_->pitch,
                surface_->w, surface_->h);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     return true;

@@ -350,7 +350,7 @@ TEST_F(RenderFixture, BlendedPlainRectanglesFillExactlyAsSdlFills) {
     EXPECT_EQ(Log::Count(LogLevel::Error), 0);
 }
 
-TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
+TEST_F(RenderFixture, UprightQuadsScaledOrNotDrawExactlyAsSdlDraws) {
     auto panel = std::make_shared<Texture>(130, 68, "panel");
     for (int y = 0; y < 68; ++y)
         for (int x = 0; x < 130; ++x)
@@ -360,6 +360,10 @@ TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
     for (int y = 0; y < 36; ++y)
         for (int x = 0; x < 64; ++x) backdrop->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 7), uint8_t(x ^ y), uint8_t(100 + y)});
     backdrop->filterMode = FilterMode::Point;
+    auto solid = std::make_shared<Texture>(40, 30, "solid");
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) solid->SetPixel32(x, y, {uint8_t(x * 6), uint8_t(255 - y * 8), uint8_t(x * y), 255});
+    solid->filterMode = FilterMode::Bilinear;
     struct Case {
         Vec2 lo, hi;
         Rect uv;
@@ -375,6 +379,11 @@ TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
         {{500, 550}, {760, 690}, {0, 0, 1, 1}, Color::white(), BlendMode::Alpha},            // untinted: SDL's own
         {{850, 550}, {1200, 700}, {0, 0, 1, 1}, {1, 1, 1, 0.05f}, BlendMode::Alpha},         // nearly clear
         {{820, 80}, {1050, 260}, {0, 0, 1, 1}, {1, 1, 1, 0.05f}, BlendMode::Additive},       // nearly clear glow
+        // At the texture's own size: blitted without stretching.
+        {{560, 150}, {690, 218}, {0, 0, 1, 1}, Color::white(), BlendMode::Alpha},
+        {{600, 420}, {730, 488}, {0, 0, 1, 1}, {0.9f, 0.6f, 0.3f, 0.7f}, BlendMode::Alpha},
+        {{1200, 600}, {1330, 668}, {0, 0, 1, 1}, {0.5f, 0.7f, 1, 0.8f}, BlendMode::Additive},  // past the edge
+        {{-30, 300}, {35, 334}, {0.1f, 0.2f, 0.5f, 0.5f}, {1, 1, 1, 0.6f}, BlendMode::Alpha},  // a region, past the edge
     };
     auto drawAll = [&](bool own) {
         RenderBackend* be = rs->backend();
@@ -391,7 +400,18 @@ TEST_F(RenderFixture, ScaledUprightQuadsDrawExactlyAsSdlDraws) {
                 Vec2 quv[4] = {{c.uv.x, c.uv.y}, {c.uv.x + c.uv.width, c.uv.y}, {c.uv.x + c.uv.width, c.uv.y + c.uv.height},
                                {c.uv.x, c.uv.y + c.uv.height}};
                 list.AddQuad(panel.get(), box, quv, c.tint, 1 + pass, c.blend);
+                // The same places through an opaque texture: drawn without blending when untinted.
+                Vec2 shifted[4];
+                for (int k = 0; k < 4; ++k) shifted[k] = {box[k].x + 25, box[k].y - 15};
+                list.AddQuad(solid.get(), shifted, quv, c.blend == BlendMode::Alpha ? Color::white() : c.tint, 3 + pass,
+                             c.blend);
             }
+        }
+        // A point-filtered texture at its own size, tinted and not.
+        for (int k = 0; k < 2; ++k) {
+            const float x = 300 + 80.0f * k, y = 600;
+            Vec2 box[4] = {{x, y}, {x + 64, y}, {x + 64, y + 36}, {x, y + 36}};
+            list.AddQuad(backdrop.get(), box, uvs, k == 0 ? Color::white() : Color{0.7f, 1, 0.5f, 0.8f}, 5, BlendMode::Alpha);
         }
         FrameStats st;
         be->DrawScreen(list, st);
