@@ -5,7 +5,8 @@
 // times every frame of the next `--seconds` (10 by default), split into physics (the fixed
 // steps), logic (the rest of the frame) and drawing.
 //
-// Prints, per skill, the median, 99th percentile and worst frame, the pool copies made after
+// Prints, per skill, the median, 99th percentile and worst frame (the median and worst frames
+// split into physics, logic and drawing), the pool copies made after
 // its first use (from 4 s after the pick on: 0 when its pools are bounded), and at the end the five
 // worst frames of the whole tour with their split and the skill that was running, plus the
 // peak resident memory. Skills whose manager still releases nothing are listed as pending and
@@ -240,8 +241,8 @@ void BM_WeaponTour(benchmark::State& state) {
         for (SkillID id : TourSkills(g_options)) runs.push_back(Run(id, g_options.seconds));
     }
     std::printf("\nWeapon tour on map %d, %.0f s a skill (1280x720, software drawing):\n", kMap, g_options.seconds);
-    std::printf("  %-18s %8s %8s %8s %8s %8s %6s %7s\n", "skill", "releases", "median", "p99", "worst", "draw@w", "booms",
-                "copies+");
+    std::printf("  %-18s %8s %8s %8s %8s %-20s %-20s %6s %7s\n", "skill", "releases", "median", "p99", "worst",
+                "median phys/log/draw", "worst phys/log/draw", "booms", "copies+");
     std::vector<Frame> all;
     std::vector<std::string> pending;
     for (const SkillRun& r : runs) {
@@ -251,11 +252,18 @@ void BM_WeaponTour(benchmark::State& state) {
         }
         std::vector<double> totals;
         for (const Frame& f : r.frames) totals.push_back(f.total);
-        const auto worst = std::max_element(r.frames.begin(), r.frames.end(),
-                                            [](const Frame& a, const Frame& b) { return a.total < b.total; });
-        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %8.2f %6d %7d\n", r.skill.c_str(), r.releases, Percentile(totals, 0.5),
-                    Percentile(totals, 0.99), worst == r.frames.end() ? 0.0 : worst->total,
-                    worst == r.frames.end() ? 0.0 : worst->draw, r.explosions, r.copiesAfterFirstUse);
+        // The median frame itself (not the median of each part), so its split adds up.
+        std::vector<Frame> byTotal = r.frames;
+        std::sort(byTotal.begin(), byTotal.end(), [](const Frame& a, const Frame& b) { return a.total < b.total; });
+        const Frame none;
+        const Frame& median = byTotal.empty() ? none : byTotal[byTotal.size() / 2];
+        const Frame& worst = byTotal.empty() ? none : byTotal.back();
+        char medianSplit[32], worstSplit[32];
+        std::snprintf(medianSplit, sizeof medianSplit, "%.1f/%.1f/%.1f", median.physics, median.logic, median.draw);
+        std::snprintf(worstSplit, sizeof worstSplit, "%.1f/%.1f/%.1f", worst.physics, worst.logic, worst.draw);
+        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %-20s %-20s %6d %7d\n", r.skill.c_str(), r.releases,
+                    Percentile(totals, 0.5), Percentile(totals, 0.99), worst.total, medianSplit, worstSplit, r.explosions,
+                    r.copiesAfterFirstUse);
         all.insert(all.end(), r.frames.begin(), r.frames.end());
     }
     std::sort(all.begin(), all.end(), [](const Frame& a, const Frame& b) { return a.total > b.total; });
