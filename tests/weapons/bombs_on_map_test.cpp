@@ -90,7 +90,9 @@ TEST_F(BombOnMap, EachBombWrecksPartOfTheCity) {
         ASSERT_NE(PoolMgr::instance()->SpawnObject(c.id, kDropPoint), nullptr);
         Seconds(c.seconds);
         EXPECT_EQ(Explosions(c.cls), 1);
-        if (c.alsoExploded) EXPECT_GE(Explosions(c.alsoExploded), c.alsoMin);
+        if (c.alsoExploded) {
+            EXPECT_GE(Explosions(c.alsoExploded), c.alsoMin);
+        }
         EXPECT_GE(Wrecked() - before, c.minBlocksBroken);
         EXPECT_GE(WeaponStats::maxPushed(), c.minPushed);
         EXPECT_EQ(WeaponStats::craters(), c.craters);

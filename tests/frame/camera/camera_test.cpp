@@ -127,7 +127,9 @@ TEST_F(CameraFixture, ClickSkillPanNeedsMoreThanTheStepThreshold) {
             Move(p);
         }
         EXPECT_EQ(std::fabs(Holder().x) > 1e-4f, c.pans);
-        if (c.pans) EXPECT_GT(Holder().x, 0);  // the world follows the finger: camera goes right
+        if (c.pans) {
+            EXPECT_GT(Holder().x, 0);  // the world follows the finger: camera goes right
+        }
         Up(p);
     }
 }
