@@ -56,7 +56,8 @@ size_t Object::LiveCount() { return R().live; }
 
 // ---------------- Component ----------------
 
-Component::Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+// A copy is of the same type, so it overrides the same callbacks.
+Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), phases_(o.phases_) {}
 
 Component::~Component() = default;
 

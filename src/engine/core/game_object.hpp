@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -77,6 +78,13 @@ public:
     // Set by components that need the stay callbacks (they cost a call per contact per step).
     virtual bool wantsStayCallbacks() const { return false; }
 
+    // The per-frame callbacks a component's type overrides. A city holds tens of thousands of
+    // components and most have none: the scene calls each callback only on those that do.
+    enum FramePhase : uint8_t { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3 };
+    static constexpr uint8_t kAllPhases = 0b111;
+    template <class T> static constexpr uint8_t PhasesOf();
+    uint8_t framePhases() const { return phases_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -87,8 +95,31 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool startQueued_ = false;
+    // Unknown types (made outside AddComponent) get every callback, as before.
+    uint8_t phases_ = kAllPhases;
     int32_t liveIndex_ = -1;
+    int32_t phaseIndex_[kPhaseCount] = {-1, -1, -1};
 };
+
+namespace detail {
+// Whether T's member named by the probe is still the one Component declares. A member that
+// cannot be named from here (hidden, overloaded) counts as overridden: the callback is kept.
+template <class T> auto FixedOf(int) -> std::bool_constant<std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>;
+template <class T> std::false_type FixedOf(...);
+template <class T> auto UpdateOf(int) -> std::bool_constant<std::is_same_v<decltype(&T::Update), void (Component::*)()>>;
+template <class T> std::false_type UpdateOf(...);
+template <class T> auto LateOf(int) -> std::bool_constant<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>;
+template <class T> std::false_type LateOf(...);
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Component::PhasesOf() {
+    uint8_t m = 0;
+    if (!decltype(detail::FixedOf<T>(0))::value) m |= 1u << kFixedPhase;
+    if (!decltype(detail::UpdateOf<T>(0))::value) m |= 1u << kUpdatePhase;
+    if (!decltype(detail::LateOf<T>(0))::value) m |= 1u << kLatePhase;
+    return m;
+}
 
 // Opt-in copy support: `class Foo : public Cloneable<Foo> { ... }` copies by copy constructor.
 template <class Derived, class Base = Component>
@@ -210,6 +241,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->phases_ = Component::PhasesOf<T>();
         AttachComponent(std::move(c));
         return raw;
     }
