@@ -14,6 +14,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <typeinfo>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +32,15 @@
 namespace {
 
 std::string g_dir;
+// `--blocks=N` measures one stress map alone (a profile of one size).
+int g_only = 0;
+
+void Mark(const char* what) {
+    if (!std::getenv("STRESS_MARKS")) return;
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    std::fprintf(stderr, "MARK %s %ld.%09ld\n", what, static_cast<long>(ts.tv_sec), ts.tv_nsec);
+}
 
 constexpr int kSettleFrames = 180;
 constexpr int kMeasured = 120;
@@ -93,7 +107,17 @@ Figures Measure(int blocks, const std::string& file) {
     if (!any) return out;
     b2World& world = eng::PhysicsWorld::For(any).world();
     out.awakeAtRest = AwakeBodies(world);
+    if (std::getenv("STRESS_CENSUS")) {
+        std::map<std::string, int> kinds;
+        run.scene().ForEachObject([&](eng::GameObject* g) {
+            for (auto& c : g->components())
+                if (c->isActiveAndEnabled()) ++kinds[typeid(*c).name()];
+        });
+        for (auto& [k, n] : kinds) std::fprintf(stderr, "CENSUS %6d %s\n", n, k.c_str());
+    }
+    Mark("rest");
     for (int f = 0; f < kMeasured; ++f) out.rest.Add(run.Frame());
+    Mark("restend");
 
     float lo = 1e9f, hi = -1e9f;
     for (BlockBase* b : all) lo = std::min(lo, b->transform()->position().x), hi = std::max(hi, b->transform()->position().x);
@@ -107,7 +131,9 @@ Figures Measure(int blocks, const std::string& file) {
     std::unique_ptr<b2World> bare = CopyOf(world);
     out.awakeAfterBlast = AwakeBodies(world);
     out.joints = world.GetJointCount();
+    Mark("awake");
     for (int f = 0; f < kMeasured; ++f) out.awake.Add(run.Frame());
+    Mark("awakeend");
     const float step = eng::Time::fixedDeltaTime();
     const int steps = static_cast<int>(kMeasured * bench::kDt / step + 0.5f);
     const auto t0 = bench::Clock::now();
@@ -122,6 +148,7 @@ void BM_StressMaps(benchmark::State& state) {
     for (auto _ : state) {
         figures.clear();
         for (int n : {1000, 2000, 4000}) {
+            if (g_only && n != g_only) continue;
             const std::string file = "/tmp/demolish_bench_stress" + std::to_string(n) + ".json";
             if (!WriteStressMap(n, file)) {
                 state.SkipWithError("mapgen --stress failed");
@@ -154,6 +181,13 @@ BENCHMARK(BM_StressMaps)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     g_dir = std::filesystem::absolute(argv[0]).parent_path().string();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--blocks=", 9) == 0) {
+            g_only = std::atoi(argv[i] + 9);
+            for (int k = i; k + 1 < argc; ++k) argv[k] = argv[k + 1];
+            --argc;
+            break;
+        }
     RegisterGame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

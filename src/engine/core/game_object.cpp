@@ -98,16 +98,19 @@ void Component::StopAllRoutines() {
 
 void Transform::Invalidate() {
     version_++;
-    dirty_ = true;
+    dirty_ = inverseDirty_ = true;
     if (children_.empty()) return;  // the common case: a leaf needs no walk
-    // Iterative so deep hierarchies cannot overflow the stack.
-    std::vector<Transform*> stack(children_.begin(), children_.end());
-    while (!stack.empty()) {
+    // Iterative so deep hierarchies cannot overflow the stack; the stack is kept between calls
+    // because every awake body with parts below it lands here every step.
+    thread_local std::vector<Transform*> stack;
+    const size_t base = stack.size();  // a walk never starts another, but stay correct if one did
+    stack.insert(stack.end(), children_.begin(), children_.end());
+    while (stack.size() > base) {
         Transform* t = stack.back();
         stack.pop_back();
         t->version_++;
-        t->dirty_ = true;
-        for (Transform* c : t->children_) stack.push_back(c);
+        t->dirty_ = t->inverseDirty_ = true;
+        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
     }
 }
 
@@ -143,6 +146,15 @@ const Affine& Transform::localToWorld() const {
     return world_;
 }
 
+const Affine& Transform::worldToLocal() const {
+    const Affine& m = localToWorld();
+    if (inverseDirty_) {
+        inverse_ = m.Inverse();
+        inverseDirty_ = false;
+    }
+    return inverse_;
+}
+
 Vec3 Transform::position() const { return localToWorld().translation(); }
 
 void Transform::setPosition(Vec3 p) {
@@ -165,8 +177,17 @@ void Transform::setRotation(Quat q) {
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
-    setRotation(q);
-    setPosition(p);
+    // Both read only the parent, which neither changes: one walk of the subtree serves both.
+    q = q.isZero() ? Quat::identity() : q.normalized();
+    const bool finite = Mathf::IsFinite(p);
+    if (parent_) {
+        localRot_ = (Quat::Inverse(parent_->rotation()) * q).normalized();
+        if (finite) localPos_ = parent_->worldToLocal().MultiplyPoint(p);
+    } else {
+        localRot_ = q;
+        if (finite) localPos_ = p;
+    }
+    Invalidate();
 }
 
 Vec3 Transform::lossyScale() const {

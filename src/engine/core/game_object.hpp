@@ -171,7 +171,7 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     const Affine& localToWorld() const;
-    Affine worldToLocal() const { return localToWorld().Inverse(); }
+    const Affine& worldToLocal() const;
 
     Transform* parent() const { return parent_; }
     Transform* root() const;
@@ -203,8 +203,10 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Affine world_{};
+    mutable Affine inverse_{};
     mutable Quat worldRot_{};
     mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
     uint32_t version_ = 1;
 };
 
