@@ -96,23 +96,12 @@ void Component::StopAllRoutines() {
 
 // ---------------- Transform ----------------
 
-void Transform::Invalidate() {
-    version_++;
-    dirty_ = inverseDirty_ = true;
-    if (children_.empty()) return;  // the common case: a leaf needs no walk
-    // Iterative so deep hierarchies cannot overflow the stack; the stack is kept between calls
-    // because every awake body with parts below it lands here every step.
-    thread_local std::vector<Transform*> stack;
-    const size_t base = stack.size();  // a walk never starts another, but stay correct if one did
-    stack.insert(stack.end(), children_.begin(), children_.end());
-    while (stack.size() > base) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->version_++;
-        t->dirty_ = t->inverseDirty_ = true;
-        stack.insert(stack.end(), t->children_.begin(), t->children_.end());
-    }
-}
+namespace {
+// Transforms live on the main thread, like the rest of the scene.
+uint64_t g_worldStamp = 0;
+}  // namespace
+
+void Transform::Invalidate() { dirty_ = true; }
 
 void Transform::setLocalPosition(Vec3 p) {
     if (!Mathf::IsFinite(p)) return;  // a NaN position would poison the physics world
@@ -132,16 +121,22 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 const Affine& Transform::localToWorld() const {
-    if (dirty_) {
-        Affine local = Affine::TRS(localPos_, localRot_, localScale_);
-        if (parent_) {
-            world_ = parent_->localToWorld() * local;
-            worldRot_ = (parent_->rotation() * localRot_).normalized();
-        } else {
-            world_ = local;
-            worldRot_ = localRot_;
+    if (parent_) {
+        const Affine& pw = parent_->localToWorld();
+        if (dirty_ || parentStamp_ != parent_->stamp_) {
+            world_ = pw * Affine::TRS(localPos_, localRot_, localScale_);
+            worldRot_ = (parent_->worldRot_ * localRot_).normalized();
+            parentStamp_ = parent_->stamp_;
+            stamp_ = ++g_worldStamp;
+            dirty_ = false;
+            inverseDirty_ = true;
         }
+    } else if (dirty_) {
+        world_ = Affine::TRS(localPos_, localRot_, localScale_);
+        worldRot_ = localRot_;
+        stamp_ = ++g_worldStamp;
         dirty_ = false;
+        inverseDirty_ = true;
     }
     return world_;
 }

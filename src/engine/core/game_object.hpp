@@ -188,9 +188,12 @@ public:
     // Direct child by name, or a path of names "a/b/c".
     Transform* Find(std::string_view path) const;
 
-    // Bumped whenever this transform's world placement may have changed (its own or an
+    // Changes whenever this transform's world placement may have changed (its own or an
     // ancestor's). Physics bodies compare it to notice moves made by game code.
-    uint32_t worldVersion() const { return version_; }
+    uint64_t worldVersion() const {
+        localToWorld();
+        return stamp_;
+    }
 
 private:
     friend class GameObject;
@@ -202,12 +205,16 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world placement is worked out when asked for: a move marks only the moved transform,
+    // and a child sees that its parent's was worked out anew since its own (the stamps differ).
+    // An awake body with a dozen parts below it so costs one mark a step, not a dozen.
     mutable Affine world_{};
     mutable Affine inverse_{};
     mutable Quat worldRot_{};
-    mutable bool dirty_ = true;
+    mutable uint64_t stamp_ = 0;        // when world_ was last worked out
+    mutable uint64_t parentStamp_ = 0;  // the parent's stamp it was worked out from
+    mutable bool dirty_ = true;         // the local placement changed since
     mutable bool inverseDirty_ = true;
-    uint32_t version_ = 1;
 };
 
 class GameObject final : public Object {

@@ -104,7 +104,7 @@ private:
     std::vector<b2Fixture*> fixtures_;
     Transform* tr_ = nullptr;
     Xf xf_{};
-    uint32_t seenVersion_ = 0;
+    uint64_t seenVersion_ = 0;
     uint32_t seenLayer_ = 0;
     int32_t worldIndex_ = -1;
     bool wantsStay_ = false;

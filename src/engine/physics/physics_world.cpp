@@ -340,7 +340,7 @@ void PhysicsWorld::PreStep(float dt) {
     // Colliders: placement relative to the body, scale, mirroring, layer.
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider2D* c = colliders_[i];
-        const uint32_t v = c->tr_->worldVersion();
+        const uint64_t v = c->tr_->worldVersion();
         if (v != c->seenVersion_) {
             c->seenVersion_ = v;
             if (c->ownBody_) {

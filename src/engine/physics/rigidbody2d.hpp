@@ -150,7 +150,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;  // joints naming this body on either end
     Transform* tr_ = nullptr;
-    uint32_t syncedVersion_ = 0;
+    uint64_t syncedVersion_ = 0;
     Vec3 syncedScale_{1, 1, 1};
     Transform* lastParent_ = nullptr;
     int depth_ = 0;
