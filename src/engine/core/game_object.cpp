@@ -101,7 +101,71 @@ namespace {
 uint64_t g_worldStamp = 0;
 }  // namespace
 
-void Transform::Invalidate() { dirty_ = true; }
+void Transform::Invalidate() {
+    dirty_ = true;
+    if (watchedBelow_ > 0) NotifyWatchers();
+}
+
+void Transform::NotifyWatchers() const {
+    // Only toward the watchers: a block's dozen unwatched parts are never visited.
+    thread_local std::vector<const Transform*> stack;
+    const size_t base = stack.size();
+    stack.push_back(this);
+    while (stack.size() > base) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        for (MoveWatcher* w = t->watchers_; w; w = w->nextWatcher_) w->OnWatchedMove();
+        for (const Transform* c : t->children_)
+            if (c->watchedBelow_ > 0) stack.push_back(c);
+    }
+}
+
+void Transform::AddWatchedBelow(int n) {
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += n;
+}
+
+Transform::~Transform() {
+    for (MoveWatcher* w = watchers_; w;) {
+        MoveWatcher* next = w->nextWatcher_;
+        w->watched_ = nullptr;
+        w->nextWatcher_ = nullptr;
+        w = next;
+    }
+}
+
+// ---------------- MoveWatcher ----------------
+
+void GameObject::setLayer(int l) {
+    layer_ = (l < 0 || l > 31) ? 0 : l;
+    ++layerVersion_;
+    // Colliders refilter on a layer change.
+    for (MoveWatcher* w = transform_ ? transform_->watchers_ : nullptr; w; w = w->nextWatcher_) w->OnWatchedMove();
+}
+
+MoveWatcher::~MoveWatcher() { StopWatchingMoves(); }
+
+void MoveWatcher::WatchMoves(Transform* t) {
+    if (watched_ == t) return;
+    StopWatchingMoves();
+    if (!t) return;
+    watched_ = t;
+    nextWatcher_ = t->watchers_;
+    t->watchers_ = this;
+    t->AddWatchedBelow(1);
+}
+
+void MoveWatcher::StopWatchingMoves() {
+    Transform* t = watched_;
+    if (!t) return;
+    for (MoveWatcher** p = &t->watchers_; *p; p = &(*p)->nextWatcher_)
+        if (*p == this) {
+            *p = nextWatcher_;
+            break;
+        }
+    watched_ = nullptr;
+    nextWatcher_ = nullptr;
+    t->AddWatchedBelow(-1);
+}
 
 void Transform::setLocalPosition(Vec3 p) {
     if (!Mathf::IsFinite(p)) return;  // a NaN position would poison the physics world
@@ -245,9 +309,13 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     if (old) {
         auto& v = old->children_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        if (watchedBelow_) old->AddWatchedBelow(-watchedBelow_);
     }
     parent_ = p;
-    if (p) p->children_.push_back(this);
+    if (p) {
+        p->children_.push_back(this);
+        if (watchedBelow_) p->AddWatchedBelow(watchedBelow_);
+    }
     if (worldPositionStays) {
         if (p) {
             localPos_ = p->worldToLocal().MultiplyPoint(wp);

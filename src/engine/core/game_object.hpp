@@ -133,6 +133,28 @@ public:
 
 enum class Space { Self, World };
 
+// Told when a transform's world placement may have changed: its own move, an ancestor's, a new
+// parent, or its object's layer. Physics bodies and colliders keep their Box2D twins in step
+// this way, so a still city is not polled every step.
+class MoveWatcher {
+public:
+    MoveWatcher() = default;
+    MoveWatcher(const MoveWatcher&) {}  // a copy watches nothing until it is placed
+    MoveWatcher& operator=(const MoveWatcher&) { return *this; }
+    virtual void OnWatchedMove() = 0;
+
+protected:
+    ~MoveWatcher();
+    void WatchMoves(Transform* t);
+    void StopWatchingMoves();
+
+private:
+    friend class Transform;
+    friend class GameObject;
+    Transform* watched_ = nullptr;
+    MoveWatcher* nextWatcher_ = nullptr;
+};
+
 class Transform final : public Component {
 public:
     Vec3 localPosition() const { return localPos_; }
@@ -195,10 +217,15 @@ public:
         return stamp_;
     }
 
+    ~Transform() override;
+
 private:
     friend class GameObject;
     friend class Scene;
+    friend class MoveWatcher;
     void Invalidate();
+    void NotifyWatchers() const;
+    void AddWatchedBelow(int n);
 
     Vec3 localPos_{};
     Quat localRot_{};
@@ -215,6 +242,8 @@ private:
     mutable uint64_t parentStamp_ = 0;  // the parent's stamp it was worked out from
     mutable bool dirty_ = true;         // the local placement changed since
     mutable bool inverseDirty_ = true;
+    MoveWatcher* watchers_ = nullptr;
+    int32_t watchedBelow_ = 0;  // watchers here and in the subtree: moves walk only toward them
 };
 
 class GameObject final : public Object {
@@ -234,7 +263,7 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = (l < 0 || l > 31) ? 0 : l; ++layerVersion_; }
+    void setLayer(int l);
     uint32_t layerVersion() const { return layerVersion_; }
 
     Transform& transform() { return *transform_; }

@@ -512,6 +512,7 @@ void Scene::DestroyNow(GameObject* go) {
     if (p) {
         auto& v = p->children_;
         v.erase(std::remove(v.begin(), v.end(), go->transform_), v.end());
+        if (go->transform_->watchedBelow_) p->AddWatchedBelow(-go->transform_->watchedBelow_);
     } else {
         RemoveRoot(go);
     }
