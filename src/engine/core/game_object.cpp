@@ -102,8 +102,37 @@ uint64_t g_worldStamp = 0;
 }  // namespace
 
 void Transform::Invalidate() {
-    dirty_ = true;
+    if (!dirty_) {
+        dirty_ = inverseDirty_ = true;
+        if (!upToDateChildren_.empty()) {
+            // Iterative so deep hierarchies cannot overflow the stack.
+            thread_local std::vector<Transform*> stack;
+            const size_t base = stack.size();
+            stack.insert(stack.end(), upToDateChildren_.begin(), upToDateChildren_.end());
+            upToDateChildren_.clear();
+            while (stack.size() > base) {
+                Transform* t = stack.back();
+                stack.pop_back();
+                t->listedInParent_ = false;
+                t->dirty_ = t->inverseDirty_ = true;
+                stack.insert(stack.end(), t->upToDateChildren_.begin(), t->upToDateChildren_.end());
+                t->upToDateChildren_.clear();
+            }
+        }
+    }
     if (watchedBelow_ > 0) NotifyWatchers();
+}
+
+void Transform::LeaveParentsUpToDateList() {
+    if (!listedInParent_) return;
+    listedInParent_ = false;
+    if (!parent_) return;
+    auto& v = parent_->upToDateChildren_;
+    auto it = std::find(v.begin(), v.end(), this);
+    if (it != v.end()) {
+        *it = v.back();
+        v.pop_back();
+    }
 }
 
 void Transform::NotifyWatchers() const {
@@ -185,19 +214,19 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 const Affine& Transform::localToWorld() const {
-    if (parent_) {
-        const Affine& pw = parent_->localToWorld();
-        if (dirty_ || parentStamp_ != parent_->stamp_) {
-            world_ = pw * Affine::TRS(localPos_, localRot_, localScale_);
+    if (dirty_) {
+        Affine local = Affine::TRS(localPos_, localRot_, localScale_);
+        if (parent_) {
+            world_ = parent_->localToWorld() * local;
             worldRot_ = (parent_->worldRot_ * localRot_).normalized();
-            parentStamp_ = parent_->stamp_;
-            stamp_ = ++g_worldStamp;
-            dirty_ = false;
-            inverseDirty_ = true;
+            if (!listedInParent_) {
+                listedInParent_ = true;
+                parent_->upToDateChildren_.push_back(const_cast<Transform*>(this));
+            }
+        } else {
+            world_ = local;
+            worldRot_ = localRot_;
         }
-    } else if (dirty_) {
-        world_ = Affine::TRS(localPos_, localRot_, localScale_);
-        worldRot_ = localRot_;
         stamp_ = ++g_worldStamp;
         dirty_ = false;
         inverseDirty_ = true;
@@ -306,6 +335,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         ws = lossyScale();
     }
     Transform* old = parent_;
+    LeaveParentsUpToDateList();
     if (old) {
         auto& v = old->children_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());

@@ -226,22 +226,25 @@ private:
     void Invalidate();
     void NotifyWatchers() const;
     void AddWatchedBelow(int n);
+    void LeaveParentsUpToDateList();
 
     Vec3 localPos_{};
     Quat localRot_{};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // The world placement is worked out when asked for: a move marks only the moved transform,
-    // and a child sees that its parent's was worked out anew since its own (the stamps differ).
-    // An awake body with a dozen parts below it so costs one mark a step, not a dozen.
+    // The world placement is worked out when asked for and kept until a move. A move marks
+    // only what was worked out since the last one: each transform lists its children whose
+    // placement is up to date, and a marked child's whole subtree is marked already. An awake
+    // body with a dozen parts below it, one of them drawn, so costs two marks a step.
     mutable Affine world_{};
     mutable Affine inverse_{};
     mutable Quat worldRot_{};
-    mutable uint64_t stamp_ = 0;        // when world_ was last worked out
-    mutable uint64_t parentStamp_ = 0;  // the parent's stamp it was worked out from
-    mutable bool dirty_ = true;         // the local placement changed since
+    mutable uint64_t stamp_ = 0;  // when world_ was last worked out
+    mutable bool dirty_ = true;
     mutable bool inverseDirty_ = true;
+    mutable bool listedInParent_ = false;  // in the parent's list below (it may have moved since)
+    mutable std::vector<Transform*> upToDateChildren_;
     MoveWatcher* watchers_ = nullptr;
     int32_t watchedBelow_ = 0;  // watchers here and in the subtree: moves walk only toward them
 };

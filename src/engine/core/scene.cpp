@@ -510,6 +510,7 @@ void Scene::DestroyNow(GameObject* go) {
     // Detach the top from its parent or the root list.
     Transform* p = go->transform_->parent_;
     if (p) {
+        go->transform_->LeaveParentsUpToDateList();
         auto& v = p->children_;
         v.erase(std::remove(v.begin(), v.end(), go->transform_), v.end());
         if (go->transform_->watchedBelow_) p->AddWatchedBelow(-go->transform_->watchedBelow_);
