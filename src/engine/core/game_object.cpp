@@ -136,6 +136,12 @@ void Transform::LeaveParentsUpToDateList() {
 }
 
 void Transform::NotifyWatchers() const {
+    int own = 0;
+    for (MoveWatcher* w = watchers_; w; w = w->nextWatcher_) ++own;
+    if (own == watchedBelow_) {  // the common case: nothing watched below
+        for (MoveWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnWatchedMove();
+        return;
+    }
     // Only toward the watchers: a block's dozen unwatched parts are never visited.
     thread_local std::vector<const Transform*> stack;
     const size_t base = stack.size();

@@ -92,7 +92,7 @@ bool Collider2D::ComputeWantsStay() const {
 // ---------------- lifetime ----------------
 
 void Collider2D::OnWatchedMove() {
-    if (world_ && worldIndex_ >= 0) world_->QueueMoved(this);
+    if (world_ && worldIndex_ >= 0 && !(rb_ && world_->writingBack() == rb_)) world_->QueueMoved(this);
 }
 
 void Collider2D::OnEnable() { Reattach(); }

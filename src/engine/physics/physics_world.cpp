@@ -433,28 +433,20 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
     b2Body* b = rb->body_;
     const b2Vec2 p = b->GetPosition();
     const float a = b->GetAngle();
-    // The write below tells this body and its colliders that they moved; their own new
-    // versions are taken here, so only what else it moves (bodies below) needs a look.
-    const bool queued = rb->movedIndex_ >= 0;
-    uint32_t collidersQueued = 0;
-    const size_t n = rb->colliders_.size();
-    for (size_t i = 0; i < n && i < 32; ++i)
-        if (rb->colliders_[i]->movedIndex_ >= 0) collidersQueued |= 1u << i;
     if (p.x != rb->lastPos_.x || p.y != rb->lastPos_.y || a != rb->lastAngle_) {
         rb->lastPos_ = p;
         rb->lastAngle_ = a;
         Transform* t = rb->tr_;
         const float z = t->position().z;
         const float h = 0.5f * a;
+        // No move for this body or its colliders: their new versions are taken right below,
+        // so only what else it carries (bodies below) needs a look before the next step.
+        writingBack_ = rb;
         t->SetPositionAndRotation({p.x, p.y, z}, Quat(0, 0, std::sin(h), std::cos(h)));
+        writingBack_ = nullptr;
     }
     rb->syncedVersion_ = rb->tr_->worldVersion();
-    if (!queued) Unqueue(rb);
-    for (size_t i = 0; i < n; ++i) {
-        Collider2D* c = rb->colliders_[i];
-        c->seenVersion_ = c->tr_->worldVersion();
-        if (i < 32 && !(collidersQueued & (1u << i))) Unqueue(c);
-    }
+    for (Collider2D* c : rb->colliders_) c->seenVersion_ = c->tr_->worldVersion();
 }
 
 void PhysicsWorld::RebuildNestedOrder() {

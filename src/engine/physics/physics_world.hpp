@@ -86,6 +86,9 @@ public:
     // next step (the rest, a sleeping city, is not).
     void QueueMoved(Rigidbody2D* rb);
     void QueueMoved(Collider2D* c);
+    // The body whose simulated pose is being written to its transform: that write is no move
+    // for it or its colliders (bodies below it still learn of it).
+    const Rigidbody2D* writingBack() const { return writingBack_; }
     void StayListenerChanged(int delta) { stayListeners_ += delta; }
 
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
@@ -139,6 +142,7 @@ private:
     bool stepping_ = false;
     bool refilterPending_ = false;
     bool dispatching_ = false;
+    const Rigidbody2D* writingBack_ = nullptr;
 
     std::vector<Rigidbody2D*> rigidbodies_;
     // Each one's Box2D body, side by side: after a step only the awake ones are read further,

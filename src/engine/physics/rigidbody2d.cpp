@@ -351,7 +351,7 @@ void Rigidbody2D::MoveRotation(float deg) {
 }
 
 void Rigidbody2D::OnWatchedMove() {
-    if (world_ && worldIndex_ >= 0) world_->QueueMoved(this);
+    if (world_ && worldIndex_ >= 0 && world_->writingBack() != this) world_->QueueMoved(this);
 }
 
 Vec2 Rigidbody2D::position() const {
