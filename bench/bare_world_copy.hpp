@@ -6,8 +6,9 @@
 #include <memory>
 #include <unordered_map>
 
-// The same bodies, fixtures and welds in a world of their own.
-inline std::unique_ptr<b2World> CopyOf(b2World& src) {
+// The same bodies, fixtures and welds in a world of their own; `bodies` (when given) learns
+// which copy each original body got.
+inline std::unique_ptr<b2World> CopyOf(b2World& src, std::unordered_map<const b2Body*, b2Body*>* bodies = nullptr) {
     auto dst = std::make_unique<b2World>(src.GetGravity());
     std::unordered_map<const b2Body*, b2Body*> map;
     for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
@@ -52,5 +53,6 @@ inline std::unique_ptr<b2World> CopyOf(b2World& src) {
         d.damping = w->GetDamping();
         dst->CreateJoint(&d);
     }
+    if (bodies) *bodies = std::move(map);
     return dst;
 }

@@ -4,7 +4,9 @@
 // For each: the load (its work and worst frame), then frames at rest once the city has settled,
 // then frames with every block woken and flung outward as after a very large blast. Next to the
 // awake frames, the same bodies, fixtures and welds copied into a bare Box2D world at that
-// moment and stepped alone as many times (the copy keeps every weld; the game may break some).
+// moment and stepped alone as many times; after each frame the copy loses the welds the game
+// broke and the bodies it took out in that frame, so both solve the same city (pieces the game
+// adds, such as debris, are not in the copy).
 #include "bare_world_copy.hpp"
 #include "game_frames.hpp"
 #include <benchmark/benchmark.h>
@@ -14,8 +16,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
@@ -27,6 +33,8 @@
 namespace {
 
 std::string g_dir;
+// `--blocks=N` measures one stress map alone (to profile one size).
+int g_only = 0;
 
 constexpr int kSettleFrames = 180;
 constexpr int kMeasured = 120;
@@ -66,11 +74,38 @@ struct Series {
 };
 
 struct Figures {
-    int blocks = 0, awakeAtRest = 0, awakeAfterBlast = 0, joints = 0;
+    int blocks = 0, awakeAtRest = 0, awakeAfterBlast = 0, joints = 0, broken = 0, removed = 0;
     bench::LoadFigures load;
     Series rest, awake;
     double bareMs = 0;  // bare Box2D, per frame's worth of steps
 };
+
+// What the game took out of the city in one frame, as copies in the bare world.
+struct Losses {
+    std::vector<std::pair<b2Body*, b2Body*>> welds;  // by the copies of their bodies
+    std::vector<b2Body*> bodies;
+};
+
+using PairKey = std::pair<const b2Body*, const b2Body*>;
+struct PairHash {
+    size_t operator()(const PairKey& k) const {
+        return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
+    }
+};
+
+std::unordered_set<PairKey, PairHash> Welds(b2World& w) {
+    std::unordered_set<PairKey, PairHash> out;
+    for (b2Joint* j = w.GetJointList(); j; j = j->GetNext())
+        if (j->GetType() == e_weldJoint) out.insert({j->GetBodyA(), j->GetBodyB()});
+    return out;
+}
+
+std::unordered_set<const b2Body*> EnabledBodies(b2World& w) {
+    std::unordered_set<const b2Body*> out;
+    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext())
+        if (b->IsEnabled()) out.insert(b);
+    return out;
+}
 
 int AwakeBodies(b2World& w) {
     int n = 0;
@@ -104,16 +139,56 @@ Figures Measure(int blocks, const std::string& file) {
             rb->WakeUp();
             rb->setVelocity({(p.x - cx) * 0.01f, 6.0f});
         }
-    std::unique_ptr<b2World> bare = CopyOf(world);
+    std::unordered_map<const b2Body*, b2Body*> copyOf;
+    std::unique_ptr<b2World> bare = CopyOf(world, &copyOf);
     out.awakeAfterBlast = AwakeBodies(world);
     out.joints = world.GetJointCount();
-    for (int f = 0; f < kMeasured; ++f) out.awake.Add(run.Frame());
+    // Between frames (outside the timed parts) note what the game broke and took out.
+    auto welds = Welds(world);
+    auto bodies = EnabledBodies(world);
+    std::vector<Losses> losses(kMeasured);
+    for (int f = 0; f < kMeasured; ++f) {
+        out.awake.Add(run.Frame());
+        const auto weldsNow = Welds(world);
+        const auto bodiesNow = EnabledBodies(world);
+        for (const PairKey& k : welds) {
+            if (weldsNow.count(k)) continue;
+            auto a = copyOf.find(k.first), b = copyOf.find(k.second);
+            if (a != copyOf.end() && b != copyOf.end()) losses[f].welds.emplace_back(a->second, b->second);
+        }
+        for (const b2Body* b : bodies) {
+            if (bodiesNow.count(b)) continue;
+            auto c = copyOf.find(b);
+            if (c != copyOf.end()) losses[f].bodies.push_back(c->second);
+        }
+        welds = weldsNow;
+        bodies = bodiesNow;
+    }
     const float step = eng::Time::fixedDeltaTime();
-    const int steps = static_cast<int>(kMeasured * bench::kDt / step + 0.5f);
-    const auto t0 = bench::Clock::now();
-    for (int s = 0; s < steps; ++s)
-        bare->Step(step, eng::PhysicsWorld::kDefaultVelocityIterations, eng::PhysicsWorld::kDefaultPositionIterations);
-    out.bareMs = bench::Ms(t0, bench::Clock::now()) / kMeasured;
+    double stepped = 0, due = 0;
+    std::unordered_set<b2Body*> gone;
+    for (int f = 0; f < kMeasured; ++f) {
+        due += bench::kDt;
+        const auto t0 = bench::Clock::now();
+        for (; due + 1e-7 >= step; due -= step)
+            bare->Step(step, eng::PhysicsWorld::kDefaultVelocityIterations, eng::PhysicsWorld::kDefaultPositionIterations);
+        stepped += bench::Ms(t0, bench::Clock::now());
+        for (auto [a, b] : losses[f].welds) {
+            if (gone.count(a) || gone.count(b)) continue;
+            for (b2JointEdge* e = a->GetJointList(); e; e = e->next)
+                if (e->other == b && e->joint->GetType() == e_weldJoint && e->joint->GetBodyA() == a) {
+                    bare->DestroyJoint(e->joint);
+                    ++out.broken;
+                    break;
+                }
+        }
+        for (b2Body* b : losses[f].bodies)
+            if (gone.insert(b).second) {
+                bare->DestroyBody(b);
+                ++out.removed;
+            }
+    }
+    out.bareMs = stepped / kMeasured;
     return out;
 }
 
@@ -122,6 +197,7 @@ void BM_StressMaps(benchmark::State& state) {
     for (auto _ : state) {
         figures.clear();
         for (int n : {1000, 2000, 4000}) {
+            if (g_only && n != g_only) continue;
             const std::string file = "/tmp/demolish_bench_stress" + std::to_string(n) + ".json";
             if (!WriteStressMap(n, file)) {
                 state.SkipWithError("mapgen --stress failed");
@@ -142,6 +218,7 @@ void BM_StressMaps(benchmark::State& state) {
                     "ratio %4.2f\n",
                     f.awakeAfterBlast, f.joints, Series::Mean(f.awake.total), Series::Max(f.awake.total), phys,
                     Series::Mean(f.awake.logic), Series::Mean(f.awake.draw), f.bareMs, f.bareMs > 0 ? phys / f.bareMs : 0.0);
+        std::printf("      (the game broke %d welds and took out %d bodies; the copy followed)\n", f.broken, f.removed);
         const std::string n = std::to_string(f.blocks);
         state.counters["rest_ms_" + n] = Series::Mean(f.rest.total);
         state.counters["awake_ms_" + n] = Series::Mean(f.awake.total);
@@ -154,6 +231,13 @@ BENCHMARK(BM_StressMaps)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
     g_dir = std::filesystem::absolute(argv[0]).parent_path().string();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--blocks=", 9) == 0) {
+            g_only = std::atoi(argv[i] + 9);
+            for (int k = i; k + 1 < argc; ++k) argv[k] = argv[k + 1];
+            --argc;
+            break;
+        }
     RegisterGame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -56,7 +56,8 @@ size_t Object::LiveCount() { return R().live; }
 
 // ---------------- Component ----------------
 
-Component::Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+// A copy is of the same type, so it overrides the same callbacks.
+Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), phases_(o.phases_) {}
 
 Component::~Component() = default;
 
@@ -95,19 +96,110 @@ void Component::StopAllRoutines() {
 
 // ---------------- Transform ----------------
 
+namespace {
+// Transforms live on the main thread, like the rest of the scene.
+uint64_t g_worldStamp = 0;
+}  // namespace
+
 void Transform::Invalidate() {
-    version_++;
-    dirty_ = true;
-    if (children_.empty()) return;  // the common case: a leaf needs no walk
-    // Iterative so deep hierarchies cannot overflow the stack.
-    std::vector<Transform*> stack(children_.begin(), children_.end());
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->version_++;
-        t->dirty_ = true;
-        for (Transform* c : t->children_) stack.push_back(c);
+    if (!dirty_) {
+        dirty_ = inverseDirty_ = true;
+        if (!upToDateChildren_.empty()) {
+            // Iterative so deep hierarchies cannot overflow the stack.
+            thread_local std::vector<Transform*> stack;
+            const size_t base = stack.size();
+            stack.insert(stack.end(), upToDateChildren_.begin(), upToDateChildren_.end());
+            upToDateChildren_.clear();
+            while (stack.size() > base) {
+                Transform* t = stack.back();
+                stack.pop_back();
+                t->listedInParent_ = false;
+                t->dirty_ = t->inverseDirty_ = true;
+                stack.insert(stack.end(), t->upToDateChildren_.begin(), t->upToDateChildren_.end());
+                t->upToDateChildren_.clear();
+            }
+        }
     }
+    if (watchedBelow_ > 0) NotifyWatchers();
+}
+
+void Transform::LeaveParentsUpToDateList() {
+    if (!listedInParent_) return;
+    listedInParent_ = false;
+    if (!parent_) return;
+    auto& v = parent_->upToDateChildren_;
+    auto it = std::find(v.begin(), v.end(), this);
+    if (it != v.end()) {
+        *it = v.back();
+        v.pop_back();
+    }
+}
+
+void Transform::NotifyWatchers() const {
+    int own = 0;
+    for (MoveWatcher* w = watchers_; w; w = w->nextWatcher_) ++own;
+    if (own == watchedBelow_) {  // the common case: nothing watched below
+        for (MoveWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnWatchedMove();
+        return;
+    }
+    // Only toward the watchers: a block's dozen unwatched parts are never visited.
+    thread_local std::vector<const Transform*> stack;
+    const size_t base = stack.size();
+    stack.push_back(this);
+    while (stack.size() > base) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        for (MoveWatcher* w = t->watchers_; w; w = w->nextWatcher_) w->OnWatchedMove();
+        for (const Transform* c : t->children_)
+            if (c->watchedBelow_ > 0) stack.push_back(c);
+    }
+}
+
+void Transform::AddWatchedBelow(int n) {
+    for (Transform* t = this; t; t = t->parent_) t->watchedBelow_ += n;
+}
+
+Transform::~Transform() {
+    for (MoveWatcher* w = watchers_; w;) {
+        MoveWatcher* next = w->nextWatcher_;
+        w->watched_ = nullptr;
+        w->nextWatcher_ = nullptr;
+        w = next;
+    }
+}
+
+// ---------------- MoveWatcher ----------------
+
+void GameObject::setLayer(int l) {
+    layer_ = (l < 0 || l > 31) ? 0 : l;
+    ++layerVersion_;
+    // Colliders refilter on a layer change.
+    for (MoveWatcher* w = transform_ ? transform_->watchers_ : nullptr; w; w = w->nextWatcher_) w->OnWatchedMove();
+}
+
+MoveWatcher::~MoveWatcher() { StopWatchingMoves(); }
+
+void MoveWatcher::WatchMoves(Transform* t) {
+    if (watched_ == t) return;
+    StopWatchingMoves();
+    if (!t) return;
+    watched_ = t;
+    nextWatcher_ = t->watchers_;
+    t->watchers_ = this;
+    t->AddWatchedBelow(1);
+}
+
+void MoveWatcher::StopWatchingMoves() {
+    Transform* t = watched_;
+    if (!t) return;
+    for (MoveWatcher** p = &t->watchers_; *p; p = &(*p)->nextWatcher_)
+        if (*p == this) {
+            *p = nextWatcher_;
+            break;
+        }
+    watched_ = nullptr;
+    nextWatcher_ = nullptr;
+    t->AddWatchedBelow(-1);
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -132,14 +224,29 @@ const Affine& Transform::localToWorld() const {
         Affine local = Affine::TRS(localPos_, localRot_, localScale_);
         if (parent_) {
             world_ = parent_->localToWorld() * local;
-            worldRot_ = (parent_->rotation() * localRot_).normalized();
+            worldRot_ = (parent_->worldRot_ * localRot_).normalized();
+            if (!listedInParent_) {
+                listedInParent_ = true;
+                parent_->upToDateChildren_.push_back(const_cast<Transform*>(this));
+            }
         } else {
             world_ = local;
             worldRot_ = localRot_;
         }
+        stamp_ = ++g_worldStamp;
         dirty_ = false;
+        inverseDirty_ = true;
     }
     return world_;
+}
+
+const Affine& Transform::worldToLocal() const {
+    const Affine& m = localToWorld();
+    if (inverseDirty_) {
+        inverse_ = m.Inverse();
+        inverseDirty_ = false;
+    }
+    return inverse_;
 }
 
 Vec3 Transform::position() const { return localToWorld().translation(); }
@@ -164,8 +271,17 @@ void Transform::setRotation(Quat q) {
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
-    setRotation(q);
-    setPosition(p);
+    // Both read only the parent, which neither changes: one walk of the subtree serves both.
+    q = q.isZero() ? Quat::identity() : q.normalized();
+    const bool finite = Mathf::IsFinite(p);
+    if (parent_) {
+        localRot_ = (Quat::Inverse(parent_->rotation()) * q).normalized();
+        if (finite) localPos_ = parent_->worldToLocal().MultiplyPoint(p);
+    } else {
+        localRot_ = q;
+        if (finite) localPos_ = p;
+    }
+    Invalidate();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -225,12 +341,17 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         ws = lossyScale();
     }
     Transform* old = parent_;
+    LeaveParentsUpToDateList();
     if (old) {
         auto& v = old->children_;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        if (watchedBelow_) old->AddWatchedBelow(-watchedBelow_);
     }
     parent_ = p;
-    if (p) p->children_.push_back(this);
+    if (p) {
+        p->children_.push_back(this);
+        if (watchedBelow_) p->AddWatchedBelow(watchedBelow_);
+    }
     if (worldPositionStays) {
         if (p) {
             localPos_ = p->worldToLocal().MultiplyPoint(wp);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -77,6 +78,13 @@ public:
     // Set by components that need the stay callbacks (they cost a call per contact per step).
     virtual bool wantsStayCallbacks() const { return false; }
 
+    // The per-frame callbacks a component's type overrides. A city holds tens of thousands of
+    // components and most have none: the scene calls each callback only on those that do.
+    enum FramePhase : uint8_t { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2, kPhaseCount = 3 };
+    static constexpr uint8_t kAllPhases = 0b111;
+    template <class T> static constexpr uint8_t PhasesOf();
+    uint8_t framePhases() const { return phases_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -87,8 +95,31 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool startQueued_ = false;
+    // Unknown types (made outside AddComponent) get every callback, as before.
+    uint8_t phases_ = kAllPhases;
     int32_t liveIndex_ = -1;
+    int32_t phaseIndex_[kPhaseCount] = {-1, -1, -1};
 };
+
+namespace detail {
+// Whether T's member named by the probe is still the one Component declares. A member that
+// cannot be named from here (hidden, overloaded) counts as overridden: the callback is kept.
+template <class T> auto FixedOf(int) -> std::bool_constant<std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>;
+template <class T> std::false_type FixedOf(...);
+template <class T> auto UpdateOf(int) -> std::bool_constant<std::is_same_v<decltype(&T::Update), void (Component::*)()>>;
+template <class T> std::false_type UpdateOf(...);
+template <class T> auto LateOf(int) -> std::bool_constant<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>;
+template <class T> std::false_type LateOf(...);
+}  // namespace detail
+
+template <class T>
+constexpr uint8_t Component::PhasesOf() {
+    uint8_t m = 0;
+    if (!decltype(detail::FixedOf<T>(0))::value) m |= 1u << kFixedPhase;
+    if (!decltype(detail::UpdateOf<T>(0))::value) m |= 1u << kUpdatePhase;
+    if (!decltype(detail::LateOf<T>(0))::value) m |= 1u << kLatePhase;
+    return m;
+}
 
 // Opt-in copy support: `class Foo : public Cloneable<Foo> { ... }` copies by copy constructor.
 template <class Derived, class Base = Component>
@@ -101,6 +132,28 @@ public:
 };
 
 enum class Space { Self, World };
+
+// Told when a transform's world placement may have changed: its own move, an ancestor's, a new
+// parent, or its object's layer. Physics bodies and colliders keep their Box2D twins in step
+// this way, so a still city is not polled every step.
+class MoveWatcher {
+public:
+    MoveWatcher() = default;
+    MoveWatcher(const MoveWatcher&) {}  // a copy watches nothing until it is placed
+    MoveWatcher& operator=(const MoveWatcher&) { return *this; }
+    virtual void OnWatchedMove() = 0;
+
+protected:
+    ~MoveWatcher();
+    void WatchMoves(Transform* t);
+    void StopWatchingMoves();
+
+private:
+    friend class Transform;
+    friend class GameObject;
+    Transform* watched_ = nullptr;
+    MoveWatcher* nextWatcher_ = nullptr;
+};
 
 class Transform final : public Component {
 public:
@@ -140,7 +193,7 @@ public:
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
     const Affine& localToWorld() const;
-    Affine worldToLocal() const { return localToWorld().Inverse(); }
+    const Affine& worldToLocal() const;
 
     Transform* parent() const { return parent_; }
     Transform* root() const;
@@ -157,24 +210,43 @@ public:
     // Direct child by name, or a path of names "a/b/c".
     Transform* Find(std::string_view path) const;
 
-    // Bumped whenever this transform's world placement may have changed (its own or an
+    // Changes whenever this transform's world placement may have changed (its own or an
     // ancestor's). Physics bodies compare it to notice moves made by game code.
-    uint32_t worldVersion() const { return version_; }
+    uint64_t worldVersion() const {
+        localToWorld();
+        return stamp_;
+    }
+
+    ~Transform() override;
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend class MoveWatcher;
     void Invalidate();
+    void NotifyWatchers() const;
+    void AddWatchedBelow(int n);
+    void LeaveParentsUpToDateList();
 
     Vec3 localPos_{};
     Quat localRot_{};
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The world placement is worked out when asked for and kept until a move. A move marks
+    // only what was worked out since the last one: each transform lists its children whose
+    // placement is up to date, and a marked child's whole subtree is marked already. An awake
+    // body with a dozen parts below it, one of them drawn, so costs two marks a step.
     mutable Affine world_{};
+    mutable Affine inverse_{};
     mutable Quat worldRot_{};
+    mutable uint64_t stamp_ = 0;  // when world_ was last worked out
     mutable bool dirty_ = true;
-    uint32_t version_ = 1;
+    mutable bool inverseDirty_ = true;
+    mutable bool listedInParent_ = false;  // in the parent's list below (it may have moved since)
+    mutable std::vector<Transform*> upToDateChildren_;
+    MoveWatcher* watchers_ = nullptr;
+    int32_t watchedBelow_ = 0;  // watchers here and in the subtree: moves walk only toward them
 };
 
 class GameObject final : public Object {
@@ -194,7 +266,7 @@ public:
     void setTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = (l < 0 || l > 31) ? 0 : l; ++layerVersion_; }
+    void setLayer(int l);
     uint32_t layerVersion() const { return layerVersion_; }
 
     Transform& transform() { return *transform_; }
@@ -210,6 +282,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        static_cast<Component*>(raw)->phases_ = Component::PhasesOf<T>();
         AttachComponent(std::move(c));
         return raw;
     }

@@ -45,6 +45,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     tr->gameObject_ = raw;
     raw->transform_ = tr.get();
     tr->awoken_ = tr->started_ = true;  // transforms take no callbacks
+    tr->phases_ = 0;
     raw->components_.push_back(std::move(tr));
     if (parent) {
         raw->transform_->parent_ = parent;
@@ -195,6 +196,11 @@ void Scene::Enliven(Component* c) {
     c->live_ = true;
     c->liveIndex_ = static_cast<int32_t>(live_.size());
     live_.push_back(c);
+    for (int p = 0; p < Component::kPhaseCount; ++p)
+        if (c->phases_ & (1u << p)) {
+            c->phaseIndex_[p] = static_cast<int32_t>(phaseLists_[p].size());
+            phaseLists_[p].push_back(c);
+        }
     if (!c->started_ && !c->startQueued_) {
         c->startQueued_ = true;
         startQueue_.emplace_back(c);
@@ -209,6 +215,15 @@ void Scene::Deaden(Component* c) {
         liveDirty_ = true;
     }
     c->liveIndex_ = -1;
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        auto& list = phaseLists_[p];
+        const int32_t i = c->phaseIndex_[p];
+        if (i >= 0 && static_cast<size_t>(i) < list.size() && list[i] == c) {
+            list[i] = nullptr;
+            liveDirty_ = true;
+        }
+        c->phaseIndex_[p] = -1;
+    }
     StopRoutinesOf(c);
     c->OnDisable();
 }
@@ -286,6 +301,16 @@ void Scene::CompactLive() {
         live_[w++] = c;
     }
     live_.resize(w);
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        auto& list = phaseLists_[p];
+        size_t k = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->phaseIndex_[p] = static_cast<int32_t>(k);
+            list[k++] = c;
+        }
+        list.resize(k);
+    }
     liveDirty_ = false;
 }
 
@@ -311,12 +336,25 @@ void Scene::BeginFrame(float unscaledDt) {
 void Scene::StepFixed() {
     Time::BeginFixedStep();
     FlushStarts();
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n && i < live_.size(); ++i)
-        if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+    RunPhase(Component::kFixedPhase);
     ResumeRoutines(true);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFixedStep(Time::fixedDeltaTime());
     Time::EndFixedStep();
+}
+
+void Scene::RunPhase(Component::FramePhase phase) {
+    // Components that come alive during the pass wait for the next one.
+    const auto& list = phaseLists_[phase];
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_) continue;
+        switch (phase) {
+            case Component::kFixedPhase: c->FixedUpdate(); break;
+            case Component::kUpdatePhase: c->Update(); break;
+            default: c->LateUpdate(); break;
+        }
+    }
 }
 
 void Scene::RunFixedSteps() {
@@ -337,17 +375,13 @@ void Scene::RunFixedSteps() {
 
 void Scene::RunUpdate() {
     FlushStarts();
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n && i < live_.size(); ++i)
-        if (Component* c = live_[i]; c && c->started_) c->Update();
+    RunPhase(Component::kUpdatePhase);
     ResumeRoutines(false);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterUpdate();
 }
 
 void Scene::RunLateUpdate() {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n && i < live_.size(); ++i)
-        if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+    RunPhase(Component::kLatePhase);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterLateUpdate();
 }
 
@@ -476,8 +510,10 @@ void Scene::DestroyNow(GameObject* go) {
     // Detach the top from its parent or the root list.
     Transform* p = go->transform_->parent_;
     if (p) {
+        go->transform_->LeaveParentsUpToDateList();
         auto& v = p->children_;
         v.erase(std::remove(v.begin(), v.end(), go->transform_), v.end());
+        if (go->transform_->watchedBelow_) p->AddWatchedBelow(-go->transform_->watchedBelow_);
     } else {
         RemoveRoot(go);
     }
@@ -504,6 +540,7 @@ void Scene::Clear() {
     all_.clear();
     roots_.clear();
     live_.clear();
+    for (auto& list : phaseLists_) list.clear();
     startQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();

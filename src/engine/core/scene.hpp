@@ -157,12 +157,15 @@ private:
     void DestroyComponentNow(Component* c);
     void RemoveRoot(GameObject* go);
     void CompactLive();
+    void RunPhase(Component::FramePhase phase);
     GameObject* FindInTree(GameObject* root, std::string_view path) const;
     GameObject* CloneTree(const GameObject* src, Transform* parent, CloneMap& map);
 
     std::vector<std::unique_ptr<GameObject>> all_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> live_;
+    // The live components whose type has each per-frame callback, in the order of live_.
+    std::vector<Component*> phaseLists_[Component::kPhaseCount];
     bool liveDirty_ = false;
     std::vector<Handle<Component>> startQueue_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;

@@ -91,6 +91,10 @@ bool Collider2D::ComputeWantsStay() const {
 
 // ---------------- lifetime ----------------
 
+void Collider2D::OnWatchedMove() {
+    if (world_ && worldIndex_ >= 0 && !(rb_ && world_->writingBack() == rb_)) world_->QueueMoved(this);
+}
+
 void Collider2D::OnEnable() { Reattach(); }
 void Collider2D::OnDisable() { Detach(); }
 void Collider2D::OnDestroy() { Detach(); }

@@ -16,7 +16,7 @@ namespace eng {
 class Rigidbody2D;
 class PhysicsWorld;
 
-class Collider2D : public Component {
+class Collider2D : public Component, public MoveWatcher {
 public:
     static constexpr float kDefaultFriction = 0.4f;
     static constexpr float kDefaultDensity = 1.0f;
@@ -56,6 +56,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnWatchedMove() override;
 
     // ---- used by the world and Rigidbody2D ----
     // Rebuilds the fixtures on the right body (after a body appeared or went away above us).
@@ -104,9 +105,10 @@ private:
     std::vector<b2Fixture*> fixtures_;
     Transform* tr_ = nullptr;
     Xf xf_{};
-    uint32_t seenVersion_ = 0;
+    uint64_t seenVersion_ = 0;
     uint32_t seenLayer_ = 0;
     int32_t worldIndex_ = -1;
+    int32_t movedIndex_ = -1;  // in the world's list of colliders to look at before the next step
     bool wantsStay_ = false;
     bool building_ = false;
 };

@@ -83,15 +83,17 @@ PhysicsWorld::~PhysicsWorld() {
     // Components normally leave before the scene drops its systems; any still here must not
     // touch the world once it is gone.
     for (Rigidbody2D* rb : rigidbodies_) {
+        rb->StopWatchingMoves();
         rb->body_ = nullptr;
         rb->world_ = nullptr;
-        rb->worldIndex_ = -1;
+        rb->worldIndex_ = rb->movedIndex_ = -1;
     }
     for (Collider2D* c : colliders_) {
+        c->StopWatchingMoves();
         c->fixtures_.clear();
         c->body_ = c->ownBody_ = nullptr;
         c->world_ = nullptr;
-        c->worldIndex_ = -1;
+        c->worldIndex_ = c->movedIndex_ = -1;
     }
     world_->SetDestructionListener(nullptr);
     world_->SetContactListener(nullptr);
@@ -116,7 +118,10 @@ void PhysicsWorld::Add(Rigidbody2D* rb) {
     if (rb->worldIndex_ >= 0) return;
     rb->worldIndex_ = static_cast<int32_t>(rigidbodies_.size());
     rigidbodies_.push_back(rb);
+    bodies_.push_back(rb->body_);
     nestedDirty_ = true;
+    rb->WatchMoves(rb->tr_);
+    QueueMoved(rb);
 }
 void PhysicsWorld::Remove(Rigidbody2D* rb) {
     const int32_t i = rb->worldIndex_;
@@ -124,14 +129,20 @@ void PhysicsWorld::Remove(Rigidbody2D* rb) {
         rigidbodies_[i] = rigidbodies_.back();
         rigidbodies_[i]->worldIndex_ = i;
         rigidbodies_.pop_back();
+        bodies_[i] = bodies_.back();
+        bodies_.pop_back();
     }
     rb->worldIndex_ = -1;
+    rb->StopWatchingMoves();
+    Unqueue(rb);
     if (rb->nested_) nestedDirty_ = true;
 }
 void PhysicsWorld::Add(Collider2D* c) {
     if (c->worldIndex_ >= 0) return;
     c->worldIndex_ = static_cast<int32_t>(colliders_.size());
     colliders_.push_back(c);
+    c->WatchMoves(c->tr_);
+    QueueMoved(c);
 }
 void PhysicsWorld::Remove(Collider2D* c) {
     const int32_t i = c->worldIndex_;
@@ -141,12 +152,39 @@ void PhysicsWorld::Remove(Collider2D* c) {
         colliders_.pop_back();
     }
     c->worldIndex_ = -1;
+    c->StopWatchingMoves();
+    Unqueue(c);
     if (!ignoredPairs_.empty()) {
         const uint64_t id = c->creationId();
         for (auto it = ignoredPairs_.begin(); it != ignoredPairs_.end();)
             it = (it->first == id || it->second == id) ? ignoredPairs_.erase(it) : std::next(it);
     }
 }
+void PhysicsWorld::QueueMoved(Rigidbody2D* rb) {
+    if (rb->movedIndex_ >= 0) return;
+    rb->movedIndex_ = static_cast<int32_t>(movedBodies_.size());
+    movedBodies_.push_back(rb);
+}
+void PhysicsWorld::QueueMoved(Collider2D* c) {
+    if (c->movedIndex_ >= 0) return;
+    c->movedIndex_ = static_cast<int32_t>(movedColliders_.size());
+    movedColliders_.push_back(c);
+}
+void PhysicsWorld::Unqueue(Rigidbody2D* rb) {
+    const int32_t i = rb->movedIndex_;
+    if (i < 0) return;
+    rb->movedIndex_ = -1;
+    if (static_cast<size_t>(i) + 1 == movedBodies_.size()) movedBodies_.pop_back();
+    else if (static_cast<size_t>(i) < movedBodies_.size() && movedBodies_[i] == rb) movedBodies_[i] = nullptr;
+}
+void PhysicsWorld::Unqueue(Collider2D* c) {
+    const int32_t i = c->movedIndex_;
+    if (i < 0) return;
+    c->movedIndex_ = -1;
+    if (static_cast<size_t>(i) + 1 == movedColliders_.size()) movedColliders_.pop_back();
+    else if (static_cast<size_t>(i) < movedColliders_.size() && movedColliders_[i] == c) movedColliders_[i] = nullptr;
+}
+
 void PhysicsWorld::AddPendingJoint(Joint2D* j) {
     if (j->inPending) return;
     j->inPending = true;
@@ -305,8 +343,43 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::PreStep(float dt) {
+    // The queues in the order of the world's own lists, the order everything was always looked
+    // at in: Box2D's results depend on the order bodies are placed.
+    auto takeInWorldOrder = [](auto& queue, auto& out) {
+        out.swap(queue);
+        queue.clear();
+        size_t n = 0;
+        for (auto* x : out)
+            if (x) {
+                x->movedIndex_ = -1;
+                out[n++] = x;
+            }
+        out.resize(n);
+        std::sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a->worldIndex_ < b->worldIndex_; });
+    };
     // Transforms moved by game code teleport their bodies.
-    for (Rigidbody2D* rb : rigidbodies_) {
+    takeInWorldOrder(movedBodies_, scratchBodies_);
+    for (Rigidbody2D* rb : scratchBodies_) PreStepBody(rb, dt);
+    scratchBodies_.clear();
+    // Colliders: placement relative to the body, scale, mirroring, layer.
+    takeInWorldOrder(movedColliders_, scratchColliders_);
+    for (Collider2D* c : scratchColliders_) PreStepCollider(c);
+    scratchColliders_.clear();
+    // Joints waiting for a body or for their bodies to be placed; a try that fails stays in the list.
+    if (!pendingJoints_.empty()) {
+        scratchJoints_.swap(pendingJoints_);
+        pendingJoints_.clear();
+        for (Joint2D* j : scratchJoints_) j->inPending = false;
+        for (Joint2D* j : scratchJoints_)
+            if (!j->TryCreate()) AddPendingJoint(j);
+        scratchJoints_.clear();
+    }
+    for (ConstantForce2D* f : forces_) f->Apply();
+    for (Effector2D* e : effectors_) e->ApplyForces();
+}
+
+void PhysicsWorld::PreStepBody(Rigidbody2D* rb, float dt) {
+    {
         Transform* t = rb->tr_;
         if (t->parent() != rb->lastParent_) {
             rb->lastParent_ = t->parent();
@@ -337,35 +410,23 @@ void PhysicsWorld::PreStep(float dt) {
             rb->hasMovePos_ = rb->hasMoveRot_ = false;
         }
     }
-    // Colliders: placement relative to the body, scale, mirroring, layer.
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider2D* c = colliders_[i];
-        const uint32_t v = c->tr_->worldVersion();
-        if (v != c->seenVersion_) {
-            c->seenVersion_ = v;
-            if (c->ownBody_) {
-                Vec3 p = c->tr_->position();
-                Quat q = c->tr_->rotation();
-                c->ownBody_->SetTransform({p.x, p.y}, 2.0f * std::atan2(q.z, q.w));
-            }
-            if (!c->xf_.NearlyEquals(c->ComputeXf())) c->Reattach();
+}
+
+void PhysicsWorld::PreStepCollider(Collider2D* c) {
+    const uint64_t v = c->tr_->worldVersion();
+    if (v != c->seenVersion_) {
+        c->seenVersion_ = v;
+        if (c->ownBody_) {
+            Vec3 p = c->tr_->position();
+            Quat q = c->tr_->rotation();
+            c->ownBody_->SetTransform({p.x, p.y}, 2.0f * std::atan2(q.z, q.w));
         }
-        if (c->gameObject()->layerVersion() != c->seenLayer_) {
-            c->seenLayer_ = c->gameObject()->layerVersion();
-            Refilter(c);
-        }
+        if (!c->xf_.NearlyEquals(c->ComputeXf())) c->Reattach();
     }
-    // Joints waiting for a body or for their bodies to be placed; a try that fails stays in the list.
-    if (!pendingJoints_.empty()) {
-        scratchJoints_.swap(pendingJoints_);
-        pendingJoints_.clear();
-        for (Joint2D* j : scratchJoints_) j->inPending = false;
-        for (Joint2D* j : scratchJoints_)
-            if (!j->TryCreate()) AddPendingJoint(j);
-        scratchJoints_.clear();
+    if (c->gameObject()->layerVersion() != c->seenLayer_) {
+        c->seenLayer_ = c->gameObject()->layerVersion();
+        Refilter(c);
     }
-    for (ConstantForce2D* f : forces_) f->Apply();
-    for (Effector2D* e : effectors_) e->ApplyForces();
 }
 
 void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
@@ -378,7 +439,11 @@ void PhysicsWorld::SyncBody(Rigidbody2D* rb) {
         Transform* t = rb->tr_;
         const float z = t->position().z;
         const float h = 0.5f * a;
+        // No move for this body or its colliders: their new versions are taken right below,
+        // so only what else it carries (bodies below) needs a look before the next step.
+        writingBack_ = rb;
         t->SetPositionAndRotation({p.x, p.y, z}, Quat(0, 0, std::sin(h), std::cos(h)));
+        writingBack_ = nullptr;
     }
     rb->syncedVersion_ = rb->tr_->worldVersion();
     for (Collider2D* c : rb->colliders_) c->seenVersion_ = c->tr_->worldVersion();
@@ -406,9 +471,11 @@ void PhysicsWorld::PostStep(float dt) {
     if (nestedDirty_) RebuildNestedOrder();
     // Awake bodies only; a body under another body is written after its parents so the
     // parent's move does not drag it off its simulated place.
-    for (Rigidbody2D* rb : rigidbodies_) {
-        b2Body* b = rb->body_;
-        if (!b || rb->nested_ || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        b2Body* b = bodies_[i];
+        if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        Rigidbody2D* rb = rigidbodies_[i];
+        if (rb->nested_) continue;
         if (rb->restoreVelocity_) {
             b->SetLinearVelocity(rb->savedVelocity_);
             b->SetAngularVelocity(rb->savedAngular_);

@@ -82,6 +82,13 @@ public:
     void Add(Effector2D* e);
     void Remove(Effector2D* e);
     void MarkHierarchyDirty() { nestedDirty_ = true; }
+    // A body or collider whose transform, layer or pending move changed: looked at before the
+    // next step (the rest, a sleeping city, is not).
+    void QueueMoved(Rigidbody2D* rb);
+    void QueueMoved(Collider2D* c);
+    // The body whose simulated pose is being written to its transform: that write is no move
+    // for it or its colliders (bodies below it still learn of it).
+    const Rigidbody2D* writingBack() const { return writingBack_; }
     void StayListenerChanged(int delta) { stayListeners_ += delta; }
 
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
@@ -111,6 +118,10 @@ private:
     void PreStep(float dt);
     void PostStep(float dt);
     void SyncBody(Rigidbody2D* rb);
+    void Unqueue(Rigidbody2D* rb);
+    void Unqueue(Collider2D* c);
+    void PreStepBody(Rigidbody2D* rb, float dt);
+    void PreStepCollider(Collider2D* c);
     void RebuildNestedOrder();
     void CollectStays();
     void PollJoints(float dt);
@@ -131,11 +142,17 @@ private:
     bool stepping_ = false;
     bool refilterPending_ = false;
     bool dispatching_ = false;
+    const Rigidbody2D* writingBack_ = nullptr;
 
     std::vector<Rigidbody2D*> rigidbodies_;
+    // Each one's Box2D body, side by side: after a step only the awake ones are read further,
+    // and a sleeping city should cost one flag test a body.
+    std::vector<b2Body*> bodies_;
     std::vector<Rigidbody2D*> nested_;  // bodies under another body, parents first
     bool nestedDirty_ = false;
     std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> movedBodies_, scratchBodies_;
+    std::vector<Collider2D*> movedColliders_, scratchColliders_;
     std::vector<Joint2D*> pendingJoints_;
     std::vector<Joint2D*> breakable_;
     std::vector<ConstantForce2D*> forces_;

@@ -340,12 +340,18 @@ void Rigidbody2D::MovePosition(Vec2 p) {
     if (!Mathf::IsFinite(p)) return;
     movePos_ = p;
     hasMovePos_ = true;
+    OnWatchedMove();
 }
 
 void Rigidbody2D::MoveRotation(float deg) {
     if (!std::isfinite(deg)) return;
     moveRot_ = deg;
     hasMoveRot_ = true;
+    OnWatchedMove();
+}
+
+void Rigidbody2D::OnWatchedMove() {
+    if (world_ && worldIndex_ >= 0 && world_->writingBack() != this) world_->QueueMoved(this);
 }
 
 Vec2 Rigidbody2D::position() const {

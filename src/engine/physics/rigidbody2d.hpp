@@ -34,7 +34,7 @@ inline bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D f) {
     return (static_cast<int>(set) & static_cast<int>(f)) == static_cast<int>(f);
 }
 
-class Rigidbody2D final : public Cloneable<Rigidbody2D> {
+class Rigidbody2D final : public Cloneable<Rigidbody2D>, public MoveWatcher {
 public:
     static constexpr float kDefaultMass = 1.0f;
     static constexpr float kDefaultAngularDrag = 0.05f;
@@ -121,6 +121,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnWatchedMove() override;
 
 private:
     friend class PhysicsWorld;
@@ -150,12 +151,13 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;  // joints naming this body on either end
     Transform* tr_ = nullptr;
-    uint32_t syncedVersion_ = 0;
+    uint64_t syncedVersion_ = 0;
     Vec3 syncedScale_{1, 1, 1};
     Transform* lastParent_ = nullptr;
     int depth_ = 0;
     bool nested_ = false;
     int32_t worldIndex_ = -1;
+    int32_t movedIndex_ = -1;  // in the world's list of bodies to look at before the next step
     b2Vec2 lastPos_{0, 0};
     float lastAngle_ = 0;
     bool hasMovePos_ = false, hasMoveRot_ = false, restoreVelocity_ = false;

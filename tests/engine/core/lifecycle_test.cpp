@@ -252,3 +252,51 @@ TEST_F(SceneFixture, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
     Frame();
     EXPECT_EQ(ran, 1);
 }
+
+namespace {
+struct LateOnly : Component {
+    void LateUpdate() override { g_calls.push_back(name() + ".Late"); }
+};
+struct UpdatesHere : Component {
+    void Update() override { g_calls.push_back(name() + ".Update"); }
+};
+struct InheritsUpdate : UpdatesHere {};
+struct CallsBaseUpdate : Component {
+    void Update() override {
+        g_calls.push_back(name() + ".Update");
+        Component::Update();
+    }
+};
+struct CopiedFixed : Cloneable<CopiedFixed> {
+    void FixedUpdate() override { g_calls.push_back(name() + ".Fixed"); }
+};
+}  // namespace
+
+// Each per-frame callback reaches exactly the components whose type has it (inherited, or
+// calling the empty base on the way), copies included, in the order they came alive; one
+// switched off and on again goes last, as it always did.
+TEST_F(SceneFixture, FrameCallbacksReachTheTypesThatHaveThemInLiveOrder) {
+    auto* late = scene.CreateGameObject("late")->AddComponent<LateOnly>();
+    EXPECT_EQ(late->framePhases(), 1u << Component::kLatePhase);  // not walked for the others
+    GameObject* inherits = scene.CreateGameObject("inherits");
+    auto* inheritor = inherits->AddComponent<InheritsUpdate>();
+    scene.CreateGameObject("callsBase")->AddComponent<CallsBaseUpdate>();
+    GameObject* fixed = scene.CreateGameObject("fixed");
+    fixed->AddComponent<CopiedFixed>();
+    scene.Instantiate(fixed)->setName("copy");
+    Frame();
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"fixed.Fixed", "copy.Fixed", "inherits.Update", "callsBase.Update",
+                                                 "late.Late"}));
+    inheritor->setEnabled(false);
+    inheritor->setEnabled(true);
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"fixed.Fixed", "copy.Fixed", "callsBase.Update", "inherits.Update",
+                                                 "late.Late"}));
+    inherits->SetActive(false);
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"fixed.Fixed", "copy.Fixed", "callsBase.Update", "late.Late"}));
+}

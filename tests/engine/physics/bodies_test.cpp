@@ -91,6 +91,78 @@ TEST_F(PhysicsTest, StartAsleepStaysAsleepUntilHit) {
     EXPECT_LT(crate->transform().position().y, 1.0f);  // it fell once woken
 }
 
+// A sleeping body is looked at only when something moved it: every kind of move made by code
+// still reaches it (its own transform, a plain parent, a part below it, a new parent), and it
+// falls once woken.
+TEST_F(PhysicsTest, SleepingBodiesFollowMovesMadeByCode) {
+    struct Rig {
+        GameObject *holder, *crate, *part;
+    };
+    struct Case {
+        const char* what;
+        void (*move)(Scene&, const Rig&);
+        Vec2 body;  // where the crate's body must be, relative to its holder's start
+        Vec2 part;  // where its part's collider must be found
+    };
+    const Case cases[] = {
+        {"its own transform", [](Scene&, const Rig& r) { r.crate->transform().setPosition(r.holder->transform().position() + Vec3(2, 5, 0)); }, {2, 5}, {3, 5}},
+        {"a plain parent", [](Scene&, const Rig& r) { r.holder->transform().setPosition(r.holder->transform().position() + Vec3(0, 4, 0)); }, {0, 7}, {1, 7}},
+        {"a part below it", [](Scene&, const Rig& r) { r.part->transform().setLocalPosition({-1, 0, 0}); }, {0, 3}, {-1, 3}},
+        {"a new parent",
+         [](Scene& s, const Rig& r) {
+             GameObject* other = s.CreateGameObject("other");
+             other->transform().setPosition(r.holder->transform().position() + Vec3(0, 10, 0));
+             r.crate->transform().SetParent(&other->transform(), false);
+         },
+         {0, 13}, {1, 13}},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 20;
+        scene.BeginBuild();
+        Rig r;
+        r.holder = scene.CreateGameObject("holder");
+        r.holder->transform().setPosition({x, 0});
+        r.crate = scene.CreateGameObject("crate", &r.holder->transform());
+        r.crate->transform().setLocalPosition({0, 3, 0});
+        r.crate->AddComponent<Rigidbody2D>()->setSleepMode(RigidbodySleepMode2D::StartAsleep);
+        r.crate->AddComponent<BoxCollider2D>();
+        r.part = scene.CreateGameObject("part", &r.crate->transform());
+        r.part->transform().setLocalPosition({1, 0, 0});
+        auto* partCollider = r.part->AddComponent<BoxCollider2D>();
+        partCollider->setSize({0.5f, 0.5f});
+        scene.EndBuild();
+        auto* rb = r.crate->GetComponent<Rigidbody2D>();
+        Step(3);
+        ASSERT_FALSE(rb->IsAwake());
+        c.move(scene, r);
+        Step();
+        EXPECT_NEAR(rb->position().x, x + c.body.x, 1e-4f);
+        EXPECT_NEAR(rb->position().y, c.body.y, 1e-4f);
+        EXPECT_EQ(Physics2D::OverlapPoint({x + c.part.x, c.part.y}), partCollider);
+        rb->WakeUp();
+        Step(30);
+        EXPECT_LT(rb->position().y, c.body.y - 1.0f);  // woken, it falls and is written back
+        EXPECT_NEAR(r.crate->transform().position().y, rb->position().y, 1e-4f);
+    }
+}
+
+// A sleeping body's new layer reaches the contacts it already has.
+TEST_F(PhysicsTest, SleepingBodysLayerChangeEndsItsContact) {
+    Physics2D::IgnoreLayerCollision(0, 5, true);  // before: a matrix change refilters everything
+    Ground();
+    GameObject* crate = Box("crate", {0, 0.5f}, {1, 1}, true);
+    auto* rec = crate->AddComponent<Recorder>();
+    auto* rb = crate->GetComponent<Rigidbody2D>();
+    for (int i = 0; i < 300 && rb->IsAwake(); ++i) Step();
+    ASSERT_FALSE(rb->IsAwake());
+    ASSERT_EQ(rec->enters, 1);
+    crate->setLayer(5);
+    Step();
+    EXPECT_EQ(rec->exits, 1);
+}
+
 TEST_F(PhysicsTest, RestingStackFallsAsleep) {
     Ground();
     std::vector<Rigidbody2D*> stack;
