@@ -63,13 +63,14 @@ bool CageBase::HasMoved(size_t i) const {
 }
 
 Routine CageBase::Watch() {
+    lookedAt.clear();
     if (watched.empty()) co_return;
     co_await Wait(Random::Range(0.0f, kWatchStartMax));
     for (size_t n = 1;; ++n) {
         const size_t i = n % watched.size();
         Rigidbody2D* rb = watched[i].get();
         if (!rb) co_return;
-        lookedAt.push_back(rb);
+        if (lookedAt.size() < kLookedAtKept) lookedAt.push_back(rb);
         if (HasMoved(i)) {
             FreeAll();
             co_return;

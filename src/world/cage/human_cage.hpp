@@ -30,7 +30,9 @@ public:
     };
     std::vector<Pose> watchedPose;
     bool isHideCage = false;
-    // How many bodies the watch has looked at (tests read the order from it).
+    // The first bodies the watch has looked at, in order (tests read the order from it); only
+    // the first few are kept, so a cage watched for an hour holds no growing list.
+    static constexpr size_t kLookedAtKept = 16;
     std::vector<eng::Rigidbody2D*> lookedAt;
 
     void Awake() override { IsolateWallLayer(); }

@@ -39,6 +39,8 @@ TEST_F(CageTest, FreesEveryoneWhenAWatchedBlockMoves) {
     for (BlockBase* b : blocks) b->rb2->WakeUp();
     Seconds(1);
     EXPECT_FALSE(cage->isHideCage) << "awake but standing where they stood";
+    // Over twenty looks by now (one every 0.15 s from at most 1 s in): only the first are kept.
+    EXPECT_EQ(cage->lookedAt.size(), HumanCage::kLookedAtKept);
 
     // The player drags one away in the block placing mode.
     blocks[2]->IOnSelecting();
