@@ -1,9 +1,6 @@
 #include "frontend/set_block_panel.hpp"
 
 #include "engine/resources/resources.hpp"
-#include "engine/ui/grid_layout_group.hpp"
-#include "engine/ui/rect_mask_2d.hpp"
-#include "engine/ui/scroll_rect.hpp"
 #include "frontend/ui_art.hpp"
 #include "frontend/ui_builder.hpp"
 #include "world/build/set_block_mode.hpp"
@@ -57,23 +54,7 @@ GameObject* SetBlockPanel::Build(Transform* canvas) {
 
     RectTransform* viewport = UiBuilder::Fill("Viewport", column->transform());
     viewport->setOffsetMax({0, -122});
-    viewport->gameObject()->AddComponent<RectMask2D>();
-    viewport->gameObject()->AddComponent<Image>()->setColor({0, 0, 0, 0});  // a drag anywhere scrolls
-
-    RectTransform* content = RectTransform::Create("blockButtonParent", viewport->transform());
-    content->setAnchors({0, 1}, {1, 1});
-    content->setPivot({0.5f, 1});
-    content->setAnchoredPosition({0, 0});
-    auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = {kCell, kCell};
-    grid->spacing = {kSpacing, kSpacing};
-    grid->constraint = GridConstraint::FixedColumnCount;
-    grid->constraintCount = 2;
-    grid->padding = {kPadding, kPadding, kPadding, kPadding};
-    grid->childAlignment = TextAnchor::UpperCenter;
-    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->setContent(content);
+    UiBuilder::ScrollingGrid(viewport, "blockButtonParent", {kCell, kCell}, kSpacing, kPadding, 2);
 
     root->gameObject()->AddComponent<SetBlockMode>();
     return root->gameObject();

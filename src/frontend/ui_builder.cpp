@@ -1,5 +1,7 @@
 #include "frontend/ui_builder.hpp"
 
+#include "engine/ui/rect_mask_2d.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "frontend/ui_art.hpp"
 
 #include <algorithm>
@@ -78,4 +80,25 @@ Slider* UiBuilder::MakeSlider(const std::string& name, Transform* parent, Vec2 a
     s->setFillRect(fill);
     s->setHandleRect(handle);
     return s;
+}
+
+GridLayoutGroup* UiBuilder::ScrollingGrid(RectTransform* viewport, const std::string& contentName, Vec2 cell, float spacing,
+                                          float padding, int columns) {
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    viewport->gameObject()->AddComponent<Image>()->setColor({0, 0, 0, 0});
+    RectTransform* content = RectTransform::Create(contentName, viewport->transform());
+    content->setAnchors({0, 1}, {1, 1});
+    content->setPivot({0.5f, 1});
+    content->setAnchoredPosition({0, 0});
+    auto* grid = content->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = {spacing, spacing};
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->padding = {padding, padding, padding, padding};
+    grid->childAlignment = TextAnchor::UpperCenter;
+    auto* scroll = viewport->gameObject()->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    scroll->setContent(content);
+    return grid;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Small helpers that build the front end's widgets in code: boxes placed by anchor, tinted
-// rounded panels, labels, labelled buttons and sliders.
+// rounded panels, labels, labelled buttons, sliders and scrolling grids.
 #include <string>
 
 #include "engine/core/math.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
@@ -24,6 +25,11 @@ public:
                             eng::Color color = eng::Color::white(), bool bold = false);
     static eng::Button* MakeButton(const std::string& name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 size,
                                    eng::Vec2 pos, eng::Color color, const std::string& label, int labelSize);
+    // Turns `viewport` into a clipped area that scrolls up and down (a drag anywhere on it
+    // scrolls) over a content box anchored along its top, laid out as a grid of `columns`
+    // fixed columns. The grid is returned; its object is the content box.
+    static eng::GridLayoutGroup* ScrollingGrid(eng::RectTransform* viewport, const std::string& contentName, eng::Vec2 cell,
+                                               float spacing, float padding, int columns);
     static eng::Slider* MakeSlider(const std::string& name, eng::Transform* parent, eng::Vec2 anchor, eng::Vec2 size,
                                    eng::Vec2 pos, eng::Color track, eng::Color fill);
 };

@@ -12,8 +12,6 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/grid_layout_group.hpp"
 #include "engine/ui/image.hpp"
-#include "engine/ui/rect_mask_2d.hpp"
-#include "engine/ui/scroll_rect.hpp"
 #include "frame/audio.hpp"
 #include "frame/audio_enum.hpp"
 #include "frame/effects/effect_templates.hpp"
@@ -206,25 +204,11 @@ void BuildMenu(Transform* canvas) {
     constexpr Vec2 kCard{560, 110};
     constexpr float kGap = 24;
     RectTransform* list = UiBuilder::Box("mapList", panel->transform(), kTopCenter, {1240, 444}, {0, -236});
-    list->gameObject()->AddComponent<RectMask2D>();
-    list->gameObject()->AddComponent<Image>()->setColor({0, 0, 0, 0});  // a drag anywhere scrolls
-    RectTransform* holder = RectTransform::Create("mapInMenuHolder", list->transform());
-    holder->setAnchors({0, 1}, {1, 1});
-    holder->setPivot({0.5f, 1});
-    holder->setAnchoredPosition({0, 0});
-    holder->setSizeDelta({0, 2 * (kCard.y + kGap) + kGap});
-    auto* grid = holder->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = kCard;
-    grid->spacing = {kGap, kGap};
-    grid->constraint = GridConstraint::FixedColumnCount;
-    grid->constraintCount = UIMenu::kMapListColumns;
-    grid->padding = {kGap, kGap, kGap, kGap};
-    grid->childAlignment = TextAnchor::UpperCenter;
-    auto* scroll = list->gameObject()->AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    scroll->setContent(holder);
+    GridLayoutGroup* grid = UiBuilder::ScrollingGrid(list, "mapInMenuHolder", kCard, kGap, kGap, UIMenu::kMapListColumns);
+    Transform* holder = grid->transform();
+    grid->GetComponent<RectTransform>()->setSizeDelta({0, 2 * (kCard.y + kGap) + kGap});
     for (int i = 0; i < UIMenu::kMapCount; ++i) {
-        Button* b = UiBuilder::MakeButton("StartMap" + std::to_string(i + 1), holder->transform(), kCenter, kCard, {0, 0},
+        Button* b = UiBuilder::MakeButton("StartMap" + std::to_string(i + 1), holder, kCenter, kCard, {0, 0},
                                           kMapButton, "Map " + std::to_string(i + 1), 64);
         RectTransform* lock = UiBuilder::Fill("lock", b->transform());
         UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
