@@ -12,6 +12,7 @@
 #include "engine/resources/resources.hpp"
 #include "frame/pool_ids.hpp"
 #include "frame/tag_and_layer.hpp"
+#include "weapons/template_parts.hpp"
 #include "weapons/guns/click_gun.hpp"
 #include "weapons/guns/light_gun.hpp"
 #include "weapons/guns/rpg_gun.hpp"
@@ -33,20 +34,11 @@ GameObject* Child(GameObject& parent, const char* name, Vec2 at = {}) {
 }
 
 SpriteRenderer* AddSprite(GameObject& parent, const char* spritePath, const char* name = "mainSprite", int order = 0) {
-    GameObject* s = Child(parent, name);
-    auto* r = s->AddComponent<SpriteRenderer>();
-    r->setSprite(Resources::LoadSprite(spritePath));
-    r->setSortingLayerName(TagAndLayer::WeapondSortingLayer);
-    r->setSortingOrder(order);
-    return r;
+    return weapon_parts::AddSpriteRenderer(*Child(parent, name), spritePath, order);
 }
 
 Rigidbody2D* AddBody(GameObject& root, float mass, float gravity, bool fast) {
-    auto* rb = root.AddComponent<Rigidbody2D>();
-    rb->setMass(mass);
-    rb->setGravityScale(gravity);
-    if (fast) rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
-    return rb;
+    return weapon_parts::AddDropBody(root, mass, gravity, fast);
 }
 
 struct Puff {

@@ -14,6 +14,7 @@
 #include "engine/resources/resources.hpp"
 #include "frame/pool_ids.hpp"
 #include "frame/tag_and_layer.hpp"
+#include "weapons/template_parts.hpp"
 #include "weapons/bombs/atom_bomb.hpp"
 #include "weapons/bombs/bomb_effects.hpp"
 #include "weapons/bombs/charge_templates.hpp"
@@ -31,20 +32,12 @@ int LayerOf(std::string_view name) { return Layers::NameToLayer(name); }
 // Every bomb points its nose down (local -y) and carries its fins at the top.
 GameObject* AddSprite(GameObject& root, const char* spritePath, int order = 0) {
     GameObject* s = GameObject::Create("mainSprite", root.transformPtr());
-    auto* r = s->AddComponent<SpriteRenderer>();
-    r->setSprite(Resources::LoadSprite(spritePath));
-    r->setSortingLayerName(TagAndLayer::WeapondSortingLayer);
-    r->setSortingOrder(order);
+    weapon_parts::AddSpriteRenderer(*s, spritePath, order);
     return s;
 }
 
 Rigidbody2D* AddFallingBody(GameObject& root, float mass, float gravity) {
-    auto* rb = root.AddComponent<Rigidbody2D>();
-    rb->setMass(mass);
-    rb->setGravityScale(gravity);
-    // Bombs arrive fast and blocks are thin: sweep so none is skipped.
-    rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
-    return rb;
+    return weapon_parts::AddDropBody(root, mass, gravity);
 }
 
 void MarkBomb(GameObject& root) {

@@ -14,6 +14,7 @@
 #include "engine/resources/resources.hpp"
 #include "frame/pool_ids.hpp"
 #include "frame/tag_and_layer.hpp"
+#include "weapons/template_parts.hpp"
 #include "weapons/bombs/drone_bomb.hpp"
 #include "weapons/bombs/meteorite.hpp"
 #include "weapons/bombs/pizza_grenade.hpp"
@@ -36,21 +37,10 @@ void MarkBomb(GameObject& root) {
 SpriteRenderer* AddSprite(GameObject& parent, const char* name, const char* spritePath, int order, Vec3 at = {}) {
     GameObject* s = GameObject::Create(name, parent.transformPtr());
     s->transform().setLocalPosition(at);
-    auto* r = s->AddComponent<SpriteRenderer>();
-    r->setSprite(Resources::LoadSprite(spritePath));
-    r->setSortingLayerName(TagAndLayer::WeapondSortingLayer);
-    r->setSortingOrder(order);
-    return r;
+    return weapon_parts::AddSpriteRenderer(*s, spritePath, order);
 }
 
-Rigidbody2D* AddBody(GameObject& root, float mass, float gravity) {
-    auto* rb = root.AddComponent<Rigidbody2D>();
-    rb->setMass(mass);
-    rb->setGravityScale(gravity);
-    // Fast and small against thin blocks: sweep so none is skipped.
-    rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
-    return rb;
-}
+Rigidbody2D* AddBody(GameObject& root, float mass, float gravity) { return weapon_parts::AddDropBody(root, mass, gravity); }
 
 struct TrailLook {
     Color start, end;

@@ -20,6 +20,7 @@
 #include "frame/effects/particle_des_spawn.hpp"
 #include "frame/pool_ids.hpp"
 #include "frame/tag_and_layer.hpp"
+#include "weapons/template_parts.hpp"
 #include "weapons/disasters/acid_rain.hpp"
 #include "weapons/disasters/geysers.hpp"
 #include "weapons/disasters/ice_column.hpp"
@@ -58,11 +59,7 @@ GameObject* Child(GameObject& parent, const char* name, Vec2 at = {}) {
 }
 
 SpriteRenderer* AddSprite(GameObject& host, const char* path, std::string_view layer, int order = 0) {
-    auto* r = host.AddComponent<SpriteRenderer>();
-    r->setSprite(Resources::LoadSprite(path));
-    r->setSortingLayerName(layer);
-    r->setSortingOrder(order);
-    return r;
+    return weapon_parts::AddSpriteRenderer(host, path, order, layer);
 }
 
 Gradient Fade(Color from, Color to) { return Gradient::FromTo(from, to); }

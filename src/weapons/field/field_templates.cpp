@@ -18,6 +18,7 @@
 #include "frame/effects/particle_des_spawn.hpp"
 #include "frame/pool_ids.hpp"
 #include "frame/tag_and_layer.hpp"
+#include "weapons/template_parts.hpp"
 #include "weapons/field/black_hole.hpp"
 #include "weapons/field/gravity_weapon.hpp"
 #include "weapons/field/magnet.hpp"
@@ -56,11 +57,7 @@ GameObject* Child(GameObject& parent, const char* name, Vec2 local = {}) {
 }
 
 SpriteRenderer* AddSprite(GameObject& go, const char* path, int order, std::string_view layer = TagAndLayer::WeapondSortingLayer) {
-    auto* r = go.AddComponent<SpriteRenderer>();
-    r->setSprite(Resources::LoadSprite(path));
-    r->setSortingLayerName(layer);
-    r->setSortingOrder(order);
-    return r;
+    return weapon_parts::AddSpriteRenderer(go, path, order, layer);
 }
 
 // A body that never sleeps: triggers on it keep meeting the sleeping city.
