@@ -4,7 +4,9 @@
 // large blast. Next to each, the same bodies, fixtures and welds copied into a bare Box2D
 // world at that moment and stepped alone. Prints means and worst frames; the budget is
 // 16.7 ms for the whole frame, and the game layer's own cost (logic plus the physics beyond
-// the bare step) under the bare step.
+// the bare step) under the bare step. The map runs with and without its people and cars, in
+// alternating pairs, to print what the living city adds to a frame; their drawing is also timed
+// alone by switching their sprites off and on in one scene.
 #include "bare_world_copy.hpp"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -34,13 +37,18 @@
 #include "world/block_base.hpp"
 #include "world/main_map.hpp"
 #include "world/vehicle/vehicle_control.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "world/cage/human_cage.hpp"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kDt = 1.0f / 60.0f;
-constexpr int kWarmFrames = 150;  // start-up and map load
+// Start-up, the map load, and long enough after it for the walking people to have reached and
+// woken the floors they walk on (about 2 s after the load the awake count stops growing), so that
+// "at rest" is the city as it stays, not the first moments after its load.
+constexpr int kWarmFrames = 600;
 constexpr int kMeasured = 240;
 
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
@@ -80,6 +88,36 @@ void Blast(const std::vector<BlockBase*>& blocks) {
             rb->WakeUp();
             rb->setVelocity({(p.x - cx) * 0.05f, 6.0f});
         }
+}
+
+
+// Drawing alone, in one scene: the people's and cars' renderers switched off and on in turn,
+// frame by frame, so the difference is theirs and not the machine's.
+struct DrawShare {
+    size_t people = 0, cars = 0;
+    double with = 0, without = 0;
+};
+
+DrawShare MeasureLifeDrawing(eng::RenderSystem& render) {
+    DrawShare d;
+    std::vector<eng::SpriteRenderer*> life;
+    for (eng::Transform* t : MainMap::instance()->humanInMapHolder->children())
+        for (auto* r : t->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(false)) life.push_back(r);
+    d.people = life.size();
+    for (VehicleControl* v : PoolMgr::instance()->buildingBlockHolder->gameObject()->GetComponentsInChildren<VehicleControl>(false))
+        for (auto* r : v->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(false)) life.push_back(r);
+    d.cars = life.size() - d.people;
+    constexpr int kFrames = 240;
+    for (int f = 0; f < kFrames; ++f) {
+        const bool show = f % 2;
+        for (auto* r : life) r->setEnabled(show);
+        auto a = Clock::now();
+        render.Render();
+        render.Present();
+        (show ? d.with : d.without) += Ms(a, Clock::now()) / (kFrames / 2);
+    }
+    for (auto* r : life) r->setEnabled(true);
+    return d;
 }
 
 void Measure(eng::Scene& scene, eng::RenderSystem& render, b2World& world, Times& t) {
@@ -131,7 +169,7 @@ void Print(const char* label, const Times& t) {
 
 // The map as the game loads it, or with its people and cars taken away right after the load,
 // so the two can be set side by side.
-bool RunMap2(bool withLife, Times& rest, Times& awake, std::string& err) {
+bool RunMap2(bool withLife, Times& rest, Times& awake, DrawShare* drawShare, std::string& err) {
     rest = awake = Times{};
     eng::Log::SetEcho(false, false);
     eng::Random::InitState(1);
@@ -170,6 +208,7 @@ bool RunMap2(bool withLife, Times& rest, Times& awake, std::string& err) {
             return false;
         }
         b2World& world = eng::PhysicsWorld::For(any).world();
+        if (drawShare) *drawShare = MeasureLifeDrawing(render);
         Measure(scene, render, world, rest);
         Blast(blocks);
         Measure(scene, render, world, awake);
@@ -180,31 +219,74 @@ bool RunMap2(bool withLife, Times& rest, Times& awake, std::string& err) {
     return true;
 }
 
+// Runs with and without the people and cars alternate, and each pair's difference is taken from
+// runs next to each other in time: on a shared machine the load drifts over half a minute far more
+// than the few tenths of a millisecond being measured, and two single runs can differ either way.
+constexpr int kPairs = 3;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The run whose whole frame is the median of its kind, to print as that kind's figures.
+const Times& MedianRun(const std::vector<Times>& runs) {
+    std::vector<size_t> order(runs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return runs[a].total.Mean() < runs[b].total.Mean(); });
+    return runs[order[order.size() / 2]];
+}
+
 void BM_DensestMapFrame(benchmark::State& state) {
-    Times rest, awake, bareRest, bareAwake;
+    std::vector<Times> rest(kPairs), awake(kPairs), bareRest(kPairs), bareAwake(kPairs);
+    std::vector<DrawShare> draw(kPairs);
     for (auto _ : state) {
-        std::string err;
-        if (!RunMap2(true, rest, awake, err) || !RunMap2(false, bareRest, bareAwake, err)) {
-            state.SkipWithError(err.c_str());
-            return;
+        for (int i = 0; i < kPairs; ++i) {
+            std::string err;
+            // Which of the two goes first alternates too, so neither always runs on a warmer cache.
+            const bool lifeFirst = i % 2 == 0;
+            if (!RunMap2(lifeFirst, lifeFirst ? rest[i] : bareRest[i], lifeFirst ? awake[i] : bareAwake[i], lifeFirst ? &draw[i] : nullptr, err) ||
+                !RunMap2(!lifeFirst, lifeFirst ? bareRest[i] : rest[i], lifeFirst ? bareAwake[i] : awake[i], lifeFirst ? nullptr : &draw[i], err)) {
+                state.SkipWithError(err.c_str());
+                return;
+            }
         }
     }
-    std::printf("\nMap 2, %d frames each (1280x720, software drawing), ms per frame, means:\n", kMeasured);
-    Print("rest", rest);
-    Print("awake", awake);
+    std::printf("\nMap 2, %d frames each (1280x720, software drawing), ms per frame, means of the median of %d runs:\n", kMeasured,
+                kPairs);
+    Print("rest", MedianRun(rest));
+    Print("awake", MedianRun(awake));
     std::printf("Without its people and cars:\n");
-    Print("rest", bareRest);
-    Print("awake", bareAwake);
-    // Physics and logic only: drawing a few more sprites is the drawing budget's business.
-    const double addRest = rest.physics.Mean() + rest.logic.Mean() - bareRest.physics.Mean() - bareRest.logic.Mean();
-    const double addAwake = awake.physics.Mean() + awake.logic.Mean() - bareAwake.physics.Mean() - bareAwake.logic.Mean();
-    std::printf("People and cars add %.2f ms at rest and %.2f ms awake (physics + logic; whole frame %+.2f / %+.2f)\n",
-                addRest, addAwake, rest.total.Mean() - bareRest.total.Mean(), awake.total.Mean() - bareAwake.total.Mean());
-    state.counters["rest_frame_ms"] = rest.total.Mean();
-    state.counters["awake_frame_ms"] = awake.total.Mean();
-    state.counters["awake_frame_worst_ms"] = awake.total.worst;
-    state.counters["people_cars_rest_ms"] = addRest;
-    state.counters["people_cars_awake_ms"] = addAwake;
+    Print("rest", MedianRun(bareRest));
+    Print("awake", MedianRun(bareAwake));
+    std::vector<double> simRest, simAwake, frameRest, frameAwake;
+    for (int i = 0; i < kPairs; ++i) {
+        simRest.push_back(rest[i].physics.Mean() + rest[i].logic.Mean() - bareRest[i].physics.Mean() - bareRest[i].logic.Mean());
+        simAwake.push_back(awake[i].physics.Mean() + awake[i].logic.Mean() - bareAwake[i].physics.Mean() - bareAwake[i].logic.Mean());
+        frameRest.push_back(rest[i].total.Mean() - bareRest[i].total.Mean());
+        frameAwake.push_back(awake[i].total.Mean() - bareAwake[i].total.Mean());
+    }
+    auto spread = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        static char buf[64];
+        std::snprintf(buf, sizeof buf, "%+.2f..%+.2f", v.front(), v.back());
+        return std::string(buf);
+    };
+    std::printf("People and cars add, median of %d side-by-side pairs (spread):\n", kPairs);
+    std::printf("  whole frame        %+.2f ms at rest (%s), %+.2f ms awake (%s)\n", Median(frameRest), spread(frameRest).c_str(),
+                Median(frameAwake), spread(frameAwake).c_str());
+    std::printf("  physics + logic    %+.2f ms at rest (%s), %+.2f ms awake (%s)\n", Median(simRest), spread(simRest).c_str(),
+                Median(simAwake), spread(simAwake).c_str());
+    std::vector<double> drawn;
+    for (const DrawShare& d : draw) drawn.push_back(d.with - d.without);
+    std::printf("  drawing alone      %+.2f ms at rest (%s; %zu people and %zu car sprites switched on and off in one scene)\n",
+                Median(drawn), spread(drawn).c_str(), draw[0].people, draw[0].cars);
+    state.counters["people_cars_rest_draw_ms"] = Median(drawn);
+    state.counters["rest_frame_ms"] = MedianRun(rest).total.Mean();
+    state.counters["awake_frame_ms"] = MedianRun(awake).total.Mean();
+    state.counters["awake_frame_worst_ms"] = MedianRun(awake).total.worst;
+    state.counters["people_cars_rest_ms"] = Median(frameRest);
+    state.counters["people_cars_awake_ms"] = Median(frameAwake);
 }
 BENCHMARK(BM_DensestMapFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
