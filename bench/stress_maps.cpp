@@ -3,10 +3,11 @@
 // the whole game with drawing (software, headless, 1280x720) as a map file from the menu.
 // For each: the load (its work and worst frame), then frames at rest once the city has settled,
 // then frames with every block woken and flung outward as after a very large blast. Next to the
-// awake frames, the same bodies, fixtures and welds copied into a bare Box2D world at that
-// moment and stepped alone as many times; after each frame the copy loses the welds the game
-// broke and the bodies it took out in that frame, so both solve the same city (pieces the game
-// adds, such as debris, are not in the copy).
+// awake frames, the same bodies, fixtures and welds copied into bare Box2D worlds at that
+// moment and stepped alone as many times, one right after each game frame and one back to back
+// at the end; after each frame the copies lose the welds the game broke and the bodies it took
+// out in that frame, so all solve the same city (pieces the game adds, such as debris, are not
+// in the copies).
 #include "bare_world_copy.hpp"
 #include "game_frames.hpp"
 #include <benchmark/benchmark.h>
@@ -77,35 +78,9 @@ struct Figures {
     int blocks = 0, awakeAtRest = 0, awakeAfterBlast = 0, joints = 0, broken = 0, removed = 0;
     bench::LoadFigures load;
     Series rest, awake;
-    double bareMs = 0;  // bare Box2D, per frame's worth of steps
+    double bareMs = 0;     // bare Box2D, per frame's worth of steps, stepped between the game's frames
+    double bareHotMs = 0;  // the same, stepped back to back
 };
-
-// What the game took out of the city in one frame, as copies in the bare world.
-struct Losses {
-    std::vector<std::pair<b2Body*, b2Body*>> welds;  // by the copies of their bodies
-    std::vector<b2Body*> bodies;
-};
-
-using PairKey = std::pair<const b2Body*, const b2Body*>;
-struct PairHash {
-    size_t operator()(const PairKey& k) const {
-        return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
-    }
-};
-
-std::unordered_set<PairKey, PairHash> Welds(b2World& w) {
-    std::unordered_set<PairKey, PairHash> out;
-    for (b2Joint* j = w.GetJointList(); j; j = j->GetNext())
-        if (j->GetType() == e_weldJoint) out.insert({j->GetBodyA(), j->GetBodyB()});
-    return out;
-}
-
-std::unordered_set<const b2Body*> EnabledBodies(b2World& w) {
-    std::unordered_set<const b2Body*> out;
-    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext())
-        if (b->IsEnabled()) out.insert(b);
-    return out;
-}
 
 int AwakeBodies(b2World& w) {
     int n = 0;
@@ -139,56 +114,18 @@ Figures Measure(int blocks, const std::string& file) {
             rb->WakeUp();
             rb->setVelocity({(p.x - cx) * 0.01f, 6.0f});
         }
-    std::unordered_map<const b2Body*, b2Body*> copyOf;
-    std::unique_ptr<b2World> bare = CopyOf(world, &copyOf);
     out.awakeAfterBlast = AwakeBodies(world);
     out.joints = world.GetJointCount();
-    // Between frames (outside the timed parts) note what the game broke and took out.
-    auto welds = Welds(world);
-    auto bodies = EnabledBodies(world);
-    std::vector<Losses> losses(kMeasured);
+    BareFollower bare(world, eng::Time::fixedDeltaTime(), eng::PhysicsWorld::kDefaultVelocityIterations,
+                      eng::PhysicsWorld::kDefaultPositionIterations);
     for (int f = 0; f < kMeasured; ++f) {
         out.awake.Add(run.Frame());
-        const auto weldsNow = Welds(world);
-        const auto bodiesNow = EnabledBodies(world);
-        for (const PairKey& k : welds) {
-            if (weldsNow.count(k)) continue;
-            auto a = copyOf.find(k.first), b = copyOf.find(k.second);
-            if (a != copyOf.end() && b != copyOf.end()) losses[f].welds.emplace_back(a->second, b->second);
-        }
-        for (const b2Body* b : bodies) {
-            if (bodiesNow.count(b)) continue;
-            auto c = copyOf.find(b);
-            if (c != copyOf.end()) losses[f].bodies.push_back(c->second);
-        }
-        welds = weldsNow;
-        bodies = bodiesNow;
+        bare.AfterFrame(bench::kDt);
     }
-    const float step = eng::Time::fixedDeltaTime();
-    double stepped = 0, due = 0;
-    std::unordered_set<b2Body*> gone;
-    for (int f = 0; f < kMeasured; ++f) {
-        due += bench::kDt;
-        const auto t0 = bench::Clock::now();
-        for (; due + 1e-7 >= step; due -= step)
-            bare->Step(step, eng::PhysicsWorld::kDefaultVelocityIterations, eng::PhysicsWorld::kDefaultPositionIterations);
-        stepped += bench::Ms(t0, bench::Clock::now());
-        for (auto [a, b] : losses[f].welds) {
-            if (gone.count(a) || gone.count(b)) continue;
-            for (b2JointEdge* e = a->GetJointList(); e; e = e->next)
-                if (e->other == b && e->joint->GetType() == e_weldJoint && e->joint->GetBodyA() == a) {
-                    bare->DestroyJoint(e->joint);
-                    ++out.broken;
-                    break;
-                }
-        }
-        for (b2Body* b : losses[f].bodies)
-            if (gone.insert(b).second) {
-                bare->DestroyBody(b);
-                ++out.removed;
-            }
-    }
-    out.bareMs = stepped / kMeasured;
+    out.bareMs = bare.betweenMs() / kMeasured;
+    out.bareHotMs = bare.StepBackToBack() / kMeasured;
+    out.broken = bare.broken();
+    out.removed = bare.removed();
     return out;
 }
 
@@ -215,15 +152,17 @@ void BM_StressMaps(benchmark::State& state) {
                     Series::Mean(f.rest.total), Series::Max(f.rest.total), Series::Mean(f.rest.physics),
                     Series::Mean(f.rest.logic), Series::Mean(f.rest.draw));
         std::printf("    awake   (%4d bodies, %4d joints): %6.2f / %6.2f = %5.2f + %5.2f + %5.2f; bare Box2D %5.2f, "
-                    "ratio %4.2f\n",
+                    "ratio %4.2f (back to back %5.2f, ratio %4.2f)\n",
                     f.awakeAfterBlast, f.joints, Series::Mean(f.awake.total), Series::Max(f.awake.total), phys,
-                    Series::Mean(f.awake.logic), Series::Mean(f.awake.draw), f.bareMs, f.bareMs > 0 ? phys / f.bareMs : 0.0);
+                    Series::Mean(f.awake.logic), Series::Mean(f.awake.draw), f.bareMs, f.bareMs > 0 ? phys / f.bareMs : 0.0,
+                    f.bareHotMs, f.bareHotMs > 0 ? phys / f.bareHotMs : 0.0);
         std::printf("      (the game broke %d welds and took out %d bodies; the copy followed)\n", f.broken, f.removed);
         const std::string n = std::to_string(f.blocks);
         state.counters["rest_ms_" + n] = Series::Mean(f.rest.total);
         state.counters["awake_ms_" + n] = Series::Mean(f.awake.total);
     }
-    std::printf("(ratio: the game's physics per frame over bare Box2D stepping the copy as often)\n");
+    std::printf("(ratio: the game's physics per frame over bare Box2D stepping the copy as often, right after each game\n"
+                " frame; back to back: the other copy stepped through all the frames at the end, its data hot in the caches)\n");
 }
 BENCHMARK(BM_StressMaps)->Iterations(1)->Unit(benchmark::kSecond);
 
