@@ -57,7 +57,7 @@ size_t Object::LiveCount() { return R().live; }
 // ---------------- Component ----------------
 
 // A copy is of the same type, so it overrides the same callbacks.
-Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), phases_(o.phases_) {}
+Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), phases_(o.phases_), contacts_(o.contacts_) {}
 
 Component::~Component() = default;
 

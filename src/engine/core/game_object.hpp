@@ -85,6 +85,23 @@ public:
     template <class T> static constexpr uint8_t PhasesOf();
     uint8_t framePhases() const { return phases_; }
 
+    // The same for the contact and joint-break callbacks: an event skips the components whose
+    // type has neither its callback nor its own say on stays (a block's transform, sprite,
+    // body and collider hear every impact of a falling city otherwise).
+    enum ContactCallback : uint8_t {
+        kCollisionEnter = 1u << 0,
+        kCollisionStay = 1u << 1,
+        kCollisionExit = 1u << 2,
+        kTriggerEnter = 1u << 3,
+        kTriggerStay = 1u << 4,
+        kTriggerExit = 1u << 5,
+        kStayWish = 1u << 6,  // overrides wantsStayCallbacks
+        kJointBreak = 1u << 7,
+    };
+    static constexpr uint8_t kAllContactCallbacks = 0xff;
+    template <class T> static constexpr uint8_t ContactCallbacksOf();
+    uint8_t contactCallbacks() const { return contacts_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -97,6 +114,7 @@ private:
     bool startQueued_ = false;
     // Unknown types (made outside AddComponent) get every callback, as before.
     uint8_t phases_ = kAllPhases;
+    uint8_t contacts_ = kAllContactCallbacks;
     int32_t liveIndex_ = -1;
     int32_t phaseIndex_[kPhaseCount] = {-1, -1, -1};
 };
@@ -110,6 +128,19 @@ template <class T> auto UpdateOf(int) -> std::bool_constant<std::is_same_v<declt
 template <class T> std::false_type UpdateOf(...);
 template <class T> auto LateOf(int) -> std::bool_constant<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>;
 template <class T> std::false_type LateOf(...);
+
+#define ENG_CONTACT_PROBE(Name, Member, Signature)                                                                \
+    template <class T> auto Name(int) -> std::bool_constant<std::is_same_v<decltype(&T::Member), Signature>>; \
+    template <class T> std::false_type Name(...);
+ENG_CONTACT_PROBE(CollisionEnterOf, OnCollisionEnter2D, void (Component::*)(const Collision2D&))
+ENG_CONTACT_PROBE(CollisionStayOf, OnCollisionStay2D, void (Component::*)(const Collision2D&))
+ENG_CONTACT_PROBE(CollisionExitOf, OnCollisionExit2D, void (Component::*)(const Collision2D&))
+ENG_CONTACT_PROBE(TriggerEnterOf, OnTriggerEnter2D, void (Component::*)(Collider2D*))
+ENG_CONTACT_PROBE(TriggerStayOf, OnTriggerStay2D, void (Component::*)(Collider2D*))
+ENG_CONTACT_PROBE(TriggerExitOf, OnTriggerExit2D, void (Component::*)(Collider2D*))
+ENG_CONTACT_PROBE(StayWishOf, wantsStayCallbacks, bool (Component::*)() const)
+ENG_CONTACT_PROBE(JointBreakOf, OnJointBreak2D, void (Component::*)(Joint2D*))
+#undef ENG_CONTACT_PROBE
 }  // namespace detail
 
 template <class T>
@@ -118,6 +149,20 @@ constexpr uint8_t Component::PhasesOf() {
     if (!decltype(detail::FixedOf<T>(0))::value) m |= 1u << kFixedPhase;
     if (!decltype(detail::UpdateOf<T>(0))::value) m |= 1u << kUpdatePhase;
     if (!decltype(detail::LateOf<T>(0))::value) m |= 1u << kLatePhase;
+    return m;
+}
+
+template <class T>
+constexpr uint8_t Component::ContactCallbacksOf() {
+    uint8_t m = 0;
+    if (!decltype(detail::CollisionEnterOf<T>(0))::value) m |= kCollisionEnter;
+    if (!decltype(detail::CollisionStayOf<T>(0))::value) m |= kCollisionStay;
+    if (!decltype(detail::CollisionExitOf<T>(0))::value) m |= kCollisionExit;
+    if (!decltype(detail::TriggerEnterOf<T>(0))::value) m |= kTriggerEnter;
+    if (!decltype(detail::TriggerStayOf<T>(0))::value) m |= kTriggerStay;
+    if (!decltype(detail::TriggerExitOf<T>(0))::value) m |= kTriggerExit;
+    if (!decltype(detail::StayWishOf<T>(0))::value) m |= kStayWish;
+    if (!decltype(detail::JointBreakOf<T>(0))::value) m |= kJointBreak;
     return m;
 }
 
@@ -283,6 +328,7 @@ public:
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         static_cast<Component*>(raw)->phases_ = Component::PhasesOf<T>();
+        static_cast<Component*>(raw)->contacts_ = Component::ContactCallbacksOf<T>();
         AttachComponent(std::move(c));
         return raw;
     }

@@ -46,6 +46,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     raw->transform_ = tr.get();
     tr->awoken_ = tr->started_ = true;  // transforms take no callbacks
     tr->phases_ = 0;
+    tr->contacts_ = Component::ContactCallbacksOf<Transform>();
     raw->components_.push_back(std::move(tr));
     if (parent) {
         raw->transform_->parent_ = parent;

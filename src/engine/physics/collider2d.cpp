@@ -82,7 +82,7 @@ float Collider2D::RadiusScale() const {
 bool Collider2D::ComputeWantsStay() const {
     auto any = [](const GameObject* go) {
         for (auto& c : go->components())
-            if (c->wantsStayCallbacks()) return true;
+            if ((c->contactCallbacks() & Component::kStayWish) && c->wantsStayCallbacks()) return true;
         return false;
     };
     if (any(gameObject())) return true;

@@ -616,6 +616,14 @@ void PhysicsWorld::Deliver(const Event& e, bool sideA) {
             p.otherCollider = self;
         }
     }
+    // A component whose type has neither this event's callback nor a say on stays would only
+    // run the empty defaults: it is passed over.
+    uint8_t heard = Component::kStayWish;
+    switch (e.kind) {
+        case EventKind::Enter: heard |= e.trigger ? Component::kTriggerEnter : Component::kCollisionEnter; break;
+        case EventKind::Stay: heard |= e.trigger ? Component::kTriggerStay : Component::kCollisionStay; break;
+        case EventKind::Exit: heard |= e.trigger ? Component::kTriggerExit : Component::kCollisionExit; break;
+    }
     Handle<Collider2D> otherH(other);
     Handle<Collider2D> selfH(self);
     bool anyStay = false;
@@ -626,6 +634,7 @@ void PhysicsWorld::Deliver(const Event& e, bool sideA) {
         for (size_t i = 0; i < comps.size(); ++i) {
             if (!rh || !otherH) return;
             Component* c = comps[i].get();
+            if (!(c->contactCallbacks() & heard)) continue;
             if (!c->isActiveAndEnabled()) continue;
             const bool wantsStay = c->wantsStayCallbacks();
             anyStay = anyStay || wantsStay;
@@ -666,7 +675,7 @@ void PhysicsWorld::DispatchJointBreaks() {
             const auto& comps = go->components();
             for (size_t i = 0; i < comps.size() && gh && h; ++i) {
                 Component* c = comps[i].get();
-                if (c->isActiveAndEnabled()) c->OnJointBreak2D(j);
+                if ((c->contactCallbacks() & Component::kJointBreak) && c->isActiveAndEnabled()) c->OnJointBreak2D(j);
             }
         }
         if (Joint2D* still = h.get()) {

@@ -132,6 +132,21 @@ private:
     void TeleportToTransform();
     b2Transform TransformPose() const;
 
+    // What the write-back after every step reads, side by side: a woken city's write-back
+    // waits on memory, and each body's own lines count once per body.
+    b2Body* body_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
+    Transform* tr_ = nullptr;
+    uint64_t syncedVersion_ = 0;
+    b2Vec2 lastPos_{0, 0};
+    float lastAngle_ = 0;
+    int32_t worldIndex_ = -1;
+    int32_t movedIndex_ = -1;  // in the world's list of bodies to look at before the next step
+    bool nested_ = false;
+    bool restoreVelocity_ = false;
+    bool hasMovePos_ = false, hasMoveRot_ = false;
+    std::vector<Collider2D*> colliders_;
+
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     float mass_ = kDefaultMass;
     bool autoMass_ = false;
@@ -145,22 +160,11 @@ private:
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     bool simulated_ = true;
 
-    b2Body* body_ = nullptr;
-    PhysicsWorld* world_ = nullptr;
     b2Joint* freezeJoint_ = nullptr;
-    std::vector<Collider2D*> colliders_;
     std::vector<Joint2D*> joints_;  // joints naming this body on either end
-    Transform* tr_ = nullptr;
-    uint64_t syncedVersion_ = 0;
     Vec3 syncedScale_{1, 1, 1};
     Transform* lastParent_ = nullptr;
     int depth_ = 0;
-    bool nested_ = false;
-    int32_t worldIndex_ = -1;
-    int32_t movedIndex_ = -1;  // in the world's list of bodies to look at before the next step
-    b2Vec2 lastPos_{0, 0};
-    float lastAngle_ = 0;
-    bool hasMovePos_ = false, hasMoveRot_ = false, restoreVelocity_ = false;
     Vec2 movePos_{};
     float moveRot_ = 0;
     b2Vec2 savedVelocity_{0, 0};

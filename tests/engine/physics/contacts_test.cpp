@@ -1,5 +1,8 @@
 #include "physics_fixture.hpp"
 
+#include <algorithm>
+#include <memory>
+
 namespace eng::test {
 
 namespace {
@@ -19,7 +22,82 @@ public:
         }
     }
 };
+// Components that each handle only some of the contact callbacks, noting what they hear.
+class Listener : public Component {
+public:
+    std::string who;
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void Note(const char* what) const { log->push_back(who + "." + what); }
+};
+class HearsNothing : public Listener {};
+class HearsEnter : public Listener {
+    void OnCollisionEnter2D(const Collision2D&) override { Note("enter"); }
+};
+class HearsEnterByItsBase : public HearsEnter {};
+class HearsExitAndTriggers : public Listener {
+    void OnCollisionExit2D(const Collision2D&) override { Note("exit"); }
+    void OnTriggerEnter2D(Collider2D*) override { Note("triggerEnter"); }
+    void OnTriggerExit2D(Collider2D*) override { Note("triggerExit"); }
+};
+// Asks for stays without handling the enter that starts them.
+class AsksForStays : public Listener {
+    bool wantsStayCallbacks() const override { return true; }
+    void OnCollisionStay2D(const Collision2D&) override { Note("stay"); }
+};
+class CopiedEnter : public Cloneable<CopiedEnter, Listener> {
+    void OnCollisionEnter2D(const Collision2D&) override { Note("enter"); }
+};
+
+template <class T>
+T* Add(GameObject* go, const char* who, std::vector<std::string>& log) {
+    T* c = go->AddComponent<T>();
+    c->who = who;
+    c->log = &log;
+    return c;
+}
 }  // namespace
+
+TEST_F(PhysicsTest, ContactEventsReachExactlyTheComponentsWhoseTypesHandleThem) {
+    using C = Component;
+    std::vector<std::string> ballLog, groundLog;
+    GameObject* ground = Ground();
+    Add<HearsNothing>(ground, "quiet", groundLog);
+    Add<HearsExitAndTriggers>(ground, "ground", groundLog);
+    GameObject* zone = Box("zone", {0, 3}, {2, 2}, false);
+    zone->GetComponent<BoxCollider2D>()->setIsTrigger(true);
+    GameObject* ball = Ball("ball", {0, 3}, 0.5f);
+    EXPECT_EQ(Add<HearsNothing>(ball, "a", ballLog)->contactCallbacks(), 0u);
+    EXPECT_EQ(Add<HearsEnter>(ball, "b", ballLog)->contactCallbacks(), C::kCollisionEnter);
+    EXPECT_EQ(Add<HearsEnterByItsBase>(ball, "c", ballLog)->contactCallbacks(), C::kCollisionEnter);
+    // A component made outside AddComponent is of no known type: it is asked about everything.
+    auto* unknown = static_cast<HearsEnter*>(ball->AttachComponent(std::make_unique<HearsEnter>()));
+    unknown->who = "d";
+    unknown->log = &ballLog;
+    EXPECT_EQ(unknown->contactCallbacks(), C::kAllContactCallbacks);
+    EXPECT_EQ(Add<HearsExitAndTriggers>(ball, "e", ballLog)->contactCallbacks(),
+              C::kCollisionExit | C::kTriggerEnter | C::kTriggerExit);
+    EXPECT_EQ(ball->transform().contactCallbacks(), 0u);
+    EXPECT_EQ(ball->GetComponent<Rigidbody2D>()->contactCallbacks(), 0u);
+    Step();
+    // Added after the collider was made: the landing is where the collider learns of it.
+    EXPECT_EQ(Add<AsksForStays>(ball, "f", ballLog)->contactCallbacks(), C::kCollisionStay | C::kStayWish);
+    for (int i = 0; i < 100 && std::count(ballLog.begin(), ballLog.end(), "b.enter") == 0; ++i) Step();
+    Step(5);
+    ASSERT_GE(ballLog.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(ballLog.begin(), ballLog.begin() + 5),
+              (std::vector<std::string>{"e.triggerEnter", "e.triggerExit", "b.enter", "c.enter", "d.enter"}));
+    EXPECT_EQ(std::count(ballLog.begin(), ballLog.end(), "f.stay"), static_cast<long>(ballLog.size() - 5));
+    EXPECT_TRUE(groundLog.empty());
+    ball->SetActive(false);
+    EXPECT_EQ(groundLog, std::vector<std::string>{"ground.exit"});
+
+    GameObject* original = scene.CreateGameObject("original");
+    original->AddComponent<CopiedEnter>();
+    GameObject* copy = scene.Instantiate(original);
+    EXPECT_EQ(copy->GetComponent<CopiedEnter>()->contactCallbacks(), C::kCollisionEnter);
+}
 
 TEST_F(PhysicsTest, EnterReportsTheOtherSideAndTheImpactBeforeTheResponse) {
     GameObject* ground = Ground();
