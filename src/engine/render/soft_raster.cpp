@@ -333,6 +333,15 @@ __attribute__((target("avx2"))) int Row8(const uint32_t* s, uint32_t* d, int n, 
         const __m256i dv = op == Op::Copy ? _mm256_setzero_si256() : _mm256_loadu_si256(out);
         _mm256_storeu_si256(out, Pixels8<op>(sv, dv, tint, tinted));
     }
+    if (i < n) {
+        // The last one to seven pixels under a mask: a part sprite a few pixels wide is all
+        // tail, and the pixel loop's guesses at each texel's alpha cost more than the pixels.
+        const __m256i m = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+        const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), m);
+        const __m256i dv = op == Op::Copy ? _mm256_setzero_si256() : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), m);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), m, Pixels8<op>(sv, dv, tint, tinted));
+        i = n;
+    }
     return i;
 }
 
