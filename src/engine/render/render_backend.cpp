@@ -435,6 +435,7 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
     auto& outIdx = scratch_->idx;
     stats.commands += static_cast<int>(cmds.size());
 
+    constexpr size_t kIndexAhead = 8, kVertexAhead = 4;
     float texW = 1, texH = 1;
     auto toSdl = [&](const Vertex& v) {
         SDL_Vertex s;
@@ -466,6 +467,18 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
         uint8_t minAlpha = 255;
         size_t j = i;
         for (; j < cmds.size() && cmds[j].texture == tex && cmds[j].blend == blend; ++j) {
+            // Sorted, the commands jump about the index and vertex arrays, which the frame's
+            // pixels have long pushed out of the cache; each command's were a wait or two. So
+            // the indices of the command eight on and the corners of the one four on are asked
+            // for ahead (a prefetch changes nothing but when the bytes arrive).
+            if (j + kIndexAhead < cmds.size()) __builtin_prefetch(idx.data() + cmds[j + kIndexAhead].firstIndex);
+            if (j + kVertexAhead < cmds.size() && cmds[j + kVertexAhead].indexCount > 0) {
+                const uint32_t first = idx[cmds[j + kVertexAhead].firstIndex];
+                if (first < verts.size()) {
+                    __builtin_prefetch(verts.data() + first);
+                    __builtin_prefetch(reinterpret_cast<const char*>(verts.data() + first) + 64);
+                }
+            }
             const DrawCommand& cmd = cmds[j];
             if (cmd.indexCount == 0) continue;
             const uint32_t* ci = idx.data() + cmd.firstIndex;
