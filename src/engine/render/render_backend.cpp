@@ -26,6 +26,15 @@ SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMO
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
+// Asks for the cache line at p ahead of its use; changes nothing else.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 // std::round, to the bit (half away from zero, the sign of zero kept), without the library
 // call: every vertex of every sprite is rounded a few times a frame.
 inline float Round(float x) {
@@ -471,12 +480,12 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
             // pixels have long pushed out of the cache; each command's were a wait or two. So
             // the indices of the command eight on and the corners of the one four on are asked
             // for ahead (a prefetch changes nothing but when the bytes arrive).
-            if (j + kIndexAhead < cmds.size()) __builtin_prefetch(idx.data() + cmds[j + kIndexAhead].firstIndex);
+            if (j + kIndexAhead < cmds.size()) Prefetch(idx.data() + cmds[j + kIndexAhead].firstIndex);
             if (j + kVertexAhead < cmds.size() && cmds[j + kVertexAhead].indexCount > 0) {
                 const uint32_t first = idx[cmds[j + kVertexAhead].firstIndex];
                 if (first < verts.size()) {
-                    __builtin_prefetch(verts.data() + first);
-                    __builtin_prefetch(reinterpret_cast<const char*>(verts.data() + first) + 64);
+                    Prefetch(verts.data() + first);
+                    Prefetch(reinterpret_cast<const char*>(verts.data() + first) + 64);
                 }
             }
             const DrawCommand& cmd = cmds[j];
