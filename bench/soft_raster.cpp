@@ -93,6 +93,45 @@ void BM_SoftBlendImage(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftBlendImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The upright part sprites of a crowd and its cars: 3,000 small images (3 to 24 pixels wide)
+// blended, tinted or copied.
+void BM_SoftSmallImages(benchmark::State& state) {
+    const bool fast = state.range(0) != 0;
+    std::vector<uint32_t> sheet(64 * 64);
+    std::mt19937 rng(3);
+    for (uint32_t& p : sheet) p = (rng() % 3 == 0 ? 0u : rng() % 2 ? 0xff000000u : 0x80000000u) | (rng() & 0xffffff);
+    struct Sprite {
+        int sx, sy, w, h, dx, dy;
+        SDL_Color c;
+        SDL_BlendMode mode;
+    };
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 3000; ++i) {
+        Sprite s;
+        s.w = 3 + int(rng() % 22);
+        s.h = 3 + int(rng() % 22);
+        s.sx = int(rng() % uint32_t(64 - s.w));
+        s.sy = int(rng() % uint32_t(64 - s.h));
+        s.dx = int(rng() % kW);
+        s.dy = int(rng() % kH);
+        s.c = i % 3 == 0 ? SDL_Color{255, 255, 255, 255} : SDL_Color{200, 180, 160, uint8_t(100 + rng() % 156)};
+        s.mode = i % 7 == 0 ? SDL_BLENDMODE_NONE : i % 5 == 0 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        sprites.push_back(s);
+    }
+    Frame f;
+    for (auto _ : state) {
+        for (const Sprite& s : sprites) {
+            const uint32_t* region = sheet.data() + size_t(s.sy) * 64 + size_t(s.sx);
+            if (fast)
+                BlendImage(region, s.w, s.h, s.dx, s.dy, s.c, s.mode, f.px.data(), kW * 4, kW, kH, 64);
+            else
+                reference::BlendImage(region, s.w, s.h, s.dx, s.dy, s.c, s.mode, f.px.data(), kW * 4, kW, kH, 64);
+        }
+        benchmark::DoNotOptimize(f.px.data());
+    }
+}
+BENCHMARK(BM_SoftSmallImages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_SoftDimScreen(benchmark::State& state) {
     const bool fast = state.range(0) != 0;
     Frame f;

@@ -26,6 +26,24 @@ SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMO
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
+// Asks for the cache line at p ahead of its use; changes nothing else.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// std::round, to the bit (half away from zero, the sign of zero kept), without the library
+// call: every vertex of every sprite is rounded a few times a frame.
+inline float Round(float x) {
+    if (!(std::fabs(x) < 8388608.0f)) return std::round(x);  // already whole (2^23 and up), or NaN
+    float t = static_cast<float>(static_cast<int32_t>(x));  // towards zero, exact here
+    if (std::fabs(x - t) >= 0.5f) t += std::copysign(1.0f, x);
+    return std::copysign(t, x);
+}
+
 // SDL's software renderer turns texture coordinates into texel numbers by truncating
 // coord * size, so a sprite edge at texel 2 that float arithmetic delivers as 1.9999999 pulls
 // in a whole neighbouring row. Coordinates meant to lie on a texel edge are nudged a sliver
@@ -33,7 +51,7 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f
 float SnapToTexel(float coord, float size) {
     constexpr float kNearEdge = 1e-3f, kInside = 1.0f / 64.0f;
     float t = coord * size;
-    float n = std::round(t);
+    float n = Round(t);
     if (std::fabs(t - n) > kNearEdge) return coord;
     if (n <= 0) return 0.0f;
     if (n >= size) return 1.0f;
@@ -426,6 +444,7 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
     auto& outIdx = scratch_->idx;
     stats.commands += static_cast<int>(cmds.size());
 
+    constexpr size_t kIndexAhead = 8, kVertexAhead = 4;
     float texW = 1, texH = 1;
     auto toSdl = [&](const Vertex& v) {
         SDL_Vertex s;
@@ -435,8 +454,8 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
             // on its own: neighbours that share an edge (ground chunks, nine-slice pieces) can
             // then leave a one-pixel gap. Snapping every corner to the pixel grid first makes
             // shared edges land on the same pixel.
-            s.position.x = std::round(s.position.x);
-            s.position.y = std::round(s.position.y);
+            s.position.x = Round(s.position.x);
+            s.position.y = Round(s.position.y);
         }
         s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
         // Our v runs up from the bottom row; SDL's from the top.
@@ -457,6 +476,18 @@ void RenderBackend::DrawMapped(const DrawList& list, float sx, float ox, float s
         uint8_t minAlpha = 255;
         size_t j = i;
         for (; j < cmds.size() && cmds[j].texture == tex && cmds[j].blend == blend; ++j) {
+            // Sorted, the commands jump about the index and vertex arrays, which the frame's
+            // pixels have long pushed out of the cache; each command's were a wait or two. So
+            // the indices of the command eight on and the corners of the one four on are asked
+            // for ahead (a prefetch changes nothing but when the bytes arrive).
+            if (j + kIndexAhead < cmds.size()) Prefetch(idx.data() + cmds[j + kIndexAhead].firstIndex);
+            if (j + kVertexAhead < cmds.size() && cmds[j + kVertexAhead].indexCount > 0) {
+                const uint32_t first = idx[cmds[j + kVertexAhead].firstIndex];
+                if (first < verts.size()) {
+                    Prefetch(verts.data() + first);
+                    Prefetch(reinterpret_cast<const char*>(verts.data() + first) + 64);
+                }
+            }
             const DrawCommand& cmd = cmds[j];
             if (cmd.indexCount == 0) continue;
             const uint32_t* ci = idx.data() + cmd.firstIndex;

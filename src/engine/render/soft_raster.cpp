@@ -333,6 +333,15 @@ __attribute__((target("avx2"))) int Row8(const uint32_t* s, uint32_t* d, int n, 
         const __m256i dv = op == Op::Copy ? _mm256_setzero_si256() : _mm256_loadu_si256(out);
         _mm256_storeu_si256(out, Pixels8<op>(sv, dv, tint, tinted));
     }
+    if (i < n) {
+        // The last one to seven pixels under a mask: a part sprite a few pixels wide is all
+        // tail, and the pixel loop's guesses at each texel's alpha cost more than the pixels.
+        const __m256i m = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+        const __m256i sv = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), m);
+        const __m256i dv = op == Op::Copy ? _mm256_setzero_si256() : _mm256_maskload_epi32(reinterpret_cast<const int*>(d + i), m);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d + i), m, Pixels8<op>(sv, dv, tint, tinted));
+        i = n;
+    }
     return i;
 }
 
@@ -350,12 +359,14 @@ __attribute__((target("avx2"))) int FillRow8(uint32_t* row, int n, __m128i add4,
     return i;
 }
 
+bool g_allowAvx2 = true;
+
 bool HasAvx2() {
     static const bool has = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
-    return has;
+    return has && g_allowAvx2;
 }
 #endif
 
@@ -557,69 +568,138 @@ inline int DrawRow4(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes, 
 #endif
 
 #if defined(DEMOLISH_SOFT_AVX2)
-// The same eight at a time, fetched with the processor's gather.
+// A texel walk in eight lanes, as TexelWalk is in one.
+struct Lanes8 {
+    __m256i ru, rv, at;
+};
+
+// Every lane moved by the same step (the dru, drv and at of a TexelStep), each carrying on its own.
+__attribute__((target("avx2"))) inline void Step8(Lanes8& l, __m256i dru, __m256i drv, __m256i dat, __m256i areaV,
+                                                  __m256i texWV) {
+    const __m256i minus1 = _mm256_set1_epi32(-1);
+    l.ru = _mm256_add_epi32(l.ru, dru);
+    l.rv = _mm256_add_epi32(l.rv, drv);
+    const __m256i cu = _mm256_cmpgt_epi32(l.ru, minus1), cv = _mm256_cmpgt_epi32(l.rv, minus1);
+    l.ru = _mm256_sub_epi32(l.ru, _mm256_and_si256(cu, areaV));
+    l.rv = _mm256_sub_epi32(l.rv, _mm256_and_si256(cv, areaV));
+    l.at = _mm256_add_epi32(_mm256_add_epi32(l.at, dat), _mm256_sub_epi32(_mm256_and_si256(cv, texWV), cu));
+}
+
+// The helicopter's smoke is hundreds of small turned triangles a frame, each a few dozen short
+// rows, and starting every row's run afresh (its first texel walked over from the row before,
+// the lanes set up from it) cost more than its pixels. Here the walk stays in eight lanes over
+// whole blocks of eight columns of the box and only ever moves by fixed steps, a row down or a
+// block along, so a row costs a few vector adds; the run's ends become a mask, and lanes off
+// the run read texel 0 and put the frame's own bytes back. Texel numbers of lanes off the
+// triangle may wrap in 32 bits, but each lane's sum stays exact modulo 2^32 and its remainders
+// exact, so every lane inside comes out as the row loop gives it.
 template <Op op>
-__attribute__((target("avx2"))) int DrawRow8(const uint32_t* px, TexelWalk& w, const LaneOffsets& lanes,
-                                             const TexelStep& eight, int64_t area, int64_t texW, uint32_t* out, int n,
-                                             const Tint& t) {
-    if (n < 8) return 0;
-    const __m256i tint = _mm256_set_epi16(short(t.a), short(t.r), short(t.g), short(t.b), short(t.a), short(t.r),
-                                          short(t.g), short(t.b), short(t.a), short(t.r), short(t.g), short(t.b),
-                                          short(t.a), short(t.r), short(t.g), short(t.b));
-    const __m256i areaV = _mm256_set1_epi32(int32_t(area));
-    const __m256i texWV = _mm256_set1_epi32(int32_t(texW)), minus1 = _mm256_set1_epi32(-1);
-    __m256i ru = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.ru)), _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.dru)));
-    __m256i rv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.rv)), _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.drv)));
-    __m256i at = _mm256_add_epi32(_mm256_set1_epi32(int32_t(w.at)), _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes.at)));
+__attribute__((target("avx2"))) void TriangleBlocks8(const TriangleSetup& t, const TexelView& src, const Tint& tt,
+                                                     uint32_t* dst, int dstPitch, int dstW, const Walk& rightU,
+                                                     const Walk& rightV, const Walk& eightU, const Walk& eightV) {
+    const int64_t area = t.area, texW = src.w;
+    Walk downU, downV;
+    downU.SetStep(t.stepY0 * t.ux0 + t.stepY1 * t.ux1, area);
+    downV.SetStep(t.stepY0 * t.uy0 + t.stepY1 * t.uy1, area);
+    const TexelStep down(downU, downV, texW), eight(eightU, eightV, texW);
+    const TexelStep back(Negated(eightU, area), Negated(eightV, area), texW);
+    const LaneOffsets offsets(rightU, rightV, area, texW);
+
+    const __m256i areaV = _mm256_set1_epi32(int32_t(area)), texWV = _mm256_set1_epi32(int32_t(texW));
+    const __m256i downRu = _mm256_set1_epi32(int32_t(down.dru)), downRv = _mm256_set1_epi32(int32_t(down.drv));
+    const __m256i downAt = _mm256_set1_epi32(int32_t(down.at));
+    const __m256i eightRu = _mm256_set1_epi32(int32_t(eight.dru)), eightRv = _mm256_set1_epi32(int32_t(eight.drv));
+    const __m256i eightAt = _mm256_set1_epi32(int32_t(eight.at));
+    const __m256i backRu = _mm256_set1_epi32(int32_t(back.dru)), backRv = _mm256_set1_epi32(int32_t(back.drv));
+    const __m256i backAt = _mm256_set1_epi32(int32_t(back.at));
+    const __m256i tint = _mm256_set_epi16(short(tt.a), short(tt.r), short(tt.g), short(tt.b), short(tt.a), short(tt.r),
+                                          short(tt.g), short(tt.b), short(tt.a), short(tt.r), short(tt.g), short(tt.b),
+                                          short(tt.a), short(tt.r), short(tt.g), short(tt.b));
+    const __m256i lane = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const bool tinted = !tt.identity;
+    const int* base = reinterpret_cast<const int*>(src.px);
+
+    // Lane k at the box's top-left pixel plus k columns.
+    Lanes8 row;
     {
-        const __m256i cu = _mm256_cmpgt_epi32(ru, minus1), cv = _mm256_cmpgt_epi32(rv, minus1);
-        ru = _mm256_sub_epi32(ru, _mm256_and_si256(cu, areaV));
-        rv = _mm256_sub_epi32(rv, _mm256_and_si256(cv, areaV));
-        at = _mm256_add_epi32(at, _mm256_sub_epi32(_mm256_and_si256(cv, texWV), cu));
+        Walk wu, wv;
+        wu.Start(int64_t(t.row0) * t.ux0 + int64_t(t.row1) * t.ux1 + t.baseU, area);
+        wv.Start(int64_t(t.row0) * t.uy0 + int64_t(t.row1) * t.uy1 + t.baseV, area);
+        row.ru = _mm256_add_epi32(_mm256_set1_epi32(int32_t(wu.r - area)),
+                                  _mm256_load_si256(reinterpret_cast<const __m256i*>(offsets.dru)));
+        row.rv = _mm256_add_epi32(_mm256_set1_epi32(int32_t(wv.r - area)),
+                                  _mm256_load_si256(reinterpret_cast<const __m256i*>(offsets.drv)));
+        row.at = _mm256_add_epi32(_mm256_set1_epi32(int32_t(wv.q * texW + wu.q)),
+                                  _mm256_load_si256(reinterpret_cast<const __m256i*>(offsets.at)));
+        Step8(row, _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), areaV, texWV);
     }
-    const __m256i dru = _mm256_set1_epi32(int32_t(eight.dru)), drv = _mm256_set1_epi32(int32_t(eight.drv));
-    const __m256i dat = _mm256_set1_epi32(int32_t(eight.at));
-    const int* base = reinterpret_cast<const int*>(px);
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const __m256i sv = _mm256_i32gather_epi32(base, at, 4);
-        __m256i* o = reinterpret_cast<__m256i*>(out + i);
-        if (op == Op::Copy ||
-            (_mm256_movemask_epi8(_mm256_cmpeq_epi8(sv, _mm256_setzero_si256())) & 0x88888888u) != 0x88888888u)
-            _mm256_storeu_si256(o, Pixels8<op>(sv, op == Op::Copy ? _mm256_setzero_si256() : _mm256_loadu_si256(o), tint,
-                                               !t.identity));
-        ru = _mm256_add_epi32(ru, dru);
-        rv = _mm256_add_epi32(rv, drv);
-        const __m256i cu = _mm256_cmpgt_epi32(ru, minus1), cv = _mm256_cmpgt_epi32(rv, minus1);
-        ru = _mm256_sub_epi32(ru, _mm256_and_si256(cu, areaV));
-        rv = _mm256_sub_epi32(rv, _mm256_and_si256(cv, areaV));
-        at = _mm256_add_epi32(_mm256_add_epi32(at, dat), _mm256_sub_epi32(_mm256_and_si256(cv, texWV), cu));
+    EdgeBound e0(int64_t(t.row0) + t.bias0, t.stepX0, t.stepY0), e1(int64_t(t.row1) + t.bias1, t.stepX1, t.stepY1),
+        e2(int64_t(t.row2) + t.bias2, t.stepX2, t.stepY2);
+    int col = 0;  // the box column of row's lane 0, a multiple of eight
+    // Blocks that end at or before this column hold only frame pixels in every lane.
+    const int safeEnd = dstW - t.rx;
+    for (int y = 0; y < t.rh; ++y, e0.NextRow(), e1.NextRow(), e2.NextRow(),
+             Step8(row, downRu, downRv, downAt, areaV, texWV)) {
+        int64_t lo = 0, hi = t.rw;
+        e0.Clip(lo, hi);
+        e1.Clip(lo, hi);
+        e2.Clip(lo, hi);
+        if (lo >= hi) continue;
+        while (col + 8 <= lo) {
+            Step8(row, eightRu, eightRv, eightAt, areaV, texWV);
+            col += 8;
+        }
+        while (col > lo) {
+            Step8(row, backRu, backRv, backAt, areaV, texWV);
+            col -= 8;
+        }
+        uint32_t* out = RowOf(dst, dstPitch, t.ry + y) + t.rx;
+        const __m256i loV = _mm256_set1_epi32(int32_t(lo) - 1), hiV = _mm256_set1_epi32(int32_t(hi));
+        Lanes8 b = row;
+        for (int x = col; x < hi; x += 8, Step8(b, eightRu, eightRv, eightAt, areaV, texWV)) {
+            const __m256i xs = _mm256_add_epi32(lane, _mm256_set1_epi32(x));
+            const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(xs, loV), _mm256_cmpgt_epi32(hiV, xs));
+            // No skipping of clear blocks: whether a block is clear is known only once its
+            // gather lands, and a guess at it that fails costs more than blending it.
+            const __m256i sv = _mm256_i32gather_epi32(base, _mm256_and_si256(b.at, in), 4);
+            __m256i* o = reinterpret_cast<__m256i*>(out + x);
+            if (x + 8 <= safeEnd) {
+                const __m256i dv = _mm256_loadu_si256(o);
+                _mm256_storeu_si256(o, _mm256_blendv_epi8(dv, Pixels8<op>(sv, dv, tint, tinted), in));
+            } else {
+                // The block runs past the frame's right edge: only the run's lanes are touched.
+                const __m256i dv = _mm256_maskload_epi32(reinterpret_cast<const int*>(out + x), in);
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(out + x), in, Pixels8<op>(sv, dv, tint, tinted));
+            }
+        }
     }
-    w = {_mm_cvtsi128_si32(_mm256_castsi256_si128(ru)), _mm_cvtsi128_si32(_mm256_castsi256_si128(rv)),
-         _mm_cvtsi128_si32(_mm256_castsi256_si128(at))};
-    return i;
 }
 #endif
 
-
 // The rows of a set-up triangle: each row's texels fetched along its run and drawn straight away.
 template <Op op>
-void TriangleRows(const TriangleSetup& t, const TexelView& src, const Tint& tint, uint32_t* dst, int dstPitch) {
+void TriangleRows(const TriangleSetup& t, const TexelView& src, const Tint& tint, uint32_t* dst, int dstPitch,
+                  int dstW) {
     Walk wu, wv;  // the texel at the start of the row
     const int64_t area = t.area, texW = src.w;
     Walk rightU, rightV;  // one pixel along
     rightU.SetStep(t.stepU, area);
     rightV.SetStep(t.stepV, area);
-    const TexelStep one(rightU, rightV, texW);
-    // Walks side by side in 32-bit lanes, when every remainder and texel number fits them.
-    const TexelStep four(Times(rightU, 4, area), Times(rightV, 4, area), texW);
-    const TexelStep eight(Times(rightU, 8, area), Times(rightV, 8, area), texW);
+    // Walks side by side in 32-bit lanes, when every remainder and texel number fits them:
+    // in blocks of eight where the processor has AVX2, else along each row's run.
+    const Walk eightU = Times(rightU, 8, area), eightV = Times(rightV, 8, area);
+    const TexelStep eight(eightU, eightV, texW);
     const int64_t kLaneLimit = int64_t(1) << 28;
     const bool lanes = area < (int64_t(1) << 30) && texW * src.h < kLaneLimit && std::abs(eight.at) < kLaneLimit;
-    const LaneOffsets offsets(rightU, rightV, area, texW);
 #if defined(DEMOLISH_SOFT_AVX2)
-    const bool lanes8 = lanes && HasAvx2();
+    if (lanes && HasAvx2()) {
+        TriangleBlocks8<op>(t, src, tint, dst, dstPitch, dstW, rightU, rightV, eightU, eightV);
+        return;
+    }
 #endif
+    const TexelStep one(rightU, rightV, texW);
+    const TexelStep four(Times(rightU, 4, area), Times(rightV, 4, area), texW);
+    const LaneOffsets offsets(rightU, rightV, area, texW);
     // The inside of a triangle is one run a row: where all three edge functions (with their
     // top-left bias) are at least zero.
     EdgeBound e0(int64_t(t.row0) + t.bias0, t.stepX0, t.stepY0), e1(int64_t(t.row1) + t.bias1, t.stepX1, t.stepY1),
@@ -666,9 +746,6 @@ void TriangleRows(const TriangleSetup& t, const TexelView& src, const Tint& tint
         const int n = static_cast<int>(hi - lo);
         const int room = t.rw - x;  // pixels of the box from the run's start: all on the frame
         int i = 0;
-#if defined(DEMOLISH_SOFT_AVX2)
-        if (lanes8) i = DrawRow8<op>(src.px, walk, offsets, eight, area, texW, out, n, tint);
-#endif
 #if defined(__SSE2__)
         if (lanes) i += DrawRow4<op>(src.px, walk, offsets, four, area, texW, out + i, n - i, room - i, tint);
 #endif
@@ -683,17 +760,25 @@ void TriangleRows(const TriangleSetup& t, const TexelView& src, const Tint& tint
 
 }  // namespace
 
+void AllowWideLoops(bool allowed) {
+#if defined(DEMOLISH_SOFT_AVX2)
+    g_allowAvx2 = allowed;
+#else
+    (void)allowed;
+#endif
+}
+
 void BlitTriangle(const TexelView& src, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
                   SDL_Color c, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH) {
     TriangleSetup t;
     if (!SetUpTriangle(src, va, vb, vc, dstW, dstH, t)) return;
     const Tint tint = MakeTint(c);
     if (mode == SDL_BLENDMODE_NONE)
-        TriangleRows<Op::Copy>(t, src, tint, dst, dstPitch);
+        TriangleRows<Op::Copy>(t, src, tint, dst, dstPitch, dstW);
     else if (mode == SDL_BLENDMODE_BLEND)
-        TriangleRows<Op::Blend>(t, src, tint, dst, dstPitch);
+        TriangleRows<Op::Blend>(t, src, tint, dst, dstPitch, dstW);
     else
-        TriangleRows<Op::Add>(t, src, tint, dst, dstPitch);
+        TriangleRows<Op::Add>(t, src, tint, dst, dstPitch, dstW);
 }
 
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,

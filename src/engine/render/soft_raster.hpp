@@ -33,6 +33,10 @@ void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, 
 // The colour c blended over the pixels [x0, x1) x [y0, y1) of the frame (clipped to it).
 void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH);
 
+// Whether the eight-pixel loops run where the processor has them (the default). Off, this
+// processor takes the loops of one without AVX2, so tests can check those too.
+void AllowWideLoops(bool allowed);
+
 namespace reference {
 void BlitTriangle(const TexelView& src, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                   SDL_Color color, SDL_BlendMode mode, uint32_t* dst, int dstPitch, int dstW, int dstH);

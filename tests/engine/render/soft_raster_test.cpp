@@ -2,6 +2,7 @@
 // they replace: every byte of every frame must match.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -55,7 +56,18 @@ std::vector<uint32_t> RandomImage(int w, int h, std::mt19937& rng) {
     return img;
 }
 
-TEST(SoftRasterTest, BlendedImagesMatchTheReferenceForEveryPairOfBytes) {
+// Each test runs twice: with the eight-pixel loops this processor may have, and with the
+// loops of one without them.
+class SoftRasterLoopsTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { AllowWideLoops(GetParam()); }
+    void TearDown() override { AllowWideLoops(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Loops, SoftRasterLoopsTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Wide" : "Narrow"; });
+
+TEST_P(SoftRasterLoopsTest, BlendedImagesMatchTheReferenceForEveryPairOfBytes) {
     // Source texel (x, y): alpha x, colours from y; the frame under it: every byte from y and x
     // the other way round, so each (source, frame) byte pair meets in some channel.
     std::vector<uint32_t> img(256 * 256);
@@ -79,7 +91,7 @@ TEST(SoftRasterTest, BlendedImagesMatchTheReferenceForEveryPairOfBytes) {
         }
 }
 
-TEST(SoftRasterTest, RandomTrianglesImagesAndFillsMatchTheReference) {
+TEST_P(SoftRasterLoopsTest, RandomTrianglesImagesAndFillsMatchTheReference) {
     std::mt19937 rng(2024);
     const SDL_BlendMode modes[] = {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD};
     auto coord = [&](int limit) { return float(int(rng() % uint32_t(limit + 200)) - 100) + float(rng() % 1000) / 1000.0f; };
@@ -90,7 +102,45 @@ TEST(SoftRasterTest, RandomTrianglesImagesAndFillsMatchTheReference) {
             const std::vector<uint32_t> tex = RandomImage(tw, th, rng);
             const SDL_Color color = RandomColor(rng);
             const SDL_BlendMode mode = modes[rng() % 3];
-            switch (rng() % 3) {
+            switch (rng() % 4) {
+                case 3: {
+                    // A small turned sprite as the back end hands it over: two halves sharing a
+                    // diagonal, at any angle and place (whole pixels or not), often cut by the
+                    // frame's edges, its texels a region of the texture.
+                    const float half = float(rng() % 200) / 10.0f, turn = float(rng() % 6283) / 1000.0f;
+                    const bool edge = rng() % 2 == 0;
+                    const float cx = edge ? float(rng() % 2 ? -5 + int(rng() % 20) : fast.w - 15 + int(rng() % 20))
+                                          : float(rng() % uint32_t(fast.w)),
+                                cy = edge ? float(rng() % 2 ? -5 + int(rng() % 20) : fast.h - 15 + int(rng() % 20))
+                                          : float(rng() % uint32_t(fast.h));
+                    const float ox = float(rng() % 1000) / 1000.0f, oy = float(rng() % 1000) / 1000.0f;
+                    const bool whole = rng() % 2 == 0;
+                    const float u0 = float(rng() % 500) / 1000.0f, v0 = float(rng() % 500) / 1000.0f;
+                    const float u1 = u0 + float(rng() % 500) / 1000.0f, v1 = v0 + float(rng() % 500) / 1000.0f;
+                    const float corner[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+                    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+                    SDL_Vertex v[4];
+                    for (int c = 0; c < 4; ++c) {
+                        const float lx = corner[c][0] * half, ly = corner[c][1] * half;
+                        float x = cx + ox + lx * std::cos(turn) - ly * std::sin(turn);
+                        float y = cy + oy + lx * std::sin(turn) + ly * std::cos(turn);
+                        if (whole) {
+                            x = std::round(x);
+                            y = std::round(y);
+                        }
+                        v[c].position = {x, y};
+                        v[c].tex_coord = {uv[c][0], uv[c][1]};
+                        v[c].color = color;
+                    }
+                    const TexelView view{tex.data(), tw, th};
+                    static constexpr int kHalves[2][3] = {{0, 1, 2}, {0, 2, 3}};
+                    for (const auto& h : kHalves) {
+                        BlitTriangle(view, v[h[0]], v[h[1]], v[h[2]], color, mode, fast.data(), fast.pitch(), fast.w, fast.h);
+                        reference::BlitTriangle(view, v[h[0]], v[h[1]], v[h[2]], color, mode, ref.data(), ref.pitch(), ref.w,
+                                                ref.h);
+                    }
+                    break;
+                }
                 case 0: {
                     SDL_Vertex v[3];
                     for (SDL_Vertex& p : v) {
