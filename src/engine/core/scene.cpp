@@ -44,9 +44,11 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     auto tr = std::make_unique<Transform>();
     tr->gameObject_ = raw;
     raw->transform_ = tr.get();
+    tr->Component::transform_ = tr.get();
     tr->awoken_ = tr->started_ = true;  // transforms take no callbacks
     tr->phases_ = 0;
     raw->components_.push_back(std::move(tr));
+    GameObject::StructureChanged();
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
@@ -122,7 +124,9 @@ GameObject* Scene::CloneTree(const GameObject* src, Transform* parent, CloneMap&
         }
         Component* raw = copy.get();
         raw->gameObject_ = dst;
+        raw->transform_ = dst->transform_;
         dst->components_.push_back(std::move(copy));
+        GameObject::StructureChanged();
         map.components.emplace_back(c.get(), raw);
     }
     for (Transform* ch : st.children_) CloneTree(ch->gameObject(), dst->transform_, map);
@@ -468,6 +472,7 @@ void Scene::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->live_) Deaden(c);
     c->destroyPending_ = true;
+    GameObject::StructureChanged();
     if (c->awoken_) c->OnDestroy();
     StopRoutinesOf(c);
     auto& v = go->components_;
@@ -477,11 +482,14 @@ void Scene::DestroyComponentNow(Component* c) {
             break;
         }
     }
+    // Again: a list made by a callback above may still hold it.
+    GameObject::StructureChanged();
 }
 
 void Scene::DestroyNow(GameObject* go) {
     Handle<GameObject> self(go);
     go->destroyPending_ = true;
+    GameObject::StructureChanged();
     // Disable the subtree (parents first), then OnDestroy children first.
     RefreshNode(go);
     if (!self) return;
@@ -496,10 +504,13 @@ void Scene::DestroyNow(GameObject* go) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* g = *it;
         g->destroyPending_ = true;
+        // Its components stop being found from here on.
+        GameObject::StructureChanged();
         for (auto& c : g->components_) {
             if (c->live_) Deaden(c.get());
             if (c->awoken_ && !c->destroyPending_ && c.get() != g->transform_) {
                 c->destroyPending_ = true;
+                GameObject::StructureChanged();
                 c->OnDestroy();
             }
             c->destroyPending_ = true;
@@ -530,6 +541,8 @@ void Scene::DestroyNow(GameObject* go) {
         g->sceneIndex_ = static_cast<size_t>(-1);
         all_.pop_back();  // deletes g and its components
     }
+    // Again: a list made by one of the callbacks above may still hold what is gone now.
+    GameObject::StructureChanged();
 }
 
 void Scene::Clear() {
@@ -538,6 +551,7 @@ void Scene::Clear() {
     for (auto& h : hs)
         if (h) DestroyNow(h.get());
     all_.clear();
+    GameObject::StructureChanged();
     roots_.clear();
     live_.clear();
     for (auto& list : phaseLists_) list.clear();
