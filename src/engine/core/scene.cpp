@@ -216,6 +216,7 @@ void Scene::Deaden(Component* c) {
     c->live_ = false;
     if (c->liveIndex_ >= 0 && static_cast<size_t>(c->liveIndex_) < live_.size() && live_[c->liveIndex_] == c) {
         live_[c->liveIndex_] = nullptr;
+        ++liveHoles_;
         liveDirty_ = true;
     }
     c->liveIndex_ = -1;
@@ -224,6 +225,7 @@ void Scene::Deaden(Component* c) {
         const int32_t i = c->phaseIndex_[p];
         if (i >= 0 && static_cast<size_t>(i) < list.size() && list[i] == c) {
             list[i] = nullptr;
+            ++phaseHoles_[p];
             liveDirty_ = true;
         }
         c->phaseIndex_[p] = -1;
@@ -295,18 +297,27 @@ void Scene::FlushStarts() {
     }
 }
 
+namespace {
+// Worth a walk over the list once an eighth of it is empty (order is kept either way).
+bool WorthClosingUp(size_t holes, size_t size) { return holes > 0 && holes * 8 >= size; }
+}  // namespace
+
 void Scene::CompactLive() {
     if (!liveDirty_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        Component* c = live_[r];
-        if (!c) continue;
-        c->liveIndex_ = static_cast<int32_t>(w);
-        live_[w++] = c;
+    if (WorthClosingUp(liveHoles_, live_.size())) {
+        size_t w = 0;
+        for (size_t r = 0; r < live_.size(); ++r) {
+            Component* c = live_[r];
+            if (!c) continue;
+            c->liveIndex_ = static_cast<int32_t>(w);
+            live_[w++] = c;
+        }
+        live_.resize(w);
+        liveHoles_ = 0;
     }
-    live_.resize(w);
     for (int p = 0; p < Component::kPhaseCount; ++p) {
         auto& list = phaseLists_[p];
+        if (!WorthClosingUp(phaseHoles_[p], list.size())) continue;
         size_t k = 0;
         for (Component* c : list) {
             if (!c) continue;
@@ -314,8 +325,10 @@ void Scene::CompactLive() {
             list[k++] = c;
         }
         list.resize(k);
+        phaseHoles_[p] = 0;
     }
-    liveDirty_ = false;
+    liveDirty_ = liveHoles_ > 0;
+    for (size_t h : phaseHoles_) liveDirty_ = liveDirty_ || h > 0;
 }
 
 // ---------------- frame ----------------
@@ -555,6 +568,8 @@ void Scene::Clear() {
     roots_.clear();
     live_.clear();
     for (auto& list : phaseLists_) list.clear();
+    liveHoles_ = 0;
+    for (size_t& h : phaseHoles_) h = 0;
     startQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();
