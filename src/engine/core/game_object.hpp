@@ -219,6 +219,13 @@ public:
         return stamp_;
     }
 
+    // Asks the memory system for what reading the world placement touches, for loops over
+    // thousands of objects that will read it a few iterations later (drawing a city).
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&stamp_);
+        __builtin_prefetch(&world_);
+    }
+
     // Layout (the UI's rects) marks the transforms it places. A local move of a marked one is
     // counted, so a layout pass can tell that nothing it placed has been moved since its last.
     void MarkLaidOut() { laidOut_ = true; }
