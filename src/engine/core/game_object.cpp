@@ -61,7 +61,6 @@ Component::Component(const Component& o) : Object(o), enabled_(o.enabled_), phas
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transformPtr() : nullptr; }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
@@ -205,6 +204,7 @@ void MoveWatcher::StopWatchingMoves() {
 void Transform::setLocalPosition(Vec3 p) {
     if (!Mathf::IsFinite(p)) return;  // a NaN position would poison the physics world
     localPos_ = p;
+    LocalPositionWritten();
     Invalidate();
 }
 
@@ -255,6 +255,7 @@ void Transform::setPosition(Vec3 p) {
     if (!Mathf::IsFinite(p)) return;
     if (parent_) localPos_ = parent_->worldToLocal().MultiplyPoint(p);
     else localPos_ = p;
+    LocalPositionWritten();
     Invalidate();
 }
 
@@ -281,6 +282,7 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
         localRot_ = q;
         if (finite) localPos_ = p;
     }
+    if (finite) LocalPositionWritten();
     Invalidate();
 }
 
@@ -348,6 +350,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
         if (watchedBelow_) old->AddWatchedBelow(-watchedBelow_);
     }
     parent_ = p;
+    GameObject::StructureChanged();
     if (p) {
         p->children_.push_back(this);
         if (watchedBelow_) p->AddWatchedBelow(watchedBelow_);
@@ -364,6 +367,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
             localRot_ = wr;
             localScale_ = ws;
         }
+        LocalPositionWritten();
     }
     Invalidate();
     if (auto* go = gameObject(); go && go->scene_) go->scene_->OnReparented(go, old);
@@ -392,6 +396,7 @@ void Transform::SetSiblingIndex(int i) {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     i = Mathf::Clamp(i, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + i, this);
+    GameObject::StructureChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -443,7 +448,9 @@ void GameObject::SetActive(bool a) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     components_.push_back(std::move(c));
+    StructureChanged();
     if (scene_) scene_->ComponentAttached(raw);
     return raw;
 }

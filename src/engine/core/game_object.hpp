@@ -29,7 +29,8 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept here, not read through the object: drawing asks it of thousands of sprites a frame.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view t) const;
@@ -106,6 +107,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // gameObject_'s, set with it
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;
@@ -262,12 +264,28 @@ public:
         return stamp_;
     }
 
+    // Asks the memory system for what reading the world placement touches, for loops over
+    // thousands of objects that will read it a few iterations later (drawing a city).
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&stamp_);
+        __builtin_prefetch(&world_);
+    }
+
+    // Layout (the UI's rects) marks the transforms it places. A local move of a marked one is
+    // counted, so a layout pass can tell that nothing it placed has been moved since its last.
+    void MarkLaidOut() { laidOut_ = true; }
+    static uint64_t laidOutMoves() { return laidOutMoves_; }
+
     ~Transform() override;
 
 private:
     friend class GameObject;
     friend class Scene;
     friend class MoveWatcher;
+    void LocalPositionWritten() {
+        if (laidOut_) ++laidOutMoves_;
+    }
+    static inline uint64_t laidOutMoves_ = 1;
     void Invalidate();
     void NotifyWatchers() const;
     void AddWatchedBelow(int n);
@@ -292,6 +310,7 @@ private:
     mutable std::vector<Transform*> upToDateChildren_;
     MoveWatcher* watchers_ = nullptr;
     int32_t watchedBelow_ = 0;  // watchers here and in the subtree: moves walk only toward them
+    bool laidOut_ = false;
 };
 
 class GameObject final : public Object {
@@ -361,11 +380,18 @@ public:
     bool dontDestroyOnLoad() const { return dontDestroy_; }
     Scene* scene() const { return scene_; }
 
+    // Changes whenever any object gains or loses a child or a component, or has its children
+    // reordered. Caches of what a tree holds (the UI layout's lists of child rects) compare it
+    // to know they still hold.
+    static uint64_t structureVersion() { return structureVersion_; }
+
 private:
     friend class Scene;
     friend class Transform;
     friend class Component;
     explicit GameObject(std::string name);
+    static void StructureChanged() { ++structureVersion_; }
+    static inline uint64_t structureVersion_ = 1;
     template <class F> void VisitDepthFirst(F&& f, bool includeInactive) const;
 
     std::string name_;

@@ -44,10 +44,12 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     auto tr = std::make_unique<Transform>();
     tr->gameObject_ = raw;
     raw->transform_ = tr.get();
+    tr->Component::transform_ = tr.get();
     tr->awoken_ = tr->started_ = true;  // transforms take no callbacks
     tr->phases_ = 0;
     tr->contacts_ = Component::ContactCallbacksOf<Transform>();
     raw->components_.push_back(std::move(tr));
+    GameObject::StructureChanged();
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
@@ -123,7 +125,9 @@ GameObject* Scene::CloneTree(const GameObject* src, Transform* parent, CloneMap&
         }
         Component* raw = copy.get();
         raw->gameObject_ = dst;
+        raw->transform_ = dst->transform_;
         dst->components_.push_back(std::move(copy));
+        GameObject::StructureChanged();
         map.components.emplace_back(c.get(), raw);
     }
     for (Transform* ch : st.children_) CloneTree(ch->gameObject(), dst->transform_, map);
@@ -213,6 +217,7 @@ void Scene::Deaden(Component* c) {
     c->live_ = false;
     if (c->liveIndex_ >= 0 && static_cast<size_t>(c->liveIndex_) < live_.size() && live_[c->liveIndex_] == c) {
         live_[c->liveIndex_] = nullptr;
+        ++liveHoles_;
         liveDirty_ = true;
     }
     c->liveIndex_ = -1;
@@ -221,6 +226,7 @@ void Scene::Deaden(Component* c) {
         const int32_t i = c->phaseIndex_[p];
         if (i >= 0 && static_cast<size_t>(i) < list.size() && list[i] == c) {
             list[i] = nullptr;
+            ++phaseHoles_[p];
             liveDirty_ = true;
         }
         c->phaseIndex_[p] = -1;
@@ -292,18 +298,27 @@ void Scene::FlushStarts() {
     }
 }
 
+namespace {
+// Worth a walk over the list once an eighth of it is empty (order is kept either way).
+bool WorthClosingUp(size_t holes, size_t size) { return holes > 0 && holes * 8 >= size; }
+}  // namespace
+
 void Scene::CompactLive() {
     if (!liveDirty_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        Component* c = live_[r];
-        if (!c) continue;
-        c->liveIndex_ = static_cast<int32_t>(w);
-        live_[w++] = c;
+    if (WorthClosingUp(liveHoles_, live_.size())) {
+        size_t w = 0;
+        for (size_t r = 0; r < live_.size(); ++r) {
+            Component* c = live_[r];
+            if (!c) continue;
+            c->liveIndex_ = static_cast<int32_t>(w);
+            live_[w++] = c;
+        }
+        live_.resize(w);
+        liveHoles_ = 0;
     }
-    live_.resize(w);
     for (int p = 0; p < Component::kPhaseCount; ++p) {
         auto& list = phaseLists_[p];
+        if (!WorthClosingUp(phaseHoles_[p], list.size())) continue;
         size_t k = 0;
         for (Component* c : list) {
             if (!c) continue;
@@ -311,8 +326,10 @@ void Scene::CompactLive() {
             list[k++] = c;
         }
         list.resize(k);
+        phaseHoles_[p] = 0;
     }
-    liveDirty_ = false;
+    liveDirty_ = liveHoles_ > 0;
+    for (size_t h : phaseHoles_) liveDirty_ = liveDirty_ || h > 0;
 }
 
 // ---------------- frame ----------------
@@ -469,6 +486,7 @@ void Scene::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->live_) Deaden(c);
     c->destroyPending_ = true;
+    GameObject::StructureChanged();
     if (c->awoken_) c->OnDestroy();
     StopRoutinesOf(c);
     auto& v = go->components_;
@@ -478,11 +496,14 @@ void Scene::DestroyComponentNow(Component* c) {
             break;
         }
     }
+    // Again: a list made by a callback above may still hold it.
+    GameObject::StructureChanged();
 }
 
 void Scene::DestroyNow(GameObject* go) {
     Handle<GameObject> self(go);
     go->destroyPending_ = true;
+    GameObject::StructureChanged();
     // Disable the subtree (parents first), then OnDestroy children first.
     RefreshNode(go);
     if (!self) return;
@@ -497,10 +518,13 @@ void Scene::DestroyNow(GameObject* go) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* g = *it;
         g->destroyPending_ = true;
+        // Its components stop being found from here on.
+        GameObject::StructureChanged();
         for (auto& c : g->components_) {
             if (c->live_) Deaden(c.get());
             if (c->awoken_ && !c->destroyPending_ && c.get() != g->transform_) {
                 c->destroyPending_ = true;
+                GameObject::StructureChanged();
                 c->OnDestroy();
             }
             c->destroyPending_ = true;
@@ -531,6 +555,8 @@ void Scene::DestroyNow(GameObject* go) {
         g->sceneIndex_ = static_cast<size_t>(-1);
         all_.pop_back();  // deletes g and its components
     }
+    // Again: a list made by one of the callbacks above may still hold what is gone now.
+    GameObject::StructureChanged();
 }
 
 void Scene::Clear() {
@@ -539,9 +565,12 @@ void Scene::Clear() {
     for (auto& h : hs)
         if (h) DestroyNow(h.get());
     all_.clear();
+    GameObject::StructureChanged();
     roots_.clear();
     live_.clear();
     for (auto& list : phaseLists_) list.clear();
+    liveHoles_ = 0;
+    for (size_t& h : phaseHoles_) h = 0;
     startQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();

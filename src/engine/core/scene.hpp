@@ -167,6 +167,11 @@ private:
     // The live components whose type has each per-frame callback, in the order of live_.
     std::vector<Component*> phaseLists_[Component::kPhaseCount];
     bool liveDirty_ = false;
+    // Empty slots left by components that stopped being live. A list is closed up only once a
+    // good share of it is empty: a city holds tens of thousands of live components, and
+    // closing up after every frame in which one stopped cost a walk over all of them.
+    size_t liveHoles_ = 0;
+    size_t phaseHoles_[Component::kPhaseCount] = {};
     std::vector<Handle<Component>> startQueue_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::map<uint64_t, RoutineRecord*> routineById_;

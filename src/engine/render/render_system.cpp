@@ -37,7 +37,19 @@ void RenderSystem::Render() {
         const Rect view = cam->viewRect();
         // Submitting may not enable or disable renderers, but index-walk in case one does.
         const auto& active = Renderer::Active();
+        // Most of a still city's renderers are culled after a glance at the renderer and its
+        // transform, scattered over the heap: the loop waits on memory, not on arithmetic.
+        // Fetching a few renderers ahead, and their transforms half as far, overlaps the waits.
+        constexpr size_t kAhead = 8;
         for (size_t i = 0; i < active.size(); ++i) {
+            if (i + kAhead < active.size()) {
+                const char* ahead = reinterpret_cast<const char*>(active[i + kAhead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+                __builtin_prefetch(ahead + 128);
+            }
+            if (i + kAhead / 2 < active.size())
+                if (const Transform* t = active[i + kAhead / 2]->transform()) t->PrefetchPlacement();
             Renderer* r = active[i];
             if (!r->isActiveAndEnabled()) continue;
             ++stats_.renderers;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 
@@ -50,6 +51,13 @@ void SpriteRenderer::LocalRect(Vec2& lo, Vec2& hi) const {
 Bounds SpriteRenderer::bounds() const {
     Transform* t = transform();
     if (!sprite_) return Bounds(t->position(), {});
+    // Works the placement out when it moved, as reading the matrix would.
+    const uint64_t stamp = t->worldVersion();
+    // Simple mode draws the sprite's own rect, whatever size() says.
+    const Vec2 sz = drawMode == SpriteDrawMode::Simple ? Vec2{} : size();
+    if (stamp == boundsStamp_ && sprite_.get() == boundsSprite_ && drawMode == boundsMode_ && flipX == boundsFlipX_ &&
+        flipY == boundsFlipY_ && std::memcmp(&sz, &boundsSize_, sizeof sz) == 0)
+        return boundsCache_;
     Vec2 lo, hi;
     LocalRect(lo, hi);
     const Affine& m = t->localToWorld();
@@ -61,7 +69,14 @@ Bounds SpriteRenderer::bounds() const {
         mn = {std::min(mn.x, w.x), std::min(mn.y, w.y), std::min(mn.z, w.z)};
         mx = {std::max(mx.x, w.x), std::max(mx.y, w.y), std::max(mx.z, w.z)};
     }
-    return Bounds::FromMinMax(mn, mx);
+    boundsCache_ = Bounds::FromMinMax(mn, mx);
+    boundsStamp_ = stamp;
+    boundsSprite_ = sprite_.get();
+    boundsSize_ = sz;
+    boundsMode_ = drawMode;
+    boundsFlipX_ = flipX;
+    boundsFlipY_ = flipY;
+    return boundsCache_;
 }
 
 void SpriteRenderer::Submit(DrawList& out, const Rect& view) {

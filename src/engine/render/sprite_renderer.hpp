@@ -55,6 +55,17 @@ private:
     MaterialPtr material_;
     Vec2 size_{};
     bool hasSize_ = false;
+
+    // The last bounds and what they were worked out from: a still city asks the same thing of
+    // thousands of sprites every frame, most of them to cull them. A new placement of the
+    // transform has a new stamp, so a copy or a reused sprite never matches a stale entry.
+    mutable Bounds boundsCache_{};
+    mutable uint64_t boundsStamp_ = 0;
+    mutable const Sprite* boundsSprite_ = nullptr;
+    mutable Vec2 boundsSize_{};
+    mutable SpriteDrawMode boundsMode_ = SpriteDrawMode::Simple;
+    mutable bool boundsFlipX_ = false;
+    mutable bool boundsFlipY_ = false;
 };
 
 }  // namespace eng

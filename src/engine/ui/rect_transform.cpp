@@ -1,11 +1,25 @@
 #include "engine/ui/rect_transform.hpp"
 
+#include <cstring>
+
 namespace eng {
 
 namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 Vec2 Local2D(const Transform* t) { return Vec2(t->localPosition()); }
 }  // namespace
+
+RectTransform::RectTransform(const RectTransform& o)
+    : Cloneable<RectTransform>(o),
+      anchorMin_(o.anchorMin_),
+      anchorMax_(o.anchorMax_),
+      pivot_(o.pivot_),
+      sizeDelta_(o.sizeDelta_),
+      bound_(o.bound_),
+      refUsed_(o.refUsed_),
+      localUsed_(o.localUsed_),
+      parentUsed_(o.parentUsed_),
+      shapeVersion_(o.shapeVersion_) {}
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
     GameObject* go = GameObject::Create(std::move(name), parent);
@@ -28,49 +42,59 @@ Vec2 RectTransform::ParentSize() const {
     return p ? p->size() : Vec2{};
 }
 
-Vec2 RectTransform::size() const {
-    Vec2 ps = ParentSize();
-    return Mul(ps, anchorMax_ - anchorMin_) + sizeDelta_;
-}
+Vec2 RectTransform::SizeIn(Vec2 ps) const { return Mul(ps, anchorMax_ - anchorMin_) + sizeDelta_; }
 
-Rect RectTransform::rect() const {
-    Vec2 s = size();
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
-}
+Vec2 RectTransform::size() const { return SizeIn(ParentSize()); }
+
+Rect RectTransform::RectOfSize(Vec2 s) const { return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y}; }
+
+Rect RectTransform::rect() const { return RectOfSize(size()); }
 
 // The point between the anchors, weighted by the pivot, in the parent's local space. The
 // pivot sits there when anchoredPosition is zero.
-Vec2 RectTransform::AnchorReference() const {
-    RectTransform* p = parentRect();
-    if (!p) return {};
-    Rect pr = p->rect();
+Vec2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
     Vec2 a = anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_);
     return {pr.x + a.x * pr.width, pr.y + a.y * pr.height};
 }
 
+Vec2 RectTransform::AnchorReference() const {
+    RectTransform* p = parentRect();
+    if (!p) return {};
+    return AnchorReferenceIn(p->rect());
+}
+
+RectTransform::Inputs RectTransform::CurrentInputs() {
+    return {GameObject::structureVersion(), rectVersion_, Transform::laidOutMoves()};
+}
+
 void RectTransform::SetLocal2D(Vec2 p) {
     Transform* t = transform();
+    t->MarkLaidOut();
     Vec3 lp = t->localPosition();
     t->setLocalPosition({p.x, p.y, lp.z});
     localUsed_ = p;
+    RectStateChanged();
 }
 
-void RectTransform::Bind() {
-    if (bound_) return;
-    bound_ = true;
-    // A new UI object starts at anchoredPosition (0, 0).
-    parentUsed_ = transform()->parent();
-    refUsed_ = AnchorReference();
-    SetLocal2D(refUsed_);
-}
+void RectTransform::Sync() { SyncTo(AnchorReference()); }
 
-void RectTransform::Sync() {
+namespace {
+bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+void RectTransform::SyncTo(Vec2 ref) {
+    // From here on a move of this transform is a change a later pass must see.
+    transform()->MarkLaidOut();
     if (!bound_) {
-        Bind();
+        RectStateChanged();
+        bound_ = true;
+        // A new UI object starts at anchoredPosition (0, 0).
+        parentUsed_ = transform()->parent();
+        refUsed_ = ref;
+        SetLocal2D(refUsed_);
         return;
     }
     const Transform* parent = transform()->parent();
-    Vec2 ref = AnchorReference();
     Vec2 local = Local2D(transform());
     if (parent != parentUsed_) {
         // Re-parented. An unchanged local position means the local placement was kept (a copy
@@ -78,17 +102,57 @@ void RectTransform::Sync() {
         // kept and the local position already says where the object is.
         if (local == localUsed_) SetLocal2D(local + (ref - refUsed_));
         parentUsed_ = parent;
+        RectStateChanged();
     } else if (ref != refUsed_) {
         SetLocal2D(local + (ref - refUsed_));
     }
+    const Vec2 now = Local2D(transform());
+    if (!SameBits(ref, refUsed_) || !SameBits(now, localUsed_)) RectStateChanged();
     refUsed_ = ref;
-    localUsed_ = Local2D(transform());
+    localUsed_ = now;
+}
+
+const std::vector<RectTransform*>& RectTransform::ChildRects() {
+    const uint64_t v = GameObject::structureVersion();
+    if (childRectsVersion_ != v) {
+        childRects_.clear();
+        for (Transform* ch : transform()->children())
+            if (auto* rt = ch->gameObject()->GetComponent<RectTransform>()) childRects_.push_back(rt);
+        childRectsVersion_ = v;
+    }
+    return childRects_;
 }
 
 void RectTransform::SyncTree() {
-    Sync();
-    for (Transform* ch : transform()->children())
-        if (auto* rt = ch->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
+    if (syncedAt_ == CurrentInputs()) return;
+    SyncTreeNow();
+    syncedAt_ = CurrentInputs();
+}
+
+void RectTransform::SyncTreeNow() {
+    // The walk below hands each child this rect as its parent's, which holds when this is the
+    // rect its object's children find; anything else takes the long way.
+    if (gameObject()->GetComponent<RectTransform>() != this) {
+        Sync();
+        const auto& children = ChildRects();
+        for (size_t i = 0; i < children.size(); ++i) children[i]->SyncTree();
+        return;
+    }
+    if (RectTransform* p = parentRect()) {
+        const Rect pr = p->rect();
+        SyncTreeIn(&pr);
+    } else {
+        SyncTreeIn(nullptr);
+    }
+}
+
+// Each rect's size is worked out once on the way down instead of again up the chain of
+// parents for every descendant; the sums are the same ones, so are the results.
+void RectTransform::SyncTreeIn(const Rect* pr) {
+    SyncTo(pr ? AnchorReferenceIn(*pr) : Vec2{});
+    const Rect mine = RectOfSize(SizeIn(pr ? Vec2{pr->width, pr->height} : Vec2{}));
+    const auto& children = ChildRects();
+    for (size_t i = 0; i < children.size(); ++i) children[i]->SyncTreeIn(&mine);
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -104,8 +168,8 @@ void RectTransform::setAnchoredPosition(Vec2 p) {
 
 void RectTransform::ShapeChanged() {
     ++shapeVersion_;
-    for (Transform* ch : transform()->children())
-        if (auto* rt = ch->gameObject()->GetComponent<RectTransform>()) rt->SyncTree();
+    const auto& children = ChildRects();
+    for (size_t i = 0; i < children.size(); ++i) children[i]->SyncTree();
 }
 
 // Every shape setter keeps anchoredPosition, as the engine the game was designed on does.
@@ -113,6 +177,7 @@ template <class F>
 void RectTransform::KeepAnchored(F&& change) {
     Vec2 ap = anchoredPosition();
     change();
+    RectStateChanged();
     refUsed_ = AnchorReference();
     SetLocal2D(refUsed_ + ap);
     ShapeChanged();

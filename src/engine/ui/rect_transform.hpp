@@ -17,6 +17,10 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 
 class RectTransform final : public Cloneable<RectTransform> {
 public:
+    RectTransform() = default;
+    // A copy lists no child rects of its own yet.
+    RectTransform(const RectTransform& o);
+
     // A new UI object (GameObject + RectTransform) under parent.
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
     // The RectTransform of an object, added when it has none.
@@ -64,10 +68,29 @@ public:
 private:
     Vec2 ParentSize() const;
     Vec2 AnchorReference() const;  // in the parent's local space
+    // The same sums given the parent's size or rect, for walks that work them out top-down.
+    Vec2 SizeIn(Vec2 parentSize) const;
+    Rect RectOfSize(Vec2 s) const;
+    Vec2 AnchorReferenceIn(const Rect& parentRect) const;
     void Sync();
-    void Bind();
+    void SyncTo(Vec2 ref);
+    void SyncTreeNow();
+    void SyncTreeIn(const Rect* parentRect);
+    // The first rect of each child that has one, in child order, kept while no object gains or
+    // loses a child or a component (looking them up was most of a layout pass).
+    const std::vector<RectTransform*>& ChildRects();
     void ShapeChanged();
     void SetLocal2D(Vec2 p);
+    // What a layout pass reads, as counters: the trees' make-up, any rect's own state, and the
+    // local positions of the transforms rects place. While all three stand still, walking a
+    // tree again would change nothing, so it is not walked.
+    struct Inputs {
+        uint64_t structure = 0, rects = 0, moves = 0;
+        bool operator==(const Inputs& o) const { return structure == o.structure && rects == o.rects && moves == o.moves; }
+    };
+    static Inputs CurrentInputs();
+    static void RectStateChanged() { ++rectVersion_; }
+    static inline uint64_t rectVersion_ = 1;
     template <class F> void KeepAnchored(F&& change);
 
     Vec2 anchorMin_{0.5f, 0.5f};
@@ -80,6 +103,9 @@ private:
     Vec2 localUsed_{};
     const Transform* parentUsed_ = nullptr;
     uint32_t shapeVersion_ = 1;
+    std::vector<RectTransform*> childRects_;
+    uint64_t childRectsVersion_ = 0;  // GameObject::structureVersion() they were listed at
+    Inputs syncedAt_{};               // at the end of the last walk of the tree from here
 };
 
 }  // namespace eng

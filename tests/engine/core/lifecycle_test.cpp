@@ -300,3 +300,46 @@ TEST_F(SceneFixture, FrameCallbacksReachTheTypesThatHaveThemInLiveOrder) {
     Frame();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"fixed.Fixed", "copy.Fixed", "callsBase.Update", "late.Late"}));
 }
+
+// Components switched off or destroyed leave gaps in the scene's lists that are closed up only
+// now and then; the call order must be the same whether a gap is still there or not.
+TEST_F(SceneFixture, CallOrderHoldsWhileSwitchedOffComponentsLeaveGaps) {
+    std::vector<UpdatesHere*> u;
+    for (int i = 0; i < 40; ++i) u.push_back(scene.CreateGameObject("u" + std::to_string(i))->AddComponent<UpdatesHere>());
+    std::vector<int> order;
+    for (int i = 0; i < 40; ++i) order.push_back(i);
+    auto expect = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::vector<std::string> want;
+        for (int i : order) want.push_back("u" + std::to_string(i) + ".Update");
+        g_calls.clear();
+        Frame();
+        EXPECT_EQ(g_calls, want);
+    };
+    auto drop = [&](int i) { order.erase(std::find(order.begin(), order.end(), i)); };
+    expect("all live");
+    // A few gaps: too few to be worth closing up.
+    u[10]->setEnabled(false);
+    drop(10);
+    scene.DestroyImmediate(u[20]->gameObject());
+    drop(20);
+    u[3]->setEnabled(false);
+    u[3]->setEnabled(true);
+    drop(3);
+    order.push_back(3);
+    expect("a few gaps");
+    expect("a few gaps, a frame later");
+    // Many gaps: closed up.
+    for (int i = 30; i < 40; ++i) {
+        u[i]->gameObject()->SetActive(false);
+        drop(i);
+    }
+    expect("many gaps");
+    u[35]->gameObject()->SetActive(true);
+    order.push_back(35);
+    u[10]->setEnabled(true);
+    order.push_back(10);
+    u.push_back(scene.CreateGameObject("u40")->AddComponent<UpdatesHere>());
+    order.push_back(40);
+    expect("back again and one new");
+}

@@ -1,5 +1,7 @@
 #include "render_fixture.hpp"
 
+#include <functional>
+
 using namespace render_test;
 
 namespace {
@@ -190,6 +192,51 @@ TEST_F(RenderFixture, SlicedKeepsBordersAndStretchesTheMiddle) {
     Bounds b = r->bounds();
     EXPECT_NEAR(b.size().x, 3, 1e-4f);
     EXPECT_NEAR(b.size().y, 2, 1e-4f);
+}
+
+// Sprites keep the bounds they were culled by until something they depend on changes; each
+// change here brings a sprite just right of the view into it after a frame that culled it.
+TEST_F(RenderFixture, CullingFollowsEveryChangeToWhatASpriteCovers) {
+    const TexturePtr tex = SolidTexture(kGreen);
+    const SpritePtr unit = UnitSprite(tex);
+    const SpritePtr leftPivot = Sprite::Create(tex, Rect(0, 0, 4, 4), {0, 0.5f}, 4);
+    const SpritePtr wide = Sprite::Create(SolidTexture(kGreen, 12, 4), Rect(0, 0, 12, 4), {0.5f, 0.5f}, 4);
+    struct Case {
+        const char* what;
+        SpritePtr sprite;
+        float x;  // where it starts, off screen (the view ends at x = 6.4)
+        std::function<void(SpriteRenderer*)> change;
+    };
+    const Case cases[] = {
+        {"its parent moves", unit, 7.2f, [](SpriteRenderer* r) { r->transform()->parent()->setPosition({-1.2f, 0, 0}); }},
+        {"scaled", unit, 7.2f, [](SpriteRenderer* r) { r->transform()->setLocalScale({3, 1, 1}); }},
+        {"flipped about its left edge", leftPivot, 6.5f, [](SpriteRenderer* r) { r->flipX = true; }},
+        {"given a wider sprite", unit, 7.2f, [&](SpriteRenderer* r) { r->setSprite(wide); }},
+        {"sliced to a larger size", unit, 7.2f,
+         [](SpriteRenderer* r) {
+             r->drawMode = SpriteDrawMode::Sliced;
+             r->setSize({3, 1});
+         }},
+        {"switched off, moved and switched on again", unit, 7.2f,
+         [](SpriteRenderer* r) {
+             r->gameObject()->SetActive(false);
+             r->transform()->setPosition({6, 0, 0});
+             r->gameObject()->SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* parent = scene.CreateGameObject("parent");
+        SpriteRenderer* r = AddSprite(c.sprite, {c.x, 0, 0});
+        r->transform()->SetParent(&parent->transform());
+        Frame();
+        Frame();
+        ASSERT_EQ(At({6.0f, 0}), kBlack);
+        c.change(r);
+        Frame();
+        EXPECT_EQ(At({6.0f, 0}), kGreen);
+        scene.DestroyImmediate(parent);
+    }
 }
 
 TEST_F(RenderFixture, CopiedSpriteKeepsItsLook) {
