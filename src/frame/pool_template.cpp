@@ -1,6 +1,7 @@
 #include "frame/pool_template.hpp"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/math.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -8,9 +9,19 @@
 
 using namespace eng;
 
+PoolMember* PoolMember::Of(const GameObject* go) {
+    if (!go) return nullptr;
+    // An object on its way out hides components being destroyed; the plain search knows how.
+    if (go->isDestroyPending()) return go->GetComponent<PoolMember>();
+    const auto& cs = go->components();
+    for (auto it = cs.rbegin(); it != cs.rend(); ++it)
+        if (typeid(**it) == typeid(PoolMember)) return static_cast<PoolMember*>(it->get());
+    return nullptr;
+}
+
 void PoolMember::StartClean(GameObject* copy) {
     if (!copy) return;
-    if (auto* m = copy->GetComponent<PoolMember>()) copy->transform().setLocalScale(m->templateScale);
+    if (auto* m = PoolMember::Of(copy)) copy->transform().setLocalScale(m->templateScale);
     for (Rigidbody2D* rb : copy->GetComponentsInChildren<Rigidbody2D>(true)) rb->ResetMotion();
     // A snapshot: a hook may add components or children.
     for (IPoolReusable* r : copy->GetComponentsInChildren<IPoolReusable>(true)) r->ResetForReuse();
@@ -19,7 +30,7 @@ void PoolMember::StartClean(GameObject* copy) {
 GameObject* PoolTemplate::MakeCopy(Transform* parent) {
     if (!poolPattern) return nullptr;
     GameObject* go = Scene::Current().Instantiate(*poolPattern, parent, /*active=*/false);
-    auto* m = go->GetComponent<PoolMember>();
+    auto* m = PoolMember::Of(go);
     if (!m) m = go->AddComponent<PoolMember>();
     m->myPool = this;
     m->inPool = false;
@@ -34,7 +45,7 @@ GameObject* PoolTemplate::GetPool(Transform* parent) {
         inactive.pop_back();
         GameObject* go = h.get();
         if (!go || go->isDestroyPending()) continue;
-        if (auto* m = go->GetComponent<PoolMember>()) m->inPool = false;
+        if (auto* m = PoolMember::Of(go)) m->inPool = false;
         PoolMember::StartClean(go);
         return go;
     }
@@ -43,7 +54,7 @@ GameObject* PoolTemplate::GetPool(Transform* parent) {
 
 void PoolTemplate::Despawn(GameObject* obj) {
     if (!obj) return;
-    auto* m = obj->GetComponent<PoolMember>();
+    auto* m = PoolMember::Of(obj);
     obj->SetActive(false);
     if (m && m->inPool) return;
     if (m) m->inPool = true;
@@ -55,7 +66,7 @@ void PoolTemplate::CreateReadyPool(int count, Transform* parent) {
         GameObject* go = MakeCopy(nullptr);
         if (!go) return;
         if (parent) go->transform().SetParent(parent, true);
-        go->GetComponent<PoolMember>()->inPool = true;
+        PoolMember::Of(go)->inPool = true;
         inactive.emplace_back(go);
     }
 }
@@ -99,7 +110,7 @@ PoolTemplate::Stats PoolTemplate::GetStats() {
     for (auto& h : made_) {
         GameObject* go = h.get();
         if (!go || go->isDestroyPending()) continue;
-        auto* m = go->GetComponent<PoolMember>();
+        auto* m = PoolMember::Of(go);
         if (!m || !m->inPool) ++s.active;
     }
     return s;
@@ -110,7 +121,7 @@ std::vector<eng::Handle<eng::GameObject>> PoolTemplate::OutCopies() {
     std::vector<eng::Handle<eng::GameObject>> out;
     for (auto& h : made_) {
         if (!h) continue;
-        auto* m = h->GetComponent<PoolMember>();
+        auto* m = PoolMember::Of(h.get());
         if (m && !m->inPool) out.push_back(h);
     }
     return out;

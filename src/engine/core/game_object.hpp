@@ -95,6 +95,8 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool startQueued_ = false;
+    // Set when a routine of this component starts; cleared once they have all been stopped.
+    bool ownsRoutines_ = false;
     // Unknown types (made outside AddComponent) get every callback, as before.
     uint8_t phases_ = kAllPhases;
     int32_t liveIndex_ = -1;

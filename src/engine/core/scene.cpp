@@ -175,17 +175,25 @@ void Scene::RefreshNode(GameObject* go) {
             }
         }
     }
-    // Children follow; copy the list since callbacks may re-parent.
+    // Children follow; copy the list since callbacks may re-parent. The copies share one
+    // stack (each call uses the part above what its callers left), so a city's thousands of
+    // nodes cost no allocation each.
     if (!go->transform_->children_.empty()) {
-        std::vector<Handle<GameObject>> kids;
         // A child hidden by its own flag and already inactive stays so, and so does all of its
         // subtree: pools keep thousands of such copies under one holder, and showing or hiding
         // the holder must not walk them all.
         auto settled = [](const GameObject* g) { return !g->activeSelf_ && !g->activeInHierarchy_; };
+        struct Frame {
+            std::vector<Handle<GameObject>>& v;
+            const size_t first;
+            ~Frame() { v.resize(first); }
+        } frame{refreshKids_, refreshKids_.size()};
         for (Transform* c : go->transform_->children_)
-            if (!settled(c->gameObject())) kids.emplace_back(c->gameObject());
-        for (auto& k : kids) {
-            GameObject* g = k.get();
+            if (!settled(c->gameObject())) refreshKids_.emplace_back(c->gameObject());
+        const size_t last = refreshKids_.size();
+        for (size_t i = frame.first; i < last; ++i) {
+            // By index: the calls below grow the stack and may move it.
+            GameObject* g = refreshKids_[i].get();
             if (!g || g->transform_->parent_ != go->transform_ || settled(g)) continue;
             RefreshNode(g);
         }

@@ -178,6 +178,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     int buildDepth_ = 0;
     std::vector<Handle<GameObject>> built_;
+    std::vector<Handle<GameObject>> refreshKids_;  // RefreshNode's copies of child lists
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::map<std::type_index, SceneSystem*> systemIndex_;
     std::map<int, std::function<void()>> sceneLoaders_;
