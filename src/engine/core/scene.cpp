@@ -202,6 +202,9 @@ void Scene::RefreshNode(GameObject* go) {
 
 void Scene::Enliven(Component* c) {
     c->live_ = true;
+    // A transform takes no callbacks (it is final and overrides none), so it needs no place in
+    // the lists: a city has a dozen per block, most of every list it would otherwise fill.
+    if (c == c->gameObject_->transform_) return;
     c->liveIndex_ = static_cast<int32_t>(live_.size());
     live_.push_back(c);
     for (int p = 0; p < Component::kPhaseCount; ++p)
@@ -220,6 +223,7 @@ void Scene::Deaden(Component* c) {
     c->live_ = false;
     if (c->liveIndex_ >= 0 && static_cast<size_t>(c->liveIndex_) < live_.size() && live_[c->liveIndex_] == c) {
         live_[c->liveIndex_] = nullptr;
+        liveHole_ = std::min(liveHole_, static_cast<size_t>(c->liveIndex_));
         liveDirty_ = true;
     }
     c->liveIndex_ = -1;
@@ -228,6 +232,7 @@ void Scene::Deaden(Component* c) {
         const int32_t i = c->phaseIndex_[p];
         if (i >= 0 && static_cast<size_t>(i) < list.size() && list[i] == c) {
             list[i] = nullptr;
+            phaseHole_[p] = std::min(phaseHole_[p], static_cast<size_t>(i));
             liveDirty_ = true;
         }
         c->phaseIndex_[p] = -1;
@@ -301,23 +306,31 @@ void Scene::FlushStarts() {
 
 void Scene::CompactLive() {
     if (!liveDirty_) return;
-    size_t w = 0;
-    for (size_t r = 0; r < live_.size(); ++r) {
-        Component* c = live_[r];
-        if (!c) continue;
-        c->liveIndex_ = static_cast<int32_t>(w);
-        live_[w++] = c;
+    // Everything before the first hole keeps its place (and its index): the walk starts there.
+    if (liveHole_ < live_.size()) {
+        size_t w = liveHole_;
+        for (size_t r = liveHole_; r < live_.size(); ++r) {
+            Component* c = live_[r];
+            if (!c) continue;
+            c->liveIndex_ = static_cast<int32_t>(w);
+            live_[w++] = c;
+        }
+        live_.resize(w);
     }
-    live_.resize(w);
+    liveHole_ = SIZE_MAX;
     for (int p = 0; p < Component::kPhaseCount; ++p) {
         auto& list = phaseLists_[p];
-        size_t k = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            c->phaseIndex_[p] = static_cast<int32_t>(k);
-            list[k++] = c;
+        if (phaseHole_[p] < list.size()) {
+            size_t k = phaseHole_[p];
+            for (size_t r = phaseHole_[p]; r < list.size(); ++r) {
+                Component* c = list[r];
+                if (!c) continue;
+                c->phaseIndex_[p] = static_cast<int32_t>(k);
+                list[k++] = c;
+            }
+            list.resize(k);
         }
-        list.resize(k);
+        phaseHole_[p] = SIZE_MAX;
     }
     liveDirty_ = false;
 }
@@ -549,6 +562,9 @@ void Scene::Clear() {
     roots_.clear();
     live_.clear();
     for (auto& list : phaseLists_) list.clear();
+    liveHole_ = SIZE_MAX;
+    for (size_t& h : phaseHole_) h = SIZE_MAX;
+    liveDirty_ = false;
     startQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();

@@ -2,6 +2,7 @@
 // The scene: owns every GameObject, runs the lifecycle, the frame and the physics steps, the
 // routines and the engine systems (physics, tweens, particles, audio...), and the deferred
 // destruction at the end of each frame.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -167,6 +168,9 @@ private:
     // The live components whose type has each per-frame callback, in the order of live_.
     std::vector<Component*> phaseLists_[Component::kPhaseCount];
     bool liveDirty_ = false;
+    // The lowest emptied slot of live_ and of each phase list since the last compaction.
+    size_t liveHole_ = SIZE_MAX;
+    size_t phaseHole_[Component::kPhaseCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<Handle<Component>> startQueue_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::map<uint64_t, RoutineRecord*> routineById_;
