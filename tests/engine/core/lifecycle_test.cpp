@@ -365,3 +365,42 @@ TEST_F(SceneFixture, FrameCallbacksReachTheTypesThatHaveThemInLiveOrder) {
     Frame();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"fixed.Fixed", "copy.Fixed", "callsBase.Update", "late.Late"}));
 }
+
+// Components switched off a few at a time, over several frames, at the front, the middle and
+// the end of the lists: each frame reaches exactly those still on, in the order they came
+// alive, and quitting reaches them too.
+TEST_F(SceneFixture, SwitchingOffInRoundsKeepsTheRestCalledInOrder) {
+    struct QuitsToo : UpdatesHere {
+        void OnApplicationQuit() override { g_calls.push_back(name() + ".Quit"); }
+    };
+    std::vector<GameObject*> objs;
+    for (int i = 0; i < 8; ++i) {
+        objs.push_back(scene.CreateGameObject("u" + std::to_string(i)));
+        objs.back()->AddComponent<QuitsToo>();
+    }
+    std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7};
+    auto expect = [&](const char* what) {
+        std::vector<std::string> want;
+        for (int i : order) want.push_back("u" + std::to_string(i) + what);
+        return want;
+    };
+    Frame();
+    const std::vector<std::pair<std::vector<int>, std::vector<int>>> rounds{
+        {{3}, {}}, {{1, 7}, {}}, {{0}, {3}}, {{4, 6}, {1}}, {{}, {0, 7}}};
+    for (const auto& [off, on] : rounds) {
+        for (int i : off) {
+            objs[static_cast<size_t>(i)]->SetActive(false);
+            std::erase(order, i);
+        }
+        for (int i : on) {
+            objs[static_cast<size_t>(i)]->SetActive(true);
+            order.push_back(i);  // comes alive again last
+        }
+        g_calls.clear();
+        Frame();
+        EXPECT_EQ(g_calls, expect(".Update"));
+    }
+    g_calls.clear();
+    scene.Quit();
+    EXPECT_EQ(g_calls, expect(".Quit"));
+}
