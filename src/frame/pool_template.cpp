@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -19,12 +20,30 @@ PoolMember* PoolMember::Of(const GameObject* go) {
     return nullptr;
 }
 
+namespace {
+// The bodies and the hooks of a copy's tree, each in depth-first order, as the two component
+// searches would list them, from one walk: a city takes thousands of copies in a load, most of
+// their nodes bare transforms that can be neither.
+void CollectCleanables(GameObject* go, std::vector<Rigidbody2D*>& bodies, std::vector<IPoolReusable*>& hooks) {
+    for (const auto& c : go->components()) {
+        Component* raw = c.get();
+        if (raw == go->transformPtr() || raw->isDestroyPending()) continue;
+        if (typeid(*raw) == typeid(Rigidbody2D)) bodies.push_back(static_cast<Rigidbody2D*>(raw));
+        if (auto* r = dynamic_cast<IPoolReusable*>(raw)) hooks.push_back(r);
+    }
+    for (Transform* ch : go->transform().children()) CollectCleanables(ch->gameObject(), bodies, hooks);
+}
+}  // namespace
+
 void PoolMember::StartClean(GameObject* copy) {
     if (!copy) return;
     if (auto* m = PoolMember::Of(copy)) copy->transform().setLocalScale(m->templateScale);
-    for (Rigidbody2D* rb : copy->GetComponentsInChildren<Rigidbody2D>(true)) rb->ResetMotion();
-    // A snapshot: a hook may add components or children.
-    for (IPoolReusable* r : copy->GetComponentsInChildren<IPoolReusable>(true)) r->ResetForReuse();
+    // The hooks are a snapshot: one may add components or children.
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<IPoolReusable*> hooks;
+    CollectCleanables(copy, bodies, hooks);
+    for (Rigidbody2D* rb : bodies) rb->ResetMotion();
+    for (IPoolReusable* r : hooks) r->ResetForReuse();
 }
 
 GameObject* PoolTemplate::MakeCopy(Transform* parent) {

@@ -39,6 +39,8 @@ public:
     // True between OnEnable and OnDisable: the object is active in the hierarchy and this
     // component is enabled.
     bool isActiveAndEnabled() const { return live_; }
+    // Set while it is being destroyed; the component searches skip it from then on.
+    bool isDestroyPending() const { return destroyPending_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
