@@ -27,4 +27,8 @@ public:
 
     // Applies the rule above to a copy taken again.
     static void StartClean(eng::GameObject* copy);
+    // The copy's member, or null for an object no pool made. Same answer as
+    // GetComponent<PoolMember>(), without a cast per component: a map's return asks this for
+    // every block, and the member is the last component a pool adds.
+    static PoolMember* Of(const eng::GameObject* go);
 };

@@ -107,7 +107,7 @@ GameObject* PoolMgr::zzSpawnBlock(const Prefab* tmpl, Vec2 pos, Quat rot, bool a
 
 void PoolMgr::Despawn(GameObject* obj, bool forceDespawn) {
     if (!obj) return;
-    auto* m = obj->GetComponent<PoolMember>();
+    auto* m = PoolMember::Of(obj);
     if (!m || !m->myPool) {
         Scene::Current().Destroy(obj);
         return;

@@ -1,6 +1,8 @@
 #include "frame/pool_template.hpp"
 
 #include <cmath>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -8,18 +10,46 @@
 
 using namespace eng;
 
+PoolMember* PoolMember::Of(const GameObject* go) {
+    if (!go) return nullptr;
+    // An object on its way out hides components being destroyed; the plain search knows how.
+    if (go->isDestroyPending()) return go->GetComponent<PoolMember>();
+    const auto& cs = go->components();
+    for (auto it = cs.rbegin(); it != cs.rend(); ++it)
+        if (typeid(**it) == typeid(PoolMember)) return static_cast<PoolMember*>(it->get());
+    return nullptr;
+}
+
+namespace {
+// The bodies and the hooks of a copy's tree, each in depth-first order, as the two component
+// searches would list them, from one walk: a city takes thousands of copies in a load, most of
+// their nodes bare transforms that can be neither.
+void CollectCleanables(GameObject* go, std::vector<Rigidbody2D*>& bodies, std::vector<IPoolReusable*>& hooks) {
+    for (const auto& c : go->components()) {
+        Component* raw = c.get();
+        if (raw == go->transformPtr() || raw->isDestroyPending()) continue;
+        if (typeid(*raw) == typeid(Rigidbody2D)) bodies.push_back(static_cast<Rigidbody2D*>(raw));
+        if (auto* r = dynamic_cast<IPoolReusable*>(raw)) hooks.push_back(r);
+    }
+    for (Transform* ch : go->transform().children()) CollectCleanables(ch->gameObject(), bodies, hooks);
+}
+}  // namespace
+
 void PoolMember::StartClean(GameObject* copy) {
     if (!copy) return;
-    if (auto* m = copy->GetComponent<PoolMember>()) copy->transform().setLocalScale(m->templateScale);
-    for (Rigidbody2D* rb : copy->GetComponentsInChildren<Rigidbody2D>(true)) rb->ResetMotion();
-    // A snapshot: a hook may add components or children.
-    for (IPoolReusable* r : copy->GetComponentsInChildren<IPoolReusable>(true)) r->ResetForReuse();
+    if (auto* m = PoolMember::Of(copy)) copy->transform().setLocalScale(m->templateScale);
+    // The hooks are a snapshot: one may add components or children.
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<IPoolReusable*> hooks;
+    CollectCleanables(copy, bodies, hooks);
+    for (Rigidbody2D* rb : bodies) rb->ResetMotion();
+    for (IPoolReusable* r : hooks) r->ResetForReuse();
 }
 
 GameObject* PoolTemplate::MakeCopy(Transform* parent) {
     if (!poolPattern) return nullptr;
     GameObject* go = Scene::Current().Instantiate(*poolPattern, parent, /*active=*/false);
-    auto* m = go->GetComponent<PoolMember>();
+    auto* m = PoolMember::Of(go);
     if (!m) m = go->AddComponent<PoolMember>();
     m->myPool = this;
     m->inPool = false;
@@ -34,7 +64,7 @@ GameObject* PoolTemplate::GetPool(Transform* parent) {
         inactive.pop_back();
         GameObject* go = h.get();
         if (!go || go->isDestroyPending()) continue;
-        if (auto* m = go->GetComponent<PoolMember>()) m->inPool = false;
+        if (auto* m = PoolMember::Of(go)) m->inPool = false;
         PoolMember::StartClean(go);
         return go;
     }
@@ -43,7 +73,7 @@ GameObject* PoolTemplate::GetPool(Transform* parent) {
 
 void PoolTemplate::Despawn(GameObject* obj) {
     if (!obj) return;
-    auto* m = obj->GetComponent<PoolMember>();
+    auto* m = PoolMember::Of(obj);
     obj->SetActive(false);
     if (m && m->inPool) return;
     if (m) m->inPool = true;
@@ -55,7 +85,7 @@ void PoolTemplate::CreateReadyPool(int count, Transform* parent) {
         GameObject* go = MakeCopy(nullptr);
         if (!go) return;
         if (parent) go->transform().SetParent(parent, true);
-        go->GetComponent<PoolMember>()->inPool = true;
+        PoolMember::Of(go)->inPool = true;
         inactive.emplace_back(go);
     }
 }
@@ -99,7 +129,7 @@ PoolTemplate::Stats PoolTemplate::GetStats() {
     for (auto& h : made_) {
         GameObject* go = h.get();
         if (!go || go->isDestroyPending()) continue;
-        auto* m = go->GetComponent<PoolMember>();
+        auto* m = PoolMember::Of(go);
         if (!m || !m->inPool) ++s.active;
     }
     return s;
@@ -110,7 +140,7 @@ std::vector<eng::Handle<eng::GameObject>> PoolTemplate::OutCopies() {
     std::vector<eng::Handle<eng::GameObject>> out;
     for (auto& h : made_) {
         if (!h) continue;
-        auto* m = h->GetComponent<PoolMember>();
+        auto* m = PoolMember::Of(h.get());
         if (m && !m->inPool) out.push_back(h);
     }
     return out;

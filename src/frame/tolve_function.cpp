@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <deque>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
@@ -18,10 +18,13 @@ namespace {
 template <class F>
 void BreadthFirst(Transform* node, F&& visit) {
     if (!node) return;
-    std::deque<Transform*> queue{node};
-    while (!queue.empty()) {
-        Transform* t = queue.front();
-        queue.pop_front();
+    // A list read from the front: every block's wake-up looks up several children by name,
+    // and a city wakes thousands at once.
+    std::vector<Transform*> queue;
+    queue.reserve(16);
+    queue.push_back(node);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        Transform* t = queue[head];
         if (!visit(t)) return;
         for (Transform* c : t->children()) queue.push_back(c);
     }

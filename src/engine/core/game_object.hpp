@@ -40,6 +40,8 @@ public:
     // True between OnEnable and OnDisable: the object is active in the hierarchy and this
     // component is enabled.
     bool isActiveAndEnabled() const { return live_; }
+    // Set while it is being destroyed; the component searches skip it from then on.
+    bool isDestroyPending() const { return destroyPending_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -114,6 +116,8 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool startQueued_ = false;
+    // Set when a routine of this component starts; cleared once they have all been stopped.
+    bool ownsRoutines_ = false;
     // Unknown types (made outside AddComponent) get every callback, as before.
     uint8_t phases_ = kAllPhases;
     uint8_t contacts_ = kAllContactCallbacks;

@@ -19,6 +19,7 @@ RoutineHandle Scene::StartRoutine(Component* owner, Routine r) {
     rec->h = r.release();
     rec->h.promise().id = rec->id;
     rec->h.promise().owner = owner;
+    if (owner) owner->ownsRoutines_ = true;
     RoutineRecord* raw = rec.get();
     routineById_[raw->id] = raw;
     routines_.push_back(std::move(rec));
@@ -60,6 +61,12 @@ void Scene::StopRoutine(uint64_t id) {
 }
 
 void Scene::StopRoutinesOf(Component* owner) {
+    // Every component that goes inactive comes here; most never started a routine, and a city
+    // disables tens of thousands at once, so they skip the walk.
+    if (owner && !owner->ownsRoutines_) return;
+    // After this walk each of its routines is stopped, so another walk would change nothing
+    // until it starts a new one (which sets the flag again).
+    if (owner) owner->ownsRoutines_ = false;
     if (routineById_.empty()) return;
     for (auto& r : routines_)
         if (!r->done && r->owner == owner) {

@@ -180,17 +180,25 @@ void Scene::RefreshNode(GameObject* go) {
             }
         }
     }
-    // Children follow; copy the list since callbacks may re-parent.
+    // Children follow; copy the list since callbacks may re-parent. The copies share one
+    // stack (each call uses the part above what its callers left), so a city's thousands of
+    // nodes cost no allocation each.
     if (!go->transform_->children_.empty()) {
-        std::vector<Handle<GameObject>> kids;
         // A child hidden by its own flag and already inactive stays so, and so does all of its
         // subtree: pools keep thousands of such copies under one holder, and showing or hiding
         // the holder must not walk them all.
         auto settled = [](const GameObject* g) { return !g->activeSelf_ && !g->activeInHierarchy_; };
+        struct Frame {
+            std::vector<Handle<GameObject>>& v;
+            const size_t first;
+            ~Frame() { v.resize(first); }
+        } frame{refreshKids_, refreshKids_.size()};
         for (Transform* c : go->transform_->children_)
-            if (!settled(c->gameObject())) kids.emplace_back(c->gameObject());
-        for (auto& k : kids) {
-            GameObject* g = k.get();
+            if (!settled(c->gameObject())) refreshKids_.emplace_back(c->gameObject());
+        const size_t last = refreshKids_.size();
+        for (size_t i = frame.first; i < last; ++i) {
+            // By index: the calls below grow the stack and may move it.
+            GameObject* g = refreshKids_[i].get();
             if (!g || g->transform_->parent_ != go->transform_ || settled(g)) continue;
             RefreshNode(g);
         }
@@ -199,6 +207,9 @@ void Scene::RefreshNode(GameObject* go) {
 
 void Scene::Enliven(Component* c) {
     c->live_ = true;
+    // A transform takes no callbacks (it is final and overrides none), so it needs no place in
+    // the lists: a city has a dozen per block, most of every list it would otherwise fill.
+    if (c == c->gameObject_->transform_) return;
     c->liveIndex_ = static_cast<int32_t>(live_.size());
     live_.push_back(c);
     for (int p = 0; p < Component::kPhaseCount; ++p)
@@ -218,6 +229,7 @@ void Scene::Deaden(Component* c) {
     if (c->liveIndex_ >= 0 && static_cast<size_t>(c->liveIndex_) < live_.size() && live_[c->liveIndex_] == c) {
         live_[c->liveIndex_] = nullptr;
         ++liveHoles_;
+        liveHole_ = std::min(liveHole_, static_cast<size_t>(c->liveIndex_));
         liveDirty_ = true;
     }
     c->liveIndex_ = -1;
@@ -227,6 +239,7 @@ void Scene::Deaden(Component* c) {
         if (i >= 0 && static_cast<size_t>(i) < list.size() && list[i] == c) {
             list[i] = nullptr;
             ++phaseHoles_[p];
+            phaseHole_[p] = std::min(phaseHole_[p], static_cast<size_t>(i));
             liveDirty_ = true;
         }
         c->phaseIndex_[p] = -1;
@@ -305,9 +318,10 @@ bool WorthClosingUp(size_t holes, size_t size) { return holes > 0 && holes * 8 >
 
 void Scene::CompactLive() {
     if (!liveDirty_) return;
+    // Everything before the first hole keeps its place (and its index): the walk starts there.
     if (WorthClosingUp(liveHoles_, live_.size())) {
-        size_t w = 0;
-        for (size_t r = 0; r < live_.size(); ++r) {
+        size_t w = liveHole_;
+        for (size_t r = liveHole_; r < live_.size(); ++r) {
             Component* c = live_[r];
             if (!c) continue;
             c->liveIndex_ = static_cast<int32_t>(w);
@@ -315,18 +329,21 @@ void Scene::CompactLive() {
         }
         live_.resize(w);
         liveHoles_ = 0;
+        liveHole_ = SIZE_MAX;
     }
     for (int p = 0; p < Component::kPhaseCount; ++p) {
         auto& list = phaseLists_[p];
         if (!WorthClosingUp(phaseHoles_[p], list.size())) continue;
-        size_t k = 0;
-        for (Component* c : list) {
+        size_t k = phaseHole_[p];
+        for (size_t r = phaseHole_[p]; r < list.size(); ++r) {
+            Component* c = list[r];
             if (!c) continue;
             c->phaseIndex_[p] = static_cast<int32_t>(k);
             list[k++] = c;
         }
         list.resize(k);
         phaseHoles_[p] = 0;
+        phaseHole_[p] = SIZE_MAX;
     }
     liveDirty_ = liveHoles_ > 0;
     for (size_t h : phaseHoles_) liveDirty_ = liveDirty_ || h > 0;
@@ -571,6 +588,9 @@ void Scene::Clear() {
     for (auto& list : phaseLists_) list.clear();
     liveHoles_ = 0;
     for (size_t& h : phaseHoles_) h = 0;
+    liveHole_ = SIZE_MAX;
+    for (size_t& h : phaseHole_) h = SIZE_MAX;
+    liveDirty_ = false;
     startQueue_.clear();
     pendingDestroy_.clear();
     pendingComponentDestroy_.clear();

@@ -2,6 +2,7 @@
 // The scene: owns every GameObject, runs the lifecycle, the frame and the physics steps, the
 // routines and the engine systems (physics, tweens, particles, audio...), and the deferred
 // destruction at the end of each frame.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -172,6 +173,9 @@ private:
     // closing up after every frame in which one stopped cost a walk over all of them.
     size_t liveHoles_ = 0;
     size_t phaseHoles_[Component::kPhaseCount] = {};
+    // The lowest emptied slot of live_ and of each phase list since the last compaction.
+    size_t liveHole_ = SIZE_MAX;
+    size_t phaseHole_[Component::kPhaseCount] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<Handle<Component>> startQueue_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::map<uint64_t, RoutineRecord*> routineById_;
@@ -183,6 +187,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     int buildDepth_ = 0;
     std::vector<Handle<GameObject>> built_;
+    std::vector<Handle<GameObject>> refreshKids_;  // RefreshNode's copies of child lists
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::map<std::type_index, SceneSystem*> systemIndex_;
     std::map<int, std::function<void()>> sceneLoaders_;

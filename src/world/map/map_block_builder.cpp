@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
@@ -18,16 +19,37 @@ using namespace eng;
 namespace {
 constexpr float kGravity = 9.81f;
 
-// The block's own mass as its colliders give it, whether or not its body is in the world yet
-// (a city is made under a hidden holder).
-float MassOf(GameObject* go) {
-    float m = 0;
-    const Vec3 s = go->transform().localScale();
-    for (BoxCollider2D* box : go->GetComponents<BoxCollider2D>())
-        if (!box->isTrigger()) m += box->density() * std::fabs(box->size().x * s.x * box->size().y * s.y);
-    return m;
-}
 }  // namespace
+
+std::vector<MapBlockBuilder::Parts> MapBlockBuilder::PartsOf(const MapBuildResult& made) {
+    std::vector<Parts> out(made.blocks.size());
+    for (size_t i = 0; i < made.blocks.size(); ++i) {
+        GameObject* go = made.blocks[i];
+        if (!go) continue;
+        Parts& p = out[i];
+        // The first of each kind, as the component searches would find them. The body, the
+        // weld and the box are final types; the block is any kind of BlockBase.
+        const Vec3 s = go->transform().localScale();
+        for (const auto& c : go->components()) {
+            Component* raw = c.get();
+            if (raw == go->transformPtr() || raw->isDestroyPending()) continue;
+            const std::type_info& t = typeid(*raw);
+            if (t == typeid(Rigidbody2D)) {
+                if (!p.body) p.body = static_cast<Rigidbody2D*>(raw);
+            } else if (t == typeid(FixedJoint2D)) {
+                if (!p.weld) p.weld = static_cast<FixedJoint2D*>(raw);
+            } else if (t == typeid(BoxCollider2D)) {
+                // The block's own mass, whether or not its body is in the world yet (a city is
+                // made under a hidden holder).
+                auto* box = static_cast<BoxCollider2D*>(raw);
+                if (!box->isTrigger()) p.mass += box->density() * std::fabs(box->size().x * s.x * box->size().y * s.y);
+            } else if (!p.block) {
+                p.block = dynamic_cast<BlockBase*>(raw);
+            }
+        }
+    }
+    return out;
+}
 
 MapBuildResult MapBlockBuilder::CreateBlocks(const SaveData& data) {
     MapBuildResult out;
@@ -75,22 +97,24 @@ void MapBlockBuilder::CreateBlocks(const SaveData& data, MapBuildResult& out, si
 
 void MapBlockBuilder::CreateFixedJoints(const SaveData& data, MapBuildResult& made, Rigidbody2D* groundBody) {
     // First block of each name, as a search from the start would find it.
-    std::unordered_map<std::string, GameObject*> byName;
+    std::unordered_map<std::string, size_t> byName;
     byName.reserve(made.blocks.size());
-    for (GameObject* go : made.blocks)
-        if (go) byName.emplace(go->name(), go);
+    for (size_t i = 0; i < made.blocks.size(); ++i)
+        if (GameObject* go = made.blocks[i]) byName.emplace(go->name(), i);
+    // Nothing below adds or removes a component, so one look serves every step.
+    const std::vector<Parts> parts = PartsOf(made);
     for (size_t i = 0; i < made.blocks.size(); ++i) {
         GameObject* go = made.blocks[i];
         if (!go) continue;
-        FixedJoint2D* fj = go->GetComponent<FixedJoint2D>();
+        FixedJoint2D* fj = parts[i].weld;
         if (!fj) continue;
         const JsonBlock& rec = data.jsonBlocks[i];
-        if (auto* block = go->GetComponent<BlockBase>()) block->ResetOwnJointToTemplate();
+        if (BlockBase* block = parts[i].block) block->ResetOwnJointToTemplate();
         fj->setConnectedBody(nullptr);
         Rigidbody2D* partner = nullptr;
         if (!rec.connectedRbName.empty()) {
             auto it = byName.find(rec.connectedRbName);
-            if (it != byName.end() && it->second != go) partner = it->second->GetComponent<Rigidbody2D>();
+            if (it != byName.end() && made.blocks[it->second] != go) partner = parts[it->second].body;
         }
         if (partner) {
             fj->setConnectedBody(partner);
@@ -102,16 +126,16 @@ void MapBlockBuilder::CreateFixedJoints(const SaveData& data, MapBuildResult& ma
         }
         fj->setEnabled(true);
     }
-    StrengthenCarryingWelds(made);
+    StrengthenCarryingWelds(made, parts);
 }
 
-void MapBlockBuilder::StrengthenCarryingWelds(MapBuildResult& made) {
+void MapBlockBuilder::StrengthenCarryingWelds(const MapBuildResult& made, const std::vector<Parts>& parts) {
     const size_t n = made.blocks.size();
     std::unordered_map<const Rigidbody2D*, size_t> indexOf;
     indexOf.reserve(n);
     for (size_t i = 0; i < n; ++i)
-        if (GameObject* go = made.blocks[i])
-            if (auto* rb = go->GetComponent<Rigidbody2D>()) indexOf.emplace(rb, i);
+        if (made.blocks[i])
+            if (Rigidbody2D* rb = parts[i].body) indexOf.emplace(rb, i);
     // Each weld holds its block to one partner, so the welds of a city form trees rooted on the
     // ground; what a weld carries is its block and everything welded onto it, further up.
     constexpr size_t kNone = static_cast<size_t>(-1);
@@ -121,8 +145,8 @@ void MapBlockBuilder::StrengthenCarryingWelds(MapBuildResult& made) {
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = made.blocks[i];
         if (!go) continue;
-        carried[i] = MassOf(go);
-        FixedJoint2D* fj = go->GetComponent<FixedJoint2D>();
+        carried[i] = parts[i].mass;
+        FixedJoint2D* fj = parts[i].weld;
         if (!fj || !fj->connectedBody()) continue;
         auto it = indexOf.find(fj->connectedBody());
         if (it == indexOf.end() || it->second == i) continue;
@@ -143,9 +167,8 @@ void MapBlockBuilder::StrengthenCarryingWelds(MapBuildResult& made) {
         if (--pending[h] == 0) ready.push_back(h);
     }
     for (size_t i = 0; i < n; ++i) {
-        GameObject* go = made.blocks[i];
-        if (!go) continue;
-        FixedJoint2D* fj = go->GetComponent<FixedJoint2D>();
+        if (!made.blocks[i]) continue;
+        FixedJoint2D* fj = parts[i].weld;
         if (!fj || !std::isfinite(fj->breakForce())) continue;
         // A weld at the foot of a tall building bears the floors above it. Sized for its own
         // block alone it snaps as soon as the building wakes, and the tower folds up by itself.

@@ -12,7 +12,9 @@
 namespace eng {
 class GameObject;
 class Rigidbody2D;
+class FixedJoint2D;
 }  // namespace eng
+class BlockBase;
 
 struct MapBuildResult {
     std::vector<eng::GameObject*> blocks;  // in record order; null where a record was skipped
@@ -33,7 +35,16 @@ public:
     static inline float kCarriedWeightMargin = 4.0f;
 
 private:
+    // What the weld steps read of each made block, found in one look at its components (a
+    // city's thousands of blocks are cold in memory by the time their welds are made).
+    struct Parts {
+        eng::Rigidbody2D* body = nullptr;
+        eng::FixedJoint2D* weld = nullptr;
+        BlockBase* block = nullptr;
+        float mass = 0;  // the block's own, as its colliders give it
+    };
+    static std::vector<Parts> PartsOf(const MapBuildResult& made);
     // Raises each weld's strength to bear what rests on it (its block and every block welded
     // onto it, all the way up), never lowering what the template gave.
-    static void StrengthenCarryingWelds(MapBuildResult& made);
+    static void StrengthenCarryingWelds(const MapBuildResult& made, const std::vector<Parts>& parts);
 };

@@ -186,6 +186,71 @@ TEST_F(SceneFixture, RoutineStopsWhenOwnerDisabled) {
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
 }
 
+// A component's routines stop on every disable, however many times it starts new ones and
+// whether it stopped the last ones itself; another object's routine runs on meanwhile.
+TEST_F(SceneFixture, EachDisableStopsTheRoutinesStartedSinceAndNoOthers) {
+    std::vector<std::string> mine, other;
+    GameObject* go = scene.CreateGameObject("r");
+    auto* r = go->AddComponent<Runner>();
+    r->log = &mine;
+    GameObject* bystander = scene.CreateGameObject("b");
+    auto* b = bystander->AddComponent<Runner>();
+    b->log = &other;
+    b->StartRoutine(b->Seq());
+    for (int round = 0; round < 3; ++round) {
+        r->stopSelf = round == 1;  // the second round's routine stops itself before the disable
+        r->StartRoutine(r->Seq());
+        Frame();
+        go->SetActive(false);
+        go->SetActive(true);
+        for (int i = 0; i < 20; ++i) Frame();
+    }
+    EXPECT_EQ(mine, (std::vector<std::string>{"first", "second", "first", "second", "first", "second"}));
+    EXPECT_EQ(other, (std::vector<std::string>{"first", "second", "third"}));
+}
+
+// Callbacks in the middle of a cascade start cascades of their own (with many children) and
+// move a node away; every node still ends as its parents say.
+TEST_F(SceneFixture, CascadesStartedFromCallbacksMidWalkLeaveEveryNodeRight) {
+    GameObject* root = scene.CreateGameObject("root");
+    root->SetActive(false);
+    GameObject* other = scene.CreateGameObject("other");
+    other->SetActive(false);
+    std::vector<GameObject*> otherKids;
+    for (int i = 0; i < 100; ++i) {
+        otherKids.push_back(scene.CreateGameObject("k", &other->transform()));
+        scene.CreateGameObject("g", &otherKids.back()->transform())->AddComponent<Probe>("k");
+    }
+    GameObject* away = scene.CreateGameObject("away");
+    away->SetActive(false);
+    struct Mover : Component {
+        GameObject *show = nullptr, *move = nullptr;
+        Transform* to = nullptr;
+        void OnEnable() override {
+            show->SetActive(true);
+            move->transform().SetParent(to, false);
+        }
+    };
+    GameObject* a = scene.CreateGameObject("a", &root->transform());
+    GameObject* b = scene.CreateGameObject("b", &root->transform());
+    GameObject* c = scene.CreateGameObject("c", &root->transform());
+    scene.CreateGameObject("bg", &b->transform())->AddComponent<Probe>("b");
+    scene.CreateGameObject("cg", &c->transform())->AddComponent<Probe>("c");
+    auto* m = a->AddComponent<Mover>();
+    m->show = other;
+    m->move = c;
+    m->to = &away->transform();
+    root->SetActive(true);
+    EXPECT_EQ(Count("k.OnEnable"), 100);
+    EXPECT_EQ(Count("b.OnEnable"), 1);
+    EXPECT_EQ(Count("c.OnEnable"), 0);
+    EXPECT_FALSE(c->activeInHierarchy());
+    root->SetActive(false);
+    other->SetActive(false);
+    EXPECT_EQ(Count("k.OnDisable"), 100);
+    EXPECT_EQ(Count("b.OnDisable"), 1);
+}
+
 TEST_F(SceneFixture, ScaledWaitFreezesAtTimeScaleZero) {
     std::vector<std::string> log;
     GameObject* go = scene.CreateGameObject("r");
@@ -342,4 +407,43 @@ TEST_F(SceneFixture, CallOrderHoldsWhileSwitchedOffComponentsLeaveGaps) {
     u.push_back(scene.CreateGameObject("u40")->AddComponent<UpdatesHere>());
     order.push_back(40);
     expect("back again and one new");
+}
+
+// Components switched off a few at a time, over several frames, at the front, the middle and
+// the end of the lists: each frame reaches exactly those still on, in the order they came
+// alive, and quitting reaches them too.
+TEST_F(SceneFixture, SwitchingOffInRoundsKeepsTheRestCalledInOrder) {
+    struct QuitsToo : UpdatesHere {
+        void OnApplicationQuit() override { g_calls.push_back(name() + ".Quit"); }
+    };
+    std::vector<GameObject*> objs;
+    for (int i = 0; i < 8; ++i) {
+        objs.push_back(scene.CreateGameObject("u" + std::to_string(i)));
+        objs.back()->AddComponent<QuitsToo>();
+    }
+    std::vector<int> order{0, 1, 2, 3, 4, 5, 6, 7};
+    auto expect = [&](const char* what) {
+        std::vector<std::string> want;
+        for (int i : order) want.push_back("u" + std::to_string(i) + what);
+        return want;
+    };
+    Frame();
+    const std::vector<std::pair<std::vector<int>, std::vector<int>>> rounds{
+        {{3}, {}}, {{1, 7}, {}}, {{0}, {3}}, {{4, 6}, {1}}, {{}, {0, 7}}};
+    for (const auto& [off, on] : rounds) {
+        for (int i : off) {
+            objs[static_cast<size_t>(i)]->SetActive(false);
+            std::erase(order, i);
+        }
+        for (int i : on) {
+            objs[static_cast<size_t>(i)]->SetActive(true);
+            order.push_back(i);  // comes alive again last
+        }
+        g_calls.clear();
+        Frame();
+        EXPECT_EQ(g_calls, expect(".Update"));
+    }
+    g_calls.clear();
+    scene.Quit();
+    EXPECT_EQ(g_calls, expect(".Quit"));
 }

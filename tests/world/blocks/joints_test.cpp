@@ -159,3 +159,60 @@ TEST_F(JointsTest, ColumnThrownThenReusedStartsStillAndKeepsItsWelds) {
         EXPECT_NEAR(again[i]->transform()->position().y, start[i].y, 1e-3f);
     }
 }
+
+// A wrecked column goes back with the map clear and is taken again for the next map: burning,
+// acid and frost overlays, a snapped weld, a crack and its throw are all gone, and it stands.
+TEST_F(JointsTest, WreckedColumnClearedAndTakenAgainKeepsNothingOfItsLastLife) {
+    auto* loop = scene.CreateGameObject("fire")->AddComponent<FireLoopProbe>();
+    ObjBase::SetFireLoop(loop);
+    Ground();
+    auto first = Column(NodeID::BrickWall, 0, 4);
+    Frame();
+    first[0]->IStartBurn();
+    first[1]->IStartErosive(false);
+    first[2]->IStartFrozen();
+    first[3]->BreakThisFixedJoint();
+    first[3]->IDamage(first[3]->maxHealth * 0.8f, {});
+    ASSERT_TRUE(first[0]->isBurning && first[1]->acid() && first[2]->HasFrozen() && first[3]->isCracked());
+    for (BlockBase* b : first) {
+        b->rb2->WakeUp();
+        b->rb2->setVelocity({25, 10});
+        b->rb2->setAngularVelocity(300);
+    }
+    Frame();
+    pools->DespawnBuildingBlockHolderChild();
+    Frame();
+    EXPECT_TRUE(loop->burning.empty()) << "the fire loop let go of the returned block";
+
+    auto again = Column(NodeID::BrickWall, 40, 4);
+    for (size_t i = 0; i < again.size(); ++i) {
+        SCOPED_TRACE(i);
+        BlockBase* b = again[i];
+        EXPECT_NE(std::find(first.begin(), first.end(), b), first.end()) << "taken again";
+        EXPECT_EQ(b->rb2->velocity(), Vec2{});
+        EXPECT_EQ(b->rb2->angularVelocity(), 0.0f);
+        EXPECT_FLOAT_EQ(b->health(), b->maxHealth);
+        EXPECT_FALSE(b->isBurning);
+        EXPECT_EQ(b->burnEffect(), nullptr);
+        EXPECT_EQ(b->acid(), nullptr);
+        EXPECT_FALSE(b->HasFrozen());
+        EXPECT_FALSE(b->isCracked());
+        EXPECT_FALSE(b->isJointBreak());
+        EXPECT_EQ(b->mainSprite->color(), Color::white());
+        FixedJoint2D* j = b->GetFixedJoint();
+        ASSERT_NE(j, nullptr);
+        EXPECT_TRUE(j->enabled());
+        EXPECT_FALSE(j->isBroken());
+    }
+    const std::vector<Vec3> start = [&] {
+        std::vector<Vec3> v;
+        for (BlockBase* b : again) v.push_back(b->transform()->position());
+        return v;
+    }();
+    Seconds(1);
+    for (size_t i = 0; i < again.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(again[i]->isJointBreak());
+        EXPECT_NEAR(again[i]->transform()->position().y, start[i].y, 1e-3f);
+    }
+}
