@@ -1,9 +1,10 @@
 // The densest built-in map (map 2) as the game plays it: the whole frame split into physics
 // (the fixed steps), logic (everything else of the frame but drawing) and drawing (software,
 // headless, 1280x720), at rest and with every block awake and flung outward as after a very
-// large blast. Next to each, the same bodies, fixtures and welds copied into bare Box2D worlds
-// at that moment, which lose what the game breaks, stepped right after each game frame and
-// back to back at the end. Prints means and worst frames; the budget is
+// large blast. Next to each, the same bodies, fixtures and welds copied into a bare Box2D
+// world at that moment and stepped alone, back to back after the measured frames (it keeps every
+// weld, and nothing of it runs between the game's frames, so their figures are the game's alone;
+// the stress-map bench holds the fair physics ratio). Prints means and worst frames; the budget is
 // 16.7 ms for the whole frame, and the game layer's own cost (logic plus the physics beyond
 // the bare step) under the bare step. The map runs with and without its people and cars, in
 // alternating pairs, to print what the living city adds to a frame; their drawing is also timed
@@ -66,9 +67,8 @@ struct Phase {
 };
 
 struct Times {
-    Phase physics, logic, draw, total, bare;  // bare: per frame, stepped right after each game frame
-    double bareBackToBack = 0;                // per frame, the other copy stepped back to back
-    int bodies = 0, awake = 0, bullets = 0, joints = 0;
+    Phase physics, logic, draw, total, bare;
+    int steps = 0, bodies = 0, awake = 0, bullets = 0, joints = 0;
 };
 
 
@@ -123,14 +123,14 @@ DrawShare MeasureLifeDrawing(eng::RenderSystem& render) {
 }
 
 void Measure(eng::Scene& scene, eng::RenderSystem& render, b2World& world, Times& t) {
-    BareFollower bare(world, eng::Time::fixedDeltaTime(), eng::PhysicsWorld::kDefaultVelocityIterations,
-                      eng::PhysicsWorld::kDefaultPositionIterations);
+    std::unique_ptr<b2World> bare = CopyOf(world);
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
         t.bodies += b->GetType() != b2_staticBody;
         t.awake += b->GetType() != b2_staticBody && b->IsAwake();
         t.bullets += b->IsBullet();
     }
     t.joints = world.GetJointCount();
+    const float step = eng::Time::fixedDeltaTime();
     for (int f = 0; f < kMeasured; ++f) {
         eng::EngineSystems::BeforeFrame(scene);
         auto t0 = Clock::now();
@@ -149,18 +149,23 @@ void Measure(eng::Scene& scene, eng::RenderSystem& render, b2World& world, Times
         t.logic.Add(Ms(t0, t1) + Ms(t2, t3));
         t.draw.Add(Ms(t3, t4));
         t.total.Add(Ms(t0, t4));
-        t.bare.Add(bare.AfterFrame(kDt));
     }
-    t.bareBackToBack = bare.StepBackToBack() / kMeasured;
+    // As many bare steps as the game's fixed steps took in those frames.
+    t.steps = static_cast<int>(kMeasured * kDt / step + 0.5f);
+    for (int s = 0; s < t.steps; ++s) {
+        auto a = Clock::now();
+        bare->Step(step, eng::PhysicsWorld::kDefaultVelocityIterations, eng::PhysicsWorld::kDefaultPositionIterations);
+        t.bare.Add(Ms(a, Clock::now()));
+    }
 }
 
 void Print(const char* label, const Times& t) {
-    const double perFrameBare = t.bare.Mean();
+    const double perFrameBare = t.bare.sum / kMeasured;
     std::printf("%-7s bodies %4d awake %4d bullets %4d joints %4d | physics %6.2f (worst %6.2f) | logic %5.2f (worst %5.2f) | draw %5.2f "
-                "(worst %6.2f) | frame %6.2f (worst %6.2f) | bare Box2D %5.2f a frame (worst %5.2f; back to back %5.2f) | "
+                "(worst %6.2f) | frame %6.2f (worst %6.2f) | bare Box2D %5.2f per frame, %5.2f per step (worst %5.2f) | "
                 "game layer %5.2f\n",
                 label, t.bodies, t.awake, t.bullets, t.joints, t.physics.Mean(), t.physics.worst, t.logic.Mean(), t.logic.worst,
-                t.draw.Mean(), t.draw.worst, t.total.Mean(), t.total.worst, perFrameBare, t.bare.worst, t.bareBackToBack,
+                t.draw.Mean(), t.draw.worst, t.total.Mean(), t.total.worst, perFrameBare, t.bare.Mean(), t.bare.worst,
                 t.logic.Mean() + t.physics.Mean() - perFrameBare);
 }
 
