@@ -14,6 +14,17 @@ struct JointsTest : BlocksFixture {
         });
         return col;
     }
+    // The blocks flung hard for a frame, then sent back to their pools with the map's blocks.
+    void FlingAndClear(const std::vector<BlockBase*>& blocks) {
+        for (BlockBase* b : blocks) {
+            b->rb2->WakeUp();
+            b->rb2->setVelocity({25, 10});
+            b->rb2->setAngularVelocity(300);
+        }
+        Frame();
+        pools->DespawnBuildingBlockHolderChild();
+        Frame();
+    }
 };
 }  // namespace
 
@@ -132,14 +143,7 @@ TEST_F(JointsTest, ColumnThrownThenReusedStartsStillAndKeepsItsWelds) {
     Frame();
     std::vector<bool> freshAwake;
     for (BlockBase* b : first) freshAwake.push_back(b->rb2->IsAwake());
-    for (BlockBase* b : first) {
-        b->rb2->WakeUp();
-        b->rb2->setVelocity({25, 10});
-        b->rb2->setAngularVelocity(300);
-    }
-    Frame();
-    pools->DespawnBuildingBlockHolderChild();
-    Frame();
+    FlingAndClear(first);
 
     auto again = Column(NodeID::BrickWall, 40, 4);
     for (BlockBase* b : again) EXPECT_NE(std::find(first.begin(), first.end(), b), first.end()) << "taken again";
@@ -174,14 +178,7 @@ TEST_F(JointsTest, WreckedColumnClearedAndTakenAgainKeepsNothingOfItsLastLife) {
     first[3]->BreakThisFixedJoint();
     first[3]->IDamage(first[3]->maxHealth * 0.8f, {});
     ASSERT_TRUE(first[0]->isBurning && first[1]->acid() && first[2]->HasFrozen() && first[3]->isCracked());
-    for (BlockBase* b : first) {
-        b->rb2->WakeUp();
-        b->rb2->setVelocity({25, 10});
-        b->rb2->setAngularVelocity(300);
-    }
-    Frame();
-    pools->DespawnBuildingBlockHolderChild();
-    Frame();
+    FlingAndClear(first);
     EXPECT_TRUE(loop->burning.empty()) << "the fire loop let go of the returned block";
 
     auto again = Column(NodeID::BrickWall, 40, 4);
