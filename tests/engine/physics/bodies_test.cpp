@@ -214,4 +214,28 @@ TEST_F(PhysicsTest, JointsSurviveDeactivationOfEitherObject) {
     }
 }
 
+TEST_F(PhysicsTest, BodyAddedLaterTakesTheCollidersBelowButNotANestedBodysOnes) {
+    GameObject* root = scene.CreateGameObject("crate");
+    GameObject* part = scene.CreateGameObject("lid", &root->transform());
+    GameObject* wheel = scene.CreateGameObject("wheel", &part->transform());
+    GameObject* hub = scene.CreateGameObject("hub", &wheel->transform());
+    GameObject* off = scene.CreateGameObject("spare", &root->transform());
+    auto* lid = part->AddComponent<BoxCollider2D>();
+    auto* rim = wheel->AddComponent<CircleCollider2D>();
+    auto* nut = hub->AddComponent<CircleCollider2D>();
+    auto* spare = off->AddComponent<BoxCollider2D>();
+    auto* wheelBody = wheel->AddComponent<Rigidbody2D>();
+    off->SetActive(false);
+    ASSERT_EQ(lid->attachedRigidbody(), nullptr);
+    ASSERT_EQ(rim->attachedRigidbody(), wheelBody);
+    ASSERT_EQ(nut->attachedRigidbody(), wheelBody);
+
+    auto* body = root->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(lid->attachedRigidbody(), body);
+    EXPECT_EQ(rim->attachedRigidbody(), wheelBody);
+    EXPECT_EQ(nut->attachedRigidbody(), wheelBody);
+    off->SetActive(true);  // a part shown later finds the body on its own
+    EXPECT_EQ(spare->attachedRigidbody(), body);
+}
+
 }  // namespace eng::test
