@@ -471,7 +471,17 @@ void PhysicsWorld::PostStep(float dt) {
     if (nestedDirty_) RebuildNestedOrder();
     // Awake bodies only; a body under another body is written after its parents so the
     // parent's move does not drag it off its simulated place.
+    // A woken city's bodies, their components and transforms are far apart in memory and
+    // out of the caches after a step: ask for them a few bodies ahead, the transform once its
+    // body's component has arrived.
+    constexpr size_t kFar = 8, kNear = 4;
     for (size_t i = 0; i < bodies_.size(); ++i) {
+        if (i + kFar < bodies_.size()) {
+            if (b2Body* far = bodies_[i + kFar]) __builtin_prefetch(far);
+            __builtin_prefetch(rigidbodies_[i + kFar]);
+        }
+        if (i + kNear < bodies_.size())
+            if (Transform* t = rigidbodies_[i + kNear]->tr_) __builtin_prefetch(t);
         b2Body* b = bodies_[i];
         if (!b || b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
         Rigidbody2D* rb = rigidbodies_[i];
