@@ -30,11 +30,13 @@
 #include "game_frames.hpp"
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -358,9 +360,15 @@ void BM_RandomPlay(benchmark::State& state) {
             std::vector<RandomEvent> events = RandomScript(g_options.seed, map, seconds);
             nlohmann::json list = nlohmann::json::array();
             for (const RandomEvent& e : events) list.push_back(e.json);
-            const std::string path = "/tmp/demolish_bench_random_" + std::to_string(map) + ".json";
+            // Named by process too: runs of several seeds side by side must not read each other's.
+            const std::string path = (std::filesystem::temp_directory_path() /
+                                      ("demolish_bench_random_" + std::to_string(getpid()) + "_" +
+                                       std::to_string(map) + ".json"))
+                                         .string();
             std::ofstream(path, std::ios::trunc) << list.dump();
             bench::GameRun run(map, path, g_options.seed);
+            std::error_code gone;
+            std::filesystem::remove(path, gone);  // read whole at the start of the run
             if (!run.ok()) continue;
             std::string skill = "none";
             int onMap = map;
