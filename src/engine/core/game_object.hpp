@@ -343,6 +343,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // True while this object's components wake because the object itself has just become
+    // active: nothing below it can be live yet (its children wake after it).
+    bool justActivated() const { return justActivated_; }
     void SetActive(bool a);
     bool isDestroyPending() const { return destroyPending_; }
 
@@ -404,6 +407,7 @@ private:
     uint32_t layerVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool justActivated_ = false;
     bool destroyPending_ = false;
     bool dontDestroy_ = false;
     Transform* transform_ = nullptr;

@@ -159,9 +159,13 @@ void Scene::Refresh(GameObject* go) {
 void Scene::RefreshNode(GameObject* go) {
     Transform* p = go->transform_->parent_;
     bool desired = go->activeSelf_ && !go->destroyPending_ && (!p || p->gameObject()->activeInHierarchy_);
+    const bool was = go->activeInHierarchy_;
     go->activeInHierarchy_ = desired;
     if (buildDepth_ == 0) {
         if (desired) {
+            // Any callback below that refreshes this object again ends the mark early: it then
+            // only costs a component the shortcut it allows.
+            go->justActivated_ = !was;
             for (size_t i = 0; i < go->components_.size(); ++i) {
                 if (!go->activeInHierarchy_) break;  // something in a callback turned it off
                 Component* c = go->components_[i].get();
@@ -173,6 +177,7 @@ void Scene::RefreshNode(GameObject* go) {
                 }
                 if (c->enabled_ && !c->live_) Enliven(c);
             }
+            go->justActivated_ = false;
         } else {
             for (size_t i = 0; i < go->components_.size(); ++i) {
                 Component* c = go->components_[i].get();

@@ -112,10 +112,11 @@ void Rigidbody2D::OnEnable() {
     if (!EnsureBody()) return;
     UpdateEnabled();
     // Colliders below that were made before this body (on their own static bodies or on a
-    // body further up) move onto it. Walked by hand: when a city is shown, every block's body
-    // wakes before its parts do, so there is nothing to move, and a search with a type test on
-    // every component of every part cost a tenth of that frame. A part that has a body of its
-    // own keeps what is below it, and only live colliders can need a move.
+    // body further up) move onto it. When the object has only just become active (a city
+    // shown), nothing below is live yet and colliders on the object itself already found this
+    // body when they woke, so the walk is skipped: it was a tenth of that frame. A part that
+    // has a body of its own keeps what is below it, and only live colliders can need a move.
+    if (gameObject()->justActivated()) return;
     if (gameObject()->GetComponent<Rigidbody2D>() != this) return;  // the object's first body carries
     std::vector<Collider2D*> moving;
     thread_local std::vector<Transform*> stack;

@@ -236,6 +236,17 @@ TEST_F(PhysicsTest, BodyAddedLaterTakesTheCollidersBelowButNotANestedBodysOnes) 
     EXPECT_EQ(nut->attachedRigidbody(), wheelBody);
     off->SetActive(true);  // a part shown later finds the body on its own
     EXPECT_EQ(spare->attachedRigidbody(), body);
+
+    // Shown all at once, as a city is: a collider ahead of the body on the same object and
+    // the parts below all end on it.
+    GameObject* hidden = scene.CreateGameObject("hidden crate");
+    hidden->SetActive(false);
+    auto* front = hidden->AddComponent<BoxCollider2D>();
+    auto* hiddenBody = hidden->AddComponent<Rigidbody2D>();
+    auto* below = scene.CreateGameObject("hidden lid", &hidden->transform())->AddComponent<BoxCollider2D>();
+    hidden->SetActive(true);
+    EXPECT_EQ(front->attachedRigidbody(), hiddenBody);
+    EXPECT_EQ(below->attachedRigidbody(), hiddenBody);
 }
 
 }  // namespace eng::test
