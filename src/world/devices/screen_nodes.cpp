@@ -1,5 +1,8 @@
 #include "world/devices/screen_nodes.hpp"
 
+#include <map>
+#include <string>
+
 #include "engine/core/random.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text_rasterizer.hpp"
@@ -76,15 +79,22 @@ void AirConditionerNode::NewTemperature() {
     temperature_ = "-" + std::to_string(Random::Range(kColdest, kWarmest + 1)) + "*C";
     SpriteRenderer* sr = temperatureText ? temperatureText->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
     if (!sr) return;
-    TextStyle style;
-    style.bold = true;
-    style.size = 28;
-    style.color = Color(0.55f, 0.95f, 1.0f, 1);
-    TexturePtr tex = TextRasterizer::Render({TextRun{temperature_, style}}, {});
-    if (!tex) return;  // no font on this machine: the display stays blank
-    // About half a unit tall, whatever the font's pixel size.
-    const float ppu = static_cast<float>(tex->height()) / 0.45f;
-    sr->setSprite(Sprite::Create(tex, Rect(0, 0, float(tex->width()), float(tex->height())), {0.5f, 0.5f}, ppu, temperature_));
+    // A city shows dozens of these as it wakes and the readings repeat: each is set in type
+    // once and shared, as loaded sprites are.
+    static std::map<std::string, SpritePtr, std::less<>> readings;
+    SpritePtr& sprite = readings[temperature_];
+    if (!sprite) {
+        TextStyle style;
+        style.bold = true;
+        style.size = 28;
+        style.color = Color(0.55f, 0.95f, 1.0f, 1);
+        TexturePtr tex = TextRasterizer::Render({TextRun{temperature_, style}}, {});
+        if (!tex) return;  // no font on this machine: the display stays blank
+        // About half a unit tall, whatever the font's pixel size.
+        const float ppu = static_cast<float>(tex->height()) / 0.45f;
+        sprite = Sprite::Create(tex, Rect(0, 0, float(tex->width()), float(tex->height())), {0.5f, 0.5f}, ppu, temperature_);
+    }
+    sr->setSprite(sprite);
 }
 
 void AirConditionerNode::OnTap() {

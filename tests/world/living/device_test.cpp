@@ -1,6 +1,7 @@
 #include <functional>
 #include <regex>
 
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tweens.hpp"
 #include "living_fixture.hpp"
 #include "skills/tags_skill.hpp"
@@ -103,6 +104,10 @@ TEST_F(DeviceTest, TheAirConditionerShowsANewTemperatureEachTime) {
         const int deg = std::stoi(m[1]);
         EXPECT_GE(deg, 5);
         EXPECT_LE(deg, 119);
+        // Readings are set in type once and shared: the display shows this one, not the last.
+        if (ac->temperatureText && ac->temperatureText->gameObject()->activeInHierarchy())
+            if (const auto* sr = ac->temperatureText->gameObject()->GetComponent<eng::SpriteRenderer>(); sr && sr->sprite())
+                EXPECT_EQ(sr->sprite()->name(), t);
         TapAt(ac);
     }
 }
