@@ -172,10 +172,9 @@ void DigInGround::BuildChunks() {
         const int wPx = span.w, hPx = span.h;
         Chunk c;
         c.x0 = x0;
-        c.tex = std::make_shared<Texture>(wPx, hPx, "ground");
-        c.tex->filterMode = FilterMode::Point;
         c.intact = ChunkArtFor(x0, wPx, hPx, basins);
-        c.tex->SetPixels(c.intact->pixels);
+        c.tex = std::make_shared<Texture>(wPx, hPx, c.intact->pixels, "ground");
+        c.tex->filterMode = FilterMode::Point;
         GameObject* go = GameObject::Create("groundChunk", holder);
         go->setTag(std::string(TagAndLayer::groundTag));
         go->setLayer(layer);

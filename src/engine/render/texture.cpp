@@ -21,6 +21,13 @@ Texture::Texture(int width, int height, std::string name)
     : w_(width < 1 ? 1 : width), h_(height < 1 ? 1 : height), name_(std::move(name)),
       px_(static_cast<size_t>(w_) * static_cast<size_t>(h_)) {}
 
+Texture::Texture(int width, int height, std::vector<Color32> pixels, std::string name)
+    : w_(width < 1 ? 1 : width), h_(height < 1 ? 1 : height), name_(std::move(name)) {
+    const size_t n = static_cast<size_t>(w_) * static_cast<size_t>(h_);
+    if (pixels.size() == n) px_ = std::move(pixels);
+    else px_.assign(n, Color32{});
+}
+
 Texture::~Texture() {
     if (gpuHandle && detail::TextureFreeHook()) detail::TextureFreeHook()(*this);
 }

@@ -22,6 +22,9 @@ struct Color32 {
 class Texture {
 public:
     Texture(int width, int height, std::string name = {});
+    // Starts from these pixels (bottom row first) when there are width x height of them, else
+    // blank: one pass over the memory instead of a clear and a copy.
+    Texture(int width, int height, std::vector<Color32> pixels, std::string name = {});
     int width() const { return w_; }
     int height() const { return h_; }
     const std::string& name() const { return name_; }

@@ -477,3 +477,17 @@ TEST(RenderBackendTest, WindowedBackEndDrawsReadsAndSaves) {
 }
 
 }  // namespace
+
+TEST(TextureTest, StartsFromGivenPixelsOnlyWhenTheyFillIt) {
+    const Color32 red{255, 0, 0, 255};
+    const struct {
+        size_t given;
+        bool kept;
+    } cases[] = {{6, true}, {5, false}, {7, false}, {0, false}};
+    for (const auto& c : cases) {
+        Texture t(3, 2, std::vector<Color32>(c.given, red), "t");
+        ASSERT_EQ(t.pixels().size(), 6u) << c.given;
+        EXPECT_EQ(t.GetPixel32(2, 1).r, c.kept ? 255 : 0) << c.given;
+        EXPECT_EQ(t.GetPixel32(0, 0).a, c.kept ? 255 : 0) << c.given;
+    }
+}

@@ -105,9 +105,10 @@ TEST_F(DeviceTest, TheAirConditionerShowsANewTemperatureEachTime) {
         EXPECT_GE(deg, 5);
         EXPECT_LE(deg, 119);
         // Readings are set in type once and shared: the display shows this one, not the last.
-        if (ac->temperatureText && ac->temperatureText->gameObject()->activeInHierarchy())
-            if (const auto* sr = ac->temperatureText->gameObject()->GetComponent<eng::SpriteRenderer>(); sr && sr->sprite())
-                EXPECT_EQ(sr->sprite()->name(), t);
+        if (ac->temperatureText && ac->temperatureText->gameObject()->activeInHierarchy()) {
+            const auto* sr = ac->temperatureText->gameObject()->GetComponent<eng::SpriteRenderer>();
+            if (sr && sr->sprite()) EXPECT_EQ(sr->sprite()->name(), t);
+        }
         TapAt(ac);
     }
 }
