@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/math.hpp"
 
@@ -104,8 +105,40 @@ SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), 
     return s;
 }
 
+SpritePtr UiArt::PaintRounded(int w, int h, float border, const char* name) {
+    // Along a row every pixel between the corner columns is as far from the edge as the next
+    // (the corner's centre clamps to the pixel itself), so one coverage serves that whole run:
+    // the front end's panels are painted at start-up, and pixel by pixel they were a fifth of it.
+    const float r = g_radius;
+    int first = 0, last = w - 1;
+    while (first < w && first + 0.5f < r) ++first;
+    while (last >= 0 && last + 0.5f > w - r) --last;
+    std::vector<Color32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        Color32* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        const float fy = y + 0.5f;
+        auto at = [&](int x) {
+            const float a = RoundedCoverage(x + 0.5f, fy, w, h);
+            return Color32{255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))};
+        };
+        if (first > last) {
+            for (int x = 0; x < w; ++x) row[x] = at(x);
+            continue;
+        }
+        for (int x = 0; x < first; ++x) row[x] = at(x);
+        std::fill(row + first, row + last + 1, at(first));
+        for (int x = last + 1; x < w; ++x) row[x] = at(x);
+    }
+    auto tex = std::make_shared<Texture>(w, h, std::move(px), name);
+    tex->filterMode = FilterMode::Bilinear;
+    tex->Apply();
+    SpritePtr s = Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 100, name);
+    if (border > 0) s->setBorder({border, border, border, border});
+    return s;
+}
+
 const SpritePtr& UiArt::RoundedRect() {
-    static SpritePtr s = Paint(kRoundedSize, kRoundedSize, RoundedCoverage, static_cast<float>(kRoundedRadius), "UiRounded");
+    static SpritePtr s = PaintRounded(kRoundedSize, kRoundedSize, static_cast<float>(kRoundedRadius), "UiRounded");
     return s;
 }
 
@@ -118,7 +151,7 @@ SpritePtr UiArt::RoundedRect(int width, int height, int radius) {
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     g_radius = static_cast<float>(radius);
-    SpritePtr s = Paint(width, height, RoundedCoverage, 0, "UiRoundedFit");
+    SpritePtr s = PaintRounded(width, height, 0, "UiRoundedFit");
     g_radius = UiArt::kRoundedRadius;
     cache[key] = s;
     return s;

@@ -25,4 +25,5 @@ public:
 private:
     static eng::SpritePtr Paint(int w, int h, float (*coverage)(float x, float y, int w, int h), float border,
                                 const char* name);
+    static eng::SpritePtr PaintRounded(int w, int h, float border, const char* name);
 };

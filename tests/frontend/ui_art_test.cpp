@@ -1,0 +1,45 @@
+// The generated rounded rectangles keep the exact pixels of the plain distance formula at the
+// corners, along the edges and inside, whatever shortcut the painter takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/ui_art.hpp"
+
+namespace {
+
+uint8_t ReferenceAlpha(int px, int py, int w, int h, float r) {
+    const float x = px + 0.5f, y = py + 0.5f;
+    const float d = std::hypot(x - std::clamp(x, r, w - r), y - std::clamp(y, r, h - r)) - r;
+    return static_cast<uint8_t>(std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255));
+}
+
+int WrongPixels(const eng::Texture& t, int w, int h, float r) {
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const eng::Color32 c = t.GetPixel32(x, y);
+            if (c.a != ReferenceAlpha(x, y, w, h, r) || c.r != 255 || c.g != 255 || c.b != 255) ++wrong;
+        }
+    return wrong;
+}
+
+TEST(UiArtTest, RoundedRectanglesMatchTheDistanceFormulaEverywhere) {
+    const struct {
+        int w, h, r;
+    } cases[] = {{300, 90, 24}, {37, 120, 18}, {40, 40, 20}, {41, 7, 3}, {25, 9, 0}, {2, 2, 1}, {1, 1, 0}};
+    for (const auto& c : cases) {
+        const eng::SpritePtr s = UiArt::RoundedRect(c.w, c.h, c.r);
+        ASSERT_TRUE(s && s->texture());
+        ASSERT_EQ(s->texture()->width(), c.w);
+        ASSERT_EQ(s->texture()->height(), c.h);
+        EXPECT_EQ(WrongPixels(*s->texture(), c.w, c.h, static_cast<float>(c.r)), 0) << c.w << "x" << c.h << " r" << c.r;
+    }
+    // The nine-sliced one keeps its border too.
+    const eng::SpritePtr sliced = UiArt::RoundedRect();
+    EXPECT_EQ(WrongPixels(*sliced->texture(), UiArt::kRoundedSize, UiArt::kRoundedSize, UiArt::kRoundedRadius), 0);
+    EXPECT_EQ(sliced->border().left, static_cast<float>(UiArt::kRoundedRadius));
+}
+
+}  // namespace
