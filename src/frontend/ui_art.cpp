@@ -89,20 +89,24 @@ float StarCoverage(float x, float y, int w, int h) {
         for (float dx : {-0.25f, 0.25f}) n += InsideStar(x + dx, y + dy, w) ? 0.25f : 0;
     return n;
 }
-}  // namespace
+// White, with this coverage as its opacity: widgets tint it.
+Color32 White(float coverage) { return Color32{255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255))}; }
 
-SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), float border, const char* name) {
-    auto tex = std::make_shared<Texture>(w, h, name);
+SpritePtr WhiteSprite(int w, int h, std::vector<Color32> px, float border, const char* name) {
+    auto tex = std::make_shared<Texture>(w, h, std::move(px), name);
     tex->filterMode = FilterMode::Bilinear;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float a = coverage(x + 0.5f, y + 0.5f, w, h);
-            tex->SetPixel32(x, y, Color32{255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))});
-        }
     tex->Apply();
     SpritePtr s = Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 100, name);
     if (border > 0) s->setBorder({border, border, border, border});
     return s;
+}
+}  // namespace
+
+SpritePtr UiArt::Paint(int w, int h, float (*coverage)(float, float, int, int), float border, const char* name) {
+    std::vector<Color32> px(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = White(coverage(x + 0.5f, y + 0.5f, w, h));
+    return WhiteSprite(w, h, std::move(px), border, name);
 }
 
 SpritePtr UiArt::PaintRounded(int w, int h, float border, const char* name) {
@@ -113,14 +117,11 @@ SpritePtr UiArt::PaintRounded(int w, int h, float border, const char* name) {
     int first = 0, last = w - 1;
     while (first < w && first + 0.5f < r) ++first;
     while (last >= 0 && last + 0.5f > w - r) --last;
-    std::vector<Color32> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::vector<Color32> px(static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)));
     for (int y = 0; y < h; ++y) {
         Color32* row = px.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
         const float fy = y + 0.5f;
-        auto at = [&](int x) {
-            const float a = RoundedCoverage(x + 0.5f, fy, w, h);
-            return Color32{255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))};
-        };
+        auto at = [&](int x) { return White(RoundedCoverage(x + 0.5f, fy, w, h)); };
         if (first > last) {
             for (int x = 0; x < w; ++x) row[x] = at(x);
             continue;
@@ -129,12 +130,7 @@ SpritePtr UiArt::PaintRounded(int w, int h, float border, const char* name) {
         std::fill(row + first, row + last + 1, at(first));
         for (int x = last + 1; x < w; ++x) row[x] = at(x);
     }
-    auto tex = std::make_shared<Texture>(w, h, std::move(px), name);
-    tex->filterMode = FilterMode::Bilinear;
-    tex->Apply();
-    SpritePtr s = Sprite::Create(tex, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f}, 100, name);
-    if (border > 0) s->setBorder({border, border, border, border});
-    return s;
+    return WhiteSprite(w, h, std::move(px), border, name);
 }
 
 const SpritePtr& UiArt::RoundedRect() {

@@ -112,30 +112,15 @@ void Rigidbody2D::OnEnable() {
     if (!EnsureBody()) return;
     UpdateEnabled();
     // Colliders below that were made before this body (on their own static bodies or on a
-    // body further up) move onto it. When the object has only just become active (a city
-    // shown), nothing below is live yet and colliders on the object itself already found this
-    // body when they woke, so the walk is skipped: it was a tenth of that frame. A part that
-    // has a body of its own keeps what is below it, and only live colliders can need a move.
+    // body further up) move onto it. Not when the object has only just become active (a city
+    // shown): nothing below is live yet, colliders on the object itself found this body when
+    // they woke, and the search was a tenth of that frame.
     if (gameObject()->justActivated()) return;
-    if (gameObject()->GetComponent<Rigidbody2D>() != this) return;  // the object's first body carries
-    std::vector<Collider2D*> moving;
-    thread_local std::vector<Transform*> stack;
-    const size_t base = stack.size();
-    stack.push_back(transform());
-    while (stack.size() > base) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        GameObject* go = t->gameObject();
-        if (!go->activeInHierarchy()) continue;
-        if (t != transform() && go->GetComponent<Rigidbody2D>()) continue;
-        for (const auto& c : go->components())
-            if (c->isActiveAndEnabled() && !c->isDestroyPending())
-                if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->attachedRigidbody() != this)
-                    moving.push_back(col);
-        const auto& kids = t->children();
-        for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i]);
+    for (Collider2D* c : GetComponentsInChildren<Collider2D>()) {
+        if (c->isActiveAndEnabled() && c->attachedRigidbody() != this &&
+            c->GetComponentInParent<Rigidbody2D>() == this)
+            c->Reattach();
     }
-    for (Collider2D* c : moving) c->Reattach();
 }
 
 void Rigidbody2D::OnDisable() { UpdateEnabled(); }
