@@ -18,10 +18,22 @@ namespace {
 template <class F>
 void BreadthFirst(Transform* node, F&& visit) {
     if (!node) return;
-    // A list read from the front: every block's wake-up looks up several children by name,
-    // and a city wakes thousands at once.
-    std::vector<Transform*> queue;
-    queue.reserve(16);
+    // A list read from the front, kept between calls: every block's wake-up looks up several
+    // children by name, and a city wakes thousands at once. A visit that searches again (none
+    // does today) gets a list of its own.
+    static thread_local std::vector<Transform*> kept;
+    static thread_local bool inUse = false;
+    std::vector<Transform*> own;
+    std::vector<Transform*>& queue = inUse ? own : kept;
+    struct Hold {
+        bool& flag;
+        const bool mine;
+        ~Hold() {
+            if (mine) flag = false;
+        }
+    } hold{inUse, !inUse};
+    inUse = true;
+    queue.clear();
     queue.push_back(node);
     for (size_t head = 0; head < queue.size(); ++head) {
         Transform* t = queue[head];
@@ -40,6 +52,24 @@ Transform* TolveFunction::FindFirstChildWithName(Transform* node, std::string_vi
         return !found;
     });
     return found;
+}
+
+void TolveFunction::FindFirstChildrenWithNames(Transform* node, std::initializer_list<std::string_view> names,
+                                               Transform** out) {
+    size_t missing = names.size();
+    for (size_t i = 0; i < names.size(); ++i) out[i] = nullptr;
+    BreadthFirst(node, [&](Transform* t) {
+        const std::string& name = t->gameObject()->name();
+        size_t i = 0;
+        for (std::string_view wanted : names) {
+            if (!out[i] && name == wanted) {
+                out[i] = t;
+                --missing;
+            }
+            ++i;
+        }
+        return missing > 0;
+    });
 }
 
 std::vector<Transform*> TolveFunction::FindAllChildrenWithName(Transform* node, std::string_view name) {

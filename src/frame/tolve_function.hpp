@@ -2,6 +2,7 @@
 // Small shared helpers: tree search by name, random choices, straight-line and rotation
 // geometry, sprite loading and colours, the pointer's world position and the over-UI test.
 // Stateless.
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
     // Breadth first over the subtree, the node itself first, inactive nodes included.
     static eng::Transform* FindFirstChildWithName(eng::Transform* node, std::string_view name);
+    // FindFirstChildWithName for each of several names in one walk: out[i] for names[i].
+    static void FindFirstChildrenWithNames(eng::Transform* node, std::initializer_list<std::string_view> names,
+                                           eng::Transform** out);
     static std::vector<eng::Transform*> FindAllChildrenWithName(eng::Transform* node, std::string_view name);
     template <class T>
     static std::vector<T*> FindAllChildrenWithName(eng::Transform* node, std::string_view name) {

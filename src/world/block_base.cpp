@@ -37,10 +37,11 @@ void BlockBase::Awake() {
     RememberJointSettings();
     BlockAttachDeclare();
     breakPartsPos_.clear();
-    if (Transform* holder = TolveFunction::FindFirstChildWithName(transform(), "breakHolderPos"))
-        breakPartsPos_ = holder->children();
+    Transform* found[2];
+    TolveFunction::FindFirstChildrenWithNames(transform(), {"breakHolderPos", "vinesHolderPos"}, found);
+    if (Transform* holder = found[0]) breakPartsPos_ = holder->children();
     if (const blockData* row = RubblonData::TryGetRow(ID)) createJointBreakEffectWhenDead = row->createDirtEffectWhenDead;
-    vinesHolderPos = TolveFunction::FindFirstChildWithName(transform(), "vinesHolderPos");
+    vinesHolderPos = found[1];
     if (!objectsAttachOnBlock_) {
         GameObject* holder = Scene::Current().CreateGameObject("objectsAttachOnBlock", transform());
         holder->transform().setLocalPosition({0, 0, 0});

@@ -29,12 +29,15 @@ void ObjBase::Awake() {
 }
 
 void ObjBase::InitInAwake() {
-    burnEffectPos = TolveFunction::FindFirstChildWithName(transform(), "burnEffectPos");
+    // One walk for the three: a city wakes thousands of these at once.
+    Transform* found[3];
+    TolveFunction::FindFirstChildrenWithNames(transform(), {"burnEffectPos", "acidHolderPos", "mainSprite"}, found);
+    burnEffectPos = found[0];
     burnable_ = burnEffectPos != nullptr;
-    acidHolderPos = TolveFunction::FindFirstChildWithName(transform(), "acidHolderPos");
+    acidHolderPos = found[1];
     rb2 = GetComponent<Rigidbody2D>();
     cl2 = GetComponent<Collider2D>();
-    Transform* ms = TolveFunction::FindFirstChildWithName(transform(), "mainSprite");
+    Transform* ms = found[2];
     mainSprite = ms ? ms->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
     mainSpriteFound_ = mainSprite;
 }

@@ -33,6 +33,16 @@ TEST_F(HelpersTest, NamedChildSearchIsBreadthFirstFromTheNodeItself) {
               (std::vector<Transform*>{&shallow->transform(), &deep->transform()}));
     EXPECT_EQ(TF::GetBigestParent(&hidden->transform()), &root->transform());
     EXPECT_EQ(TF::FindFirstChildWithName(nullptr, "x"), nullptr);
+
+    // Several names in one walk find what one search each finds, a missing one included.
+    Transform* found[4] = {&root->transform(), &root->transform(), &root->transform(), &root->transform()};
+    TF::FindFirstChildrenWithNames(&root->transform(), {"h", "X", "x", "b"}, found);
+    EXPECT_EQ(found[0], &hidden->transform());
+    EXPECT_EQ(found[1], nullptr);
+    EXPECT_EQ(found[2], &shallow->transform());
+    EXPECT_EQ(found[3], &b->transform());
+    TF::FindFirstChildrenWithNames(nullptr, {"x"}, found);
+    EXPECT_EQ(found[0], nullptr);
 }
 
 TEST(RandomRulesTest, PercentEdges) {

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -317,6 +319,38 @@ private:
     bool laidOut_ = false;
 };
 
+
+namespace detail {
+// dynamic_cast<T*>(c), remembered by c's own type: the cast walks the class tree comparing type
+// names, and the game looks components up thousands of times a frame (a city's wake-up alone
+// tens of thousands). The T part sits at the same offset in every object of one type, so one
+// cast per type and T gives every later answer. Each thread keeps its own small table, a slot
+// per type address (a clash only costs the cast again).
+template <class T>
+T* CastComponent(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        struct Seen {
+            const std::type_info* type;
+            std::intptr_t offset;
+        };
+        static constexpr std::intptr_t kNotT = INTPTR_MIN;
+        static thread_local Seen seen[64];
+        const std::type_info* type = &typeid(*c);
+        Seen& slot = seen[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+        if (slot.type != type) {
+            T* t = dynamic_cast<T*>(c);
+            slot.offset = t ? reinterpret_cast<std::intptr_t>(t) - reinterpret_cast<std::intptr_t>(c) : kNotT;
+            slot.type = type;
+            return t;
+        }
+        return slot.offset == kNotT ? nullptr
+                                    : reinterpret_cast<T*>(reinterpret_cast<std::intptr_t>(c) + slot.offset);
+    }
+}
+}  // namespace detail
+
 class GameObject final : public Object {
 public:
     GameObject(const GameObject&) = delete;
@@ -363,14 +397,14 @@ public:
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
             if (!c->destroyPending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::CastComponent<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->destroyPending_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -463,7 +497,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
         [&](GameObject* go) {
             for (auto& c : go->components_)
                 if (!c->destroyPending_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                    if (auto* t = detail::CastComponent<T>(c.get())) out.push_back(t);
             return true;
         },
         includeInactive);

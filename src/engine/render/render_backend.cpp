@@ -841,18 +841,17 @@ void RenderBackend::Upload(const Texture* tex, CachedTexture& e, FrameStats& sta
         return;
     }
     const std::vector<Color32>& px = tex->pixels();
-    bool opaque = true, uniform = !px.empty();
+    static_assert(sizeof(Color32) == 4, "texels are four bytes r, g, b, a");
+    soft::TexelSummary seen;
+    const uint32_t first = px.empty() ? 0 : uint32_t(px[0].r) | (uint32_t(px[0].g) << 8) | (uint32_t(px[0].b) << 16) |
+                                                (uint32_t(px[0].a) << 24);
     for (int y = 0; y < h; ++y) {
         // Our rows run bottom first; SDL's top first.
         const Color32* src = px.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w);
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch);
-        for (int x = 0; x < w; ++x) {
-            const Color32 c = src[x];
-            opaque = opaque && c.a == 255;
-            uniform = uniform && c == px[0];
-            row[x] = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
-        }
+        soft::ToArgbRow(reinterpret_cast<const uint8_t*>(src), row, w, first, seen);
     }
+    const bool opaque = (seen.all >> 24) == 0xff, uniform = !px.empty() && seen.differs == 0;
     SDL_UnlockTexture(e.tex);
     e.opaque = opaque;
     e.uniform = uniform;

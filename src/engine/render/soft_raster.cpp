@@ -827,6 +827,41 @@ void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst,
     }
 }
 
+// A map's first frame copies dozens of new textures: byte by byte that was a millisecond of it.
+void ToArgbRow(const uint8_t* rgba, uint32_t* dst, int n, uint32_t first, TexelSummary& seen) {
+    int x = 0;
+    uint32_t all = seen.all, differs = seen.differs;
+#if defined(__SSE2__)
+    const __m128i ag = _mm_set1_epi32(int32_t(0xff00ff00u)), lo = _mm_set1_epi32(0xff);
+    const __m128i f = _mm_set1_epi32(int32_t(first));
+    __m128i allV = _mm_set1_epi32(-1), diffV = _mm_setzero_si128();
+    for (; x + 4 <= n; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rgba + 4 * x));
+        allV = _mm_and_si128(allV, v);
+        diffV = _mm_or_si128(diffV, _mm_xor_si128(v, f));
+        // r and b trade places; a and g stay.
+        const __m128i out = _mm_or_si128(_mm_and_si128(v, ag),
+                                         _mm_or_si128(_mm_slli_epi32(_mm_and_si128(v, lo), 16),
+                                                      _mm_and_si128(_mm_srli_epi32(v, 16), lo)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
+    alignas(16) uint32_t a4[4], d4[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(a4), allV);
+    _mm_store_si128(reinterpret_cast<__m128i*>(d4), diffV);
+    all &= a4[0] & a4[1] & a4[2] & a4[3];
+    differs |= d4[0] | d4[1] | d4[2] | d4[3];
+#endif
+    for (; x < n; ++x) {
+        const uint8_t* p = rgba + 4 * x;
+        const uint32_t v = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+        all &= v;
+        differs |= v ^ first;
+        dst[x] = (v & 0xff00ff00u) | ((v & 0xff) << 16) | ((v >> 16) & 0xff);
+    }
+    seen.all = all;
+    seen.differs = differs;
+}
+
 // ---- the reference: one pixel, one channel at a time, as SDL's generic path works ----
 
 namespace reference {
@@ -976,6 +1011,16 @@ void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, 
                 d = (da << 24) | (std::min(255u, sr + dr) << 16) | (std::min(255u, sg + dg) << 8) | std::min(255u, sb + db);
             }
         }
+    }
+}
+
+void ToArgbRow(const uint8_t* rgba, uint32_t* dst, int n, uint32_t first, TexelSummary& seen) {
+    const uint32_t fr = first & 0xff, fg = (first >> 8) & 0xff, fb = (first >> 16) & 0xff, fa = first >> 24;
+    for (int x = 0; x < n; ++x) {
+        const uint32_t r = rgba[4 * x], g = rgba[4 * x + 1], b = rgba[4 * x + 2], a = rgba[4 * x + 3];
+        if (a != 255) seen.all &= 0x00ffffffu;
+        if (r != fr || g != fg || b != fb || a != fa) seen.differs |= 1;
+        dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
     }
 }
 

@@ -33,6 +33,16 @@ void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, 
 // The colour c blended over the pixels [x0, x1) x [y0, y1) of the frame (clipped to it).
 void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH);
 
+// What ToArgbRow saw of a texture's texels: every texel's bits and-ed together (opaque when the
+// top byte is 0xff), and every texel xor-ed with the first and or-ed (uniform while 0).
+struct TexelSummary {
+    uint32_t all = 0xffffffffu;
+    uint32_t differs = 0;
+};
+// n texels stored as bytes r, g, b, a (a texture's own row) into dst as ARGB8888 words; first is
+// the texture's first texel read the same way (r in the low byte), for the summary.
+void ToArgbRow(const uint8_t* rgba, uint32_t* dst, int n, uint32_t first, TexelSummary& seen);
+
 // Whether the eight-pixel loops run where the processor has them (the default). Off, this
 // processor takes the loops of one without AVX2, so tests can check those too.
 void AllowWideLoops(bool allowed);
@@ -43,6 +53,7 @@ void BlitTriangle(const TexelView& src, const SDL_Vertex& a, const SDL_Vertex& b
 void BlendImage(const uint32_t* src, int w, int h, int dx, int dy, SDL_Color c, SDL_BlendMode mode, uint32_t* dst,
                 int dstPitch, int dstW, int dstH, int srcStride = 0);
 void FillRectBlended(SDL_Color c, int x0, int y0, int x1, int y1, uint32_t* dst, int dstPitch, int dstW, int dstH);
+void ToArgbRow(const uint8_t* rgba, uint32_t* dst, int n, uint32_t first, TexelSummary& seen);
 }  // namespace reference
 
 }  // namespace eng::soft

@@ -3,8 +3,10 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
@@ -21,6 +23,9 @@ struct State {
     bool warnedBold = false;
     std::map<std::pair<bool, int>, TTF_Font*> open;
     std::map<std::pair<bool, int>, bool> missing;
+    // Each face's file, read once: every size opens from these bytes, so a panel that fits its
+    // captions to several sizes in one frame reads no file and makes no system call for them.
+    std::map<std::string, std::vector<char>> files;
 };
 State& S() {
     static State s;
@@ -49,6 +54,24 @@ void CloseAll() {
         if (f) TTF_CloseFont(f);
     S().open.clear();
     S().missing.clear();
+    S().files.clear();  // after the fonts: they read from these bytes
+}
+
+TTF_Font* Open(const std::string& path, int pixelSize) {
+    auto [it, added] = S().files.try_emplace(path);
+    if (added) {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+        if (size > 0) {
+            it->second.resize(static_cast<size_t>(size));
+            in.seekg(0);
+            if (!in.read(it->second.data(), size)) it->second.clear();
+        }
+    }
+    const std::vector<char>& bytes = it->second;
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
 }
 }  // namespace
 
@@ -61,18 +84,18 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize) {
     if (s.missing.count(key)) return nullptr;
     TTF_Font* f = nullptr;
     if (bold) {
-        f = TTF_OpenFont(s.bold.c_str(), pixelSize);
+        f = Open(s.bold, pixelSize);
         if (!f) {
             if (!s.warnedBold) {
                 s.warnedBold = true;
                 Log::Warning(Log::Format("Bold font '{0}' is missing; bold text uses the regular face", s.bold));
             }
             // Synthesised bold from the regular face keeps <b> visible.
-            f = TTF_OpenFont(s.regular.c_str(), pixelSize);
+            f = Open(s.regular, pixelSize);
             if (f) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
         }
     } else {
-        f = TTF_OpenFont(s.regular.c_str(), pixelSize);
+        f = Open(s.regular, pixelSize);
     }
     if (!f) {
         if (!s.warnedRegular) {

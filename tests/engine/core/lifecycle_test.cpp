@@ -447,3 +447,45 @@ TEST_F(SceneFixture, SwitchingOffInRoundsKeepsTheRestCalledInOrder) {
     scene.Quit();
     EXPECT_EQ(g_calls, expect(".Quit"));
 }
+
+namespace {
+// An interface beside Component, so the cast to it moves the pointer.
+struct Weighted {
+    virtual ~Weighted() = default;
+    virtual int weight() const = 0;
+    int grams = 0;
+};
+struct Crate : Component, Weighted {
+    int weight() const override { return 7; }
+};
+struct HeavyCrate : Crate {
+    int weight() const override { return 70; }
+};
+struct Label : Component {};
+}  // namespace
+
+TEST_F(SceneFixture, ComponentLookupsAnswerAsTheCastDoesOnEveryObjectOfEveryType) {
+    // Looked up again and again, across objects of the same and of other types, and through a
+    // base and a side interface: the remembered answers must stay each object's own.
+    std::vector<GameObject*> objs;
+    for (int i = 0; i < 6; ++i) {
+        GameObject* go = scene.CreateGameObject("o" + std::to_string(i));
+        if (i % 3 == 0) go->AddComponent<Label>();
+        if (i % 3 == 1) go->AddComponent<Crate>();
+        if (i % 3 == 2) go->AddComponent<HeavyCrate>();
+        objs.push_back(go);
+    }
+    for (int round = 0; round < 3; ++round)
+        for (GameObject* go : objs) {
+            Component* own = go->components().back().get();
+            EXPECT_EQ(go->GetComponent<Weighted>(), dynamic_cast<Weighted*>(own));
+            EXPECT_EQ(go->GetComponent<Crate>(), dynamic_cast<Crate*>(own));
+            EXPECT_EQ(go->GetComponent<HeavyCrate>(), dynamic_cast<HeavyCrate*>(own));
+            EXPECT_EQ(go->GetComponent<Label>(), dynamic_cast<Label*>(own));
+            EXPECT_EQ(go->GetComponent<Component>(), go->components().front().get());
+            if (Weighted* w = go->GetComponent<Weighted>()) {
+                EXPECT_EQ(w->weight(), dynamic_cast<HeavyCrate*>(own) ? 70 : 7);
+            }
+            EXPECT_EQ(go->GetComponents<Crate>().size(), dynamic_cast<Crate*>(own) ? 1u : 0u);
+        }
+}

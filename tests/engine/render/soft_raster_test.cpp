@@ -17,6 +17,36 @@ TEST(SoftRasterTest, DivisionBy255IsExactForEverySixteenBitValue) {
     for (uint32_t x = 0; x <= 0xffff; ++x) ASSERT_EQ(Div255(x), x / 255) << x;
 }
 
+TEST(SoftRasterTest, TextureRowsCopyAndSummariseAsTheReferenceDoes) {
+    // Rows of every length around the four-texel step, each opaque or not, uniform or not: the
+    // copied words and the opaque and uniform verdicts over several rows must match.
+    std::mt19937 rng(11);
+    for (int n = 0; n <= 37; ++n)
+        for (int kind = 0; kind < 4; ++kind) {
+            const bool opaque = kind & 1, uniform = kind & 2;
+            std::vector<uint8_t> rgba(size_t(n) * 4 * 3);
+            const uint8_t one[4] = {uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), opaque ? uint8_t(255) : uint8_t(rng())};
+            for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = uniform ? one[i % 4] : uint8_t(rng());
+            if (opaque)
+                for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+            // Now and then a single texel breaks the row's pattern, at the end where the tail
+            // loop takes it or in the middle where the wide one does.
+            if (n > 0 && rng() % 2) rgba[(rng() % 2 ? rgba.size() - 4 : (rgba.size() / 8) * 4) + rng() % 4] ^= 1;
+            const uint32_t first = n ? uint32_t(rgba[0]) | (uint32_t(rgba[1]) << 8) | (uint32_t(rgba[2]) << 16) |
+                                           (uint32_t(rgba[3]) << 24)
+                                     : 0;
+            std::vector<uint32_t> fast(size_t(n) * 3 + 1, 0xdeadbeef), ref = fast;
+            TexelSummary fastSeen, refSeen;
+            for (int row = 0; row < 3; ++row) {
+                ToArgbRow(rgba.data() + size_t(row) * n * 4, fast.data() + size_t(row) * n, n, first, fastSeen);
+                reference::ToArgbRow(rgba.data() + size_t(row) * n * 4, ref.data() + size_t(row) * n, n, first, refSeen);
+            }
+            ASSERT_EQ(fast, ref) << "length " << n << " kind " << kind;  // the spare word at the end too
+            EXPECT_EQ(fastSeen.all >> 24 == 0xff, refSeen.all >> 24 == 0xff) << "length " << n << " kind " << kind;
+            EXPECT_EQ(fastSeen.differs == 0, refSeen.differs == 0) << "length " << n << " kind " << kind;
+        }
+}
+
 // A frame with a few spare pixels at the end of each row, which nothing may touch.
 struct Frame {
     int w, h, stride;

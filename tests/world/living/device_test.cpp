@@ -107,7 +107,9 @@ TEST_F(DeviceTest, TheAirConditionerShowsANewTemperatureEachTime) {
         // Readings are set in type once and shared: the display shows this one, not the last.
         if (ac->temperatureText && ac->temperatureText->gameObject()->activeInHierarchy()) {
             const auto* sr = ac->temperatureText->gameObject()->GetComponent<eng::SpriteRenderer>();
-            if (sr && sr->sprite()) EXPECT_EQ(sr->sprite()->name(), t);
+            if (sr && sr->sprite()) {
+                EXPECT_EQ(sr->sprite()->name(), t);
+            }
         }
         TapAt(ac);
     }
