@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/grid_layout_group.hpp"
@@ -264,6 +265,9 @@ void GameScene::Build(int mapNumber) {
     TerrainTemplates::Register();
     RegisterBlockTemplates();
     RegisterBreakPartTemplates();
+    // Painted while the rest is built: painted when first needed, they came in the middle of a
+    // blast's frame, several kinds at once (12 ms of one frame on map 3).
+    Resources::BeginLoadingSprites(BreakPartTemplates::SpritePaths());
     RegisterEffectTemplates();
     BombTemplates::Register();
     DisasterTemplates::Register();
@@ -339,6 +343,7 @@ void GameScene::Build(int mapNumber) {
         GameObject::Create("AutoPlayMap")->AddComponent<AutoPlayMap>()->mapIndex = mapNumber - 1;
     }
 
+    Resources::FinishLoadingSprites();
     scene.EndBuild();
 }
 

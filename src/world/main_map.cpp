@@ -300,8 +300,9 @@ void MainMap::SetMinMaxBlockPosInCurrenMap() {
     maxBlockX_ = std::numeric_limits<float>::lowest();
     maxBlockY_ = std::numeric_limits<float>::lowest();
     bool any = false;
-    // Walked by hand over the active part of the holder's tree: a city has thousands of
-    // nodes, and collecting them through the component search costs a frame's worth.
+    // Walked by hand over the active part of the holder's tree, down to the nodes and not into
+    // them: a city's 1,600 blocks have 18,000 parts under them, each a cache miss to look at,
+    // and a map is laid out fresh, with nothing stuck on its blocks yet.
     PoolMgr* pools = PoolMgr::instance();
     std::vector<Transform*> stack;
     if (pools && pools->buildingBlockHolder && pools->buildingBlockHolder->gameObject()->activeInHierarchy())
@@ -315,6 +316,7 @@ void MainMap::SetMinMaxBlockPosInCurrenMap() {
             maxBlockX_ = std::max(maxBlockX_, p.x);
             maxBlockY_ = std::max(maxBlockY_, p.y);
             any = true;
+            continue;
         }
         const auto& kids = t->children();
         for (size_t i = kids.size(); i-- > 0;)

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -33,6 +34,19 @@ struct Store {
     std::map<std::string, std::string, std::less<>> textCache;
     std::set<std::string, std::less<>> missLogged;
     std::string contentDir = DEMOLISH_CONTENT_DIR;
+    // Sprites being made on worker threads while the caller goes on (BeginLoadingSprites).
+    struct Batch {
+        std::vector<std::pair<std::string, Resources::SpriteGenerator>> todo;  // copies: safe from re-registration
+        std::vector<SpritePtr> made;
+        std::vector<std::thread> workers;
+        std::atomic<size_t> next{0};
+        std::set<std::string, std::less<>> paths;
+        ~Batch() {
+            for (std::thread& t : workers)
+                if (t.joinable()) t.join();
+        }
+    };
+    std::unique_ptr<Batch> batch;
 };
 Store& S() {
     static Store s;
@@ -83,6 +97,8 @@ void Resources::RegisterPrefab(std::string path, PrefabBuilder build, std::strin
 }
 
 void Resources::RegisterSprite(std::string path, SpriteGenerator gen) {
+    // A path in flight keeps what it was registered with until the batch is in.
+    if (S().batch && S().batch->paths.count(path)) FinishLoadingSprites();
     S().sprites.erase(path);
     S().spriteGens[std::move(path)] = std::move(gen);
 }
@@ -118,6 +134,7 @@ const Prefab* Resources::LoadPrefab(std::string_view path) {
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
     auto& s = S();
+    if (s.batch && s.batch->paths.count(path)) FinishLoadingSprites();
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
     size_t comma = path.find(',');
     // A sprite registered under its full "sheet,name" path stands on its own: no sheet needed.
@@ -266,8 +283,45 @@ std::vector<std::string> Resources::SpritePaths(std::string_view folder) { retur
 std::vector<std::string> Resources::ClipPaths(std::string_view folder) { return Under(S().clipGens, folder); }
 std::vector<std::string> Resources::MaterialPaths(std::string_view folder) { return Under(S().matGens, folder); }
 
+void Resources::BeginLoadingSprites(const std::vector<std::string>& paths) {
+    FinishLoadingSprites();
+    auto& s = S();
+    auto b = std::make_unique<Store::Batch>();
+    for (const std::string& p : paths) {
+        if (s.sprites.count(p) || b->paths.count(p)) continue;
+        auto g = s.spriteGens.find(p);
+        if (g == s.spriteGens.end()) continue;
+        b->todo.emplace_back(p, g->second);
+        b->paths.insert(p);
+    }
+    if (b->todo.empty()) return;
+    b->made.resize(b->todo.size());
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::min<size_t>({b->todo.size(), hw, 8});
+    Store::Batch* raw = b.get();
+    for (size_t w = 0; w < workers; ++w)
+        raw->workers.emplace_back([raw] {
+            for (size_t i = raw->next++; i < raw->todo.size(); i = raw->next++) raw->made[i] = raw->todo[i].second();
+        });
+    s.batch = std::move(b);
+}
+
+void Resources::FinishLoadingSprites() {
+    auto& s = S();
+    if (!s.batch) return;
+    std::unique_ptr<Store::Batch> b = std::move(s.batch);
+    for (std::thread& t : b->workers) t.join();
+    b->workers.clear();
+    // In list order on this thread, as loads one by one would leave the cache.
+    for (size_t i = 0; i < b->todo.size(); ++i) {
+        if (b->made[i]) s.sprites.emplace(b->todo[i].first, b->made[i]);
+        else Miss("sprite", b->todo[i].first);
+    }
+}
+
 void Resources::UnloadUnused() {
     auto& s = S();
+    FinishLoadingSprites();
     s.sprites.clear();
     s.sheets.clear();
     s.clips.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/layers.hpp"
 #include "engine/physics/polygon_collider2d.hpp"
@@ -179,4 +180,11 @@ void RegisterBreakPartTemplates() {
         Resources::RegisterPrefab(std::string(PoolIdPath(id)), [id](GameObject& root) { BuildPiece(id, root); },
                                   std::string(PoolIdName(id)));
     }
+}
+
+std::vector<std::string> BreakPartTemplates::SpritePaths() {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < PoolIdCount<PrefabsBreakPartName>(); ++i)
+        paths.push_back(SpritePath(static_cast<PrefabsBreakPartName>(i)));
+    return paths;
 }

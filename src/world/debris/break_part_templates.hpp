@@ -2,6 +2,7 @@
 // The debris templates: one per break-part id, registered under its pool path. Each piece is a
 // small jagged shard painted like its material, with a body, a matching collider and a dust
 // trail, on the "shards" layer.
+#include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -24,4 +25,6 @@ public:
     // The piece's outline around its centre (counter-clockwise, convex); the same every run.
     static std::vector<eng::Vec2> Outline(PrefabsBreakPartName id);
     static std::string SpritePath(PrefabsBreakPartName id);
+    // Every piece's sprite path, in id order.
+    static std::vector<std::string> SpritePaths();
 };

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/resources/resources.hpp"
 
 using namespace eng;
@@ -32,4 +33,43 @@ TEST(ResourcesClips, ABatchMakesEachMissingClipOnceWithTheSameSamples) {
         EXPECT_FLOAT_EQ(clip->data()[10], static_cast<float>(((10 * 31 + i * 7) % 200) / 200.0 - 0.5));
     }
     EXPECT_EQ(calls.load(), 24);
+}
+
+// Sprites made on workers while the caller goes on: each made once, in by the first load of one
+// of them, and a path registered again mid-batch ends up with its new generator.
+TEST(ResourcesSprites, ABatchInTheBackgroundIsTakenInByTheFirstLoadThatNeedsIt) {
+    std::atomic<int> calls{0};
+    auto paint = [&calls](int i) {
+        return [i, &calls] {
+            ++calls;
+            auto t = std::make_shared<Texture>(3, 1, "bg" + std::to_string(i));
+            t->SetPixel32(0, 0, Color32{uint8_t(i), 2, 3, 255});
+            return Sprite::Create(t, {0, 0, 3, 1}, {0.5f, 0.5f}, 3);
+        };
+    };
+    std::vector<std::string> paths;
+    for (int i = 0; i < 20; ++i) {
+        paths.push_back("Test/bg" + std::to_string(i));
+        Resources::RegisterSprite(paths.back(), paint(i));
+    }
+    SpritePtr early = Resources::LoadSprite("Test/bg4");  // already in: not made again
+    paths.push_back("Test/bg7");         // listed twice: made once
+    paths.push_back("Test/no-such-one");  // missing: skipped
+    Resources::BeginLoadingSprites(paths);
+    SpritePtr nine = Resources::LoadSprite("Test/bg9");
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->texture()->GetPixel32(0, 0).r, 9);
+    EXPECT_EQ(calls.load(), 20);
+    EXPECT_EQ(Resources::LoadSprite("Test/bg4"), early);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Resources::LoadSprite(paths[size_t(i)])->texture()->GetPixel32(0, 0).r, i);
+    EXPECT_EQ(calls.load(), 20);
+
+    Resources::BeginLoadingSprites({"Test/bg21"});  // not registered yet: nothing to make
+    Resources::RegisterSprite("Test/bg21", paint(21));
+    Resources::RegisterSprite("Test/bg22", paint(22));
+    Resources::BeginLoadingSprites({"Test/bg22"});
+    Resources::RegisterSprite("Test/bg22", paint(122));  // the batch is taken in, then replaced
+    EXPECT_EQ(Resources::LoadSprite("Test/bg22")->texture()->GetPixel32(0, 0).r, 122);
+    EXPECT_EQ(Resources::LoadSprite("Test/bg21")->texture()->GetPixel32(0, 0).r, 21);
+    Resources::FinishLoadingSprites();  // nothing in flight: nothing happens
 }
