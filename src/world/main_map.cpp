@@ -82,17 +82,27 @@ void MainMap::StopLoadMapAuto() {
     loadRoutine_.Clear();
     if (aheadRoutine_.running()) StopRoutine(aheadRoutine_);
     aheadRoutine_.Clear();
+    if (terrainRoutine_.running()) StopRoutine(terrainRoutine_);
+    terrainRoutine_.Clear();
     DropPendingBlocks();
 }
 
 Routine MainMap::LoadMapAuto(int mapIndex) {
     DropPendingBlocks();
     ClearOldMap();
-    PlaceTerrain(mapIndex);
+    // Returning a wrecked city and laying the new ground were each about half of one frame of
+    // 14-19 ms on the densest map; the ground follows a frame later, behind the same cover.
+    if (terrainRoutine_.running()) StopRoutine(terrainRoutine_);
+    terrainRoutine_ = StartRoutine(PlaceTerrainNextFrame(mapIndex));
     if (aheadRoutine_.running()) StopRoutine(aheadRoutine_);
     aheadRoutine_ = StartRoutine(MakeBlocksAhead(mapIndex));
     co_await Wait(delayLoadMap);
     CreateMap(mapIndex);
+}
+
+Routine MainMap::PlaceTerrainNextFrame(int mapIndex) {
+    co_await NextFrame();
+    PlaceTerrain(mapIndex);
 }
 
 Routine MainMap::MakeBlocksAhead(int mapIndex) {

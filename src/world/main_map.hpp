@@ -115,6 +115,7 @@ private:
         bool joined = false;
     };
     eng::Routine MakeBlocksAhead(int mapIndex);
+    eng::Routine PlaceTerrainNextFrame(int mapIndex);
     // Steps up to the hidden holder and the catalogue, once per load; null without map data.
     PendingBuild* BeginBlocks(int mapIndex);
     void MakeBlocks(PendingBuild& b, size_t count);
@@ -124,6 +125,7 @@ private:
 
     eng::RoutineHandle loadRoutine_;
     eng::RoutineHandle aheadRoutine_;
+    eng::RoutineHandle terrainRoutine_;
     std::optional<PendingBuild> pending_;
     float minBlocksX_ = std::numeric_limits<float>::max();
     float maxBlockX_ = std::numeric_limits<float>::lowest();

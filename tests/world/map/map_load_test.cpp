@@ -76,6 +76,16 @@ TEST_F(MapLoadTest, TwoQuickLoadsLeaveOneMap) {
     LoadMap(4);
     EXPECT_EQ(LiveBlocks(), static_cast<int>(four.jsonBlocks.size()));
     EXPECT_EQ(map->Terrain->childCount(), 1);
+    // The ground is laid the frame after a load starts: a second load in the same frame, or
+    // in the next, still leaves one.
+    for (int gap : {0, 1}) {
+        map->StartLoadMapAuto(2);
+        Frames(gap);
+        map->StartLoadMapAuto(3);
+        Seconds(1.0f);
+        EXPECT_EQ(LiveBlocks(), static_cast<int>(four.jsonBlocks.size())) << gap;
+        EXPECT_EQ(map->Terrain->childCount(), 1) << gap;
+    }
 }
 
 // A big city is taken from its pools in parts during the last frames of the wait, under the
