@@ -2,10 +2,10 @@
 // Scene objects: a GameObject carries a name, tag, layer, an active flag, a Transform and a
 // list of components. Behaviour lives in components with creation, enable, start, update,
 // physics-step, disable and destroy callbacks.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -318,7 +318,6 @@ private:
     int32_t watchedBelow_ = 0;  // watchers here and in the subtree: moves walk only toward them
     bool laidOut_ = false;
 };
-
 
 namespace detail {
 // dynamic_cast<T*>(c), remembered by c's own type: the cast walks the class tree comparing type

@@ -172,6 +172,12 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
 }
 
 namespace {
+// Threads for a batch of this many generators: no more than the processor has, nor than eight.
+size_t WorkersFor(size_t jobs) {
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    return std::min<size_t>({jobs, hw, 8});
+}
+
 // Runs each missing generator of the list once, side by side, and caches the results in list
 // order on the calling thread, as one-by-one loads would.
 template <class Gen, class Made>
@@ -186,8 +192,7 @@ void MakeSideBySide(const std::vector<std::string>& paths, std::map<std::string,
     }
     if (todo.empty()) return;
     std::vector<Made> made(todo.size());
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = std::min<size_t>({todo.size(), hw, 8});
+    const size_t workers = WorkersFor(todo.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < todo.size(); i = next++) made[i] = (*todo[i].second)();
@@ -206,7 +211,8 @@ void MakeSideBySide(const std::vector<std::string>& paths, std::map<std::string,
 void Resources::LoadClips(const std::vector<std::string>& paths) { MakeSideBySide(paths, S().clipGens, S().clips, "sound"); }
 
 void Resources::LoadSprites(const std::vector<std::string>& paths) {
-    MakeSideBySide(paths, S().spriteGens, S().sprites, "sprite");
+    BeginLoadingSprites(paths);
+    FinishLoadingSprites();
 }
 
 std::shared_ptr<AudioClip> Resources::LoadClip(std::string_view path) {
@@ -296,8 +302,7 @@ void Resources::BeginLoadingSprites(const std::vector<std::string>& paths) {
     }
     if (b->todo.empty()) return;
     b->made.resize(b->todo.size());
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = std::min<size_t>({b->todo.size(), hw, 8});
+    const size_t workers = WorkersFor(b->todo.size());
     Store::Batch* raw = b.get();
     for (size_t w = 0; w < workers; ++w)
         raw->workers.emplace_back([raw] {

@@ -48,9 +48,9 @@ public:
     // The same for sprites registered one by one (not sheets), for painters that work from
     // their own seed alone.
     static void LoadSprites(const std::vector<std::string>& paths);
-    // The same on worker threads while the caller goes on: a load of one of these paths (or
-    // FinishLoadingSprites) waits for the batch and takes it in. Another batch first finishes
-    // this one.
+    // The same begun on worker threads while the caller goes on: a load of one of these paths
+    // (or FinishLoadingSprites) waits for the batch and takes it in. Another batch first
+    // finishes this one.
     static void BeginLoadingSprites(const std::vector<std::string>& paths);
     static void FinishLoadingSprites();
     static std::shared_ptr<Material> LoadMaterial(std::string_view path);
