@@ -6,6 +6,7 @@
 //
 // The benchmark's main must have called RegisterGame() once.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +35,12 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr float kDt = 1.0f / 60.0f;
+
+// A file for this process alone in /tmp: two benchmarks run side by side (one build against
+// another) must not write each other's scripts or maps.
+inline std::string ScratchPath(const std::string& name) {
+    return "/tmp/demolish_bench_" + std::to_string(getpid()) + "_" + name;
+}
 
 inline double Ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();

@@ -135,12 +135,14 @@ void BM_StressMaps(benchmark::State& state) {
         figures.clear();
         for (int n : {1000, 2000, 4000}) {
             if (g_only && n != g_only) continue;
-            const std::string file = "/tmp/demolish_bench_stress" + std::to_string(n) + ".json";
+            const std::string file = bench::ScratchPath("stress" + std::to_string(n) + ".json");
             if (!WriteStressMap(n, file)) {
                 state.SkipWithError("mapgen --stress failed");
                 return;
             }
             figures.push_back(Measure(n, file));
+            std::error_code gone;
+            std::filesystem::remove(file, gone);
         }
     }
     std::printf("\nStress maps (1280x720, software drawing), ms a frame (mean / worst), split physics + logic + draw:\n");

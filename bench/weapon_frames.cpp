@@ -15,6 +15,7 @@
 //   build/bench_weapon_frames                         the whole tour
 //   build/bench_weapon_frames --skills=C4,GBU_57      only these (any family, titans included)
 //   build/bench_weapon_frames --seconds=4             shorter slots
+//   build/bench_weapon_frames --again                 then reset the city and use each skill again
 //   build/bench_weapon_frames --mode=random           random play instead of the tour
 //
 // Random play: on each built-in map in turn, a script drawn from a seeded generator (--seed=N,
@@ -24,6 +25,11 @@
 // map the median, 99th percentile, worst frame and the frames over 16.7 and 33 ms, then the
 // five worst frames of all with their split, map and the skill last picked, and the peak
 // resident memory.
+//
+// With --again, each skill's slot ends with a press of the reset button; once the city is back
+// the skill is picked and used again the same way for as long, and the pool copies made during
+// that second use are printed too ("again+"): a pool that keeps what its first use returned
+// makes none. Only the first use is timed.
 //
 // A skill that needs another input than its touch mode's default gets one line in kSpecial:
 // events with "t" counted from the moment the skill is picked (world points follow the camera).
@@ -113,6 +119,7 @@ struct SkillRun {
     bool pending = false;
     int explosions = 0;
     int copiesAfterFirstUse = 0;  // pool copies made from 4 s after the pick to the end
+    int copiesAgain = -1;         // pool copies made by the second use (--again), -1 without it
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -122,18 +129,31 @@ double Percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-std::string WriteScript(SkillID id) {
+// The reset's cover takes about a second; the second use starts once the city is back.
+constexpr double kAfterReset = 2.0;
+
+// When the second use is picked (seconds after start), with --again.
+double AgainPickTime(double seconds) { return kPickTime + seconds + kAfterReset; }
+
+std::string WriteScript(SkillID id, double seconds, bool again) {
     const std::string name(SkillIDs::Name(id));
     std::string events = DefaultEvents(SkillIDs::Mode(id));
     for (const Special& s : kSpecial)
         if (name == s.skill) events = s.events;
     nlohmann::json list = nlohmann::json::array();
-    list.push_back({{"t", kPickTime}, {"skill", name}});
-    for (nlohmann::json e : nlohmann::json::parse(events)) {
-        e["t"] = kPickTime + e["t"].get<double>();
-        list.push_back(e);
+    auto use = [&](double at) {
+        list.push_back({{"t", at}, {"skill", name}});
+        for (nlohmann::json e : nlohmann::json::parse(events)) {
+            e["t"] = at + e["t"].get<double>();
+            list.push_back(e);
+        }
+    };
+    use(kPickTime);
+    if (again) {
+        list.push_back({{"t", kPickTime + seconds}, {"press", "ResetMapButton"}});
+        use(AgainPickTime(seconds));
     }
-    const std::string path = "/tmp/demolish_bench_tour_" + name + ".json";
+    const std::string path = bench::ScratchPath("tour_" + name + ".json");
     std::ofstream(path, std::ios::trunc) << list.dump();
     return path;
 }
@@ -146,7 +166,7 @@ int PoolCopiesMade() {
     return n;
 }
 
-SkillRun Run(SkillID id, double seconds) {
+SkillRun Run(SkillID id, double seconds, bool again) {
     SkillRun run;
     run.skill = std::string(SkillIDs::Name(id));
     eng::Log::SetEcho(false, false);
@@ -164,9 +184,12 @@ SkillRun Run(SkillID id, double seconds) {
         eng::AppOptions o;
         o.headless = true;
         o.map = kMap;
-        o.script = WriteScript(id);
+        o.script = WriteScript(id, seconds, again);
         std::string err;
-        if (!eng::EngineSystems::Install(scene, o, err)) {
+        const bool installed = eng::EngineSystems::Install(scene, o, err);
+        std::error_code gone;
+        std::filesystem::remove(o.script, gone);  // read whole by the install
+        if (!installed) {
             std::fprintf(stderr, "bench: %s\n", err.c_str());
             return run;
         }
@@ -174,9 +197,13 @@ SkillRun Run(SkillID id, double seconds) {
         const int warm = static_cast<int>(kPickTime / kDt);
         const int measured = static_cast<int>(seconds / kDt);
         const int firstUseDone = warm + static_cast<int>(4.0 / kDt);
-        int copiesThen = -1;
-        for (int f = 0; f < warm + measured; ++f) {
+        const int againFrom = static_cast<int>(AgainPickTime(seconds) / kDt);
+        const int total = again ? againFrom + measured : warm + measured;
+        int copiesThen = -1, copiesAtAgain = -1;
+        for (int f = 0; f < total; ++f) {
             if (f == firstUseDone) copiesThen = PoolCopiesMade();
+            if (f == warm + measured && copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
+            if (f == againFrom) copiesAtAgain = PoolCopiesMade();
             eng::EngineSystems::BeforeFrame(scene);
             auto t0 = Clock::now();
             scene.BeginFrame(kDt);
@@ -190,10 +217,11 @@ SkillRun Run(SkillID id, double seconds) {
             render.Render();
             render.Present();
             auto t4 = Clock::now();
-            if (f < warm) continue;
+            if (f < warm || f >= warm + measured) continue;
             run.frames.push_back({f, Ms(t1, t2), Ms(t0, t1) + Ms(t2, t3), Ms(t3, t4), Ms(t0, t4), run.skill});
         }
-        if (copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
+        if (!again && copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
+        if (copiesAtAgain >= 0) run.copiesAgain = PoolCopiesMade() - copiesAtAgain;
         run.releases = SkillManagerCore::ReleaseCount(id);
         run.pending = eng::Log::Contains(run.skill + ": not available yet");
         for (auto& [name, n] : WeaponStats::explosions()) run.explosions += n;
@@ -209,6 +237,7 @@ struct Options {
     double seconds = 10;
     bool random = false;
     bool secondsGiven = false;
+    bool again = false;
     unsigned seed = 1;
 };
 
@@ -240,13 +269,14 @@ void BM_WeaponTour(benchmark::State& state) {
     std::vector<SkillRun> runs;
     for (auto _ : state) {
         runs.clear();
-        for (SkillID id : TourSkills(g_options)) runs.push_back(Run(id, g_options.seconds));
+        for (SkillID id : TourSkills(g_options)) runs.push_back(Run(id, g_options.seconds, g_options.again));
     }
     std::printf("\nWeapon tour on map %d, %.0f s a skill (1280x720, software drawing):\n", kMap, g_options.seconds);
-    std::printf("  %-18s %8s %8s %8s %8s %-20s %-20s %6s %7s\n", "skill", "releases", "median", "p99", "worst",
-                "median phys/log/draw", "worst phys/log/draw", "booms", "copies+");
+    std::printf("  %-18s %8s %8s %8s %8s %-20s %-20s %6s %7s%s\n", "skill", "releases", "median", "p99", "worst",
+                "median phys/log/draw", "worst phys/log/draw", "booms", "copies+", g_options.again ? "  again+" : "");
     std::vector<Frame> all;
     std::vector<std::string> pending;
+    int copiesAgain = 0;
     for (const SkillRun& r : runs) {
         if (r.pending || r.releases == 0) {
             pending.push_back(r.skill);
@@ -263,9 +293,14 @@ void BM_WeaponTour(benchmark::State& state) {
         char medianSplit[32], worstSplit[32];
         std::snprintf(medianSplit, sizeof medianSplit, "%.1f/%.1f/%.1f", median.physics, median.logic, median.draw);
         std::snprintf(worstSplit, sizeof worstSplit, "%.1f/%.1f/%.1f", worst.physics, worst.logic, worst.draw);
-        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %-20s %-20s %6d %7d\n", r.skill.c_str(), r.releases,
+        std::printf("  %-18s %8d %8.2f %8.2f %8.2f %-20s %-20s %6d %7d", r.skill.c_str(), r.releases,
                     Percentile(totals, 0.5), Percentile(totals, 0.99), worst.total, medianSplit, worstSplit, r.explosions,
                     r.copiesAfterFirstUse);
+        if (r.copiesAgain >= 0) {
+            std::printf(" %8d", r.copiesAgain);
+            copiesAgain += r.copiesAgain;
+        }
+        std::printf("\n");
         all.insert(all.end(), r.frames.begin(), r.frames.end());
     }
     std::sort(all.begin(), all.end(), [](const Frame& a, const Frame& b) { return a.total > b.total; });
@@ -274,6 +309,7 @@ void BM_WeaponTour(benchmark::State& state) {
     std::printf("Whole tour: %zu frames, p99 %.2f ms, worst %.2f ms. The five worst:\n", all.size(),
                 Percentile(totals, 0.99), all.empty() ? 0.0 : all.front().total);
     for (size_t i = 0; i < std::min<size_t>(5, all.size()); ++i) PrintFrame(all[i]);
+    if (g_options.again) std::printf("Pool copies made by the second uses, all skills: %d\n", copiesAgain);
     if (!pending.empty()) {
         std::printf("Pending (release nothing yet):");
         for (const std::string& p : pending) std::printf(" %s", p.c_str());
@@ -360,11 +396,7 @@ void BM_RandomPlay(benchmark::State& state) {
             std::vector<RandomEvent> events = RandomScript(g_options.seed, map, seconds);
             nlohmann::json list = nlohmann::json::array();
             for (const RandomEvent& e : events) list.push_back(e.json);
-            // Named by process too: runs of several seeds side by side must not read each other's.
-            const std::string path = (std::filesystem::temp_directory_path() /
-                                      ("demolish_bench_random_" + std::to_string(getpid()) + "_" +
-                                       std::to_string(map) + ".json"))
-                                         .string();
+            const std::string path = bench::ScratchPath("random_" + std::to_string(map) + ".json");
             std::ofstream(path, std::ios::trunc) << list.dump();
             bench::GameRun run(map, path, g_options.seed);
             std::error_code gone;
@@ -441,6 +473,8 @@ void ReadOwnFlags(int& argc, char** argv) {
         } else if (std::strncmp(a, "--seconds=", 10) == 0) {
             g_options.seconds = std::max(0.5, std::atof(a + 10));
             g_options.secondsGiven = true;
+        } else if (std::strcmp(a, "--again") == 0) {
+            g_options.again = true;
         } else if (std::strcmp(a, "--mode=random") == 0) {
             g_options.random = true;
         } else if (std::strcmp(a, "--mode=tour") == 0) {

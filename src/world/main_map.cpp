@@ -11,6 +11,7 @@
 #include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/resources/resources.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/game_config2.hpp"
@@ -153,6 +154,13 @@ MainMap::PendingBuild* MainMap::BeginBlocks(int mapIndex) {
 void MainMap::MakeBlocks(PendingBuild& b, size_t count) {
     const size_t last = std::min(b.data->jsonBlocks.size(), b.next + count);
     MapBlockBuilder::CreateBlocks(*b.data, b.made, b.next, last);
+    // The first block of each kind hands its pictures to the renderer while the city is still
+    // hidden: copied in the frame the city appears, the densest map's fifty-odd kinds took a
+    // couple of milliseconds of that frame the first time it was played.
+    if (RenderSystem* rs = Scene::Current().GetSystem<RenderSystem>())
+        for (size_t i = b.next; i < last && i < b.made.blocks.size(); ++i)
+            if (GameObject* go = b.made.blocks[i]; go && b.preparedKinds.insert(b.data->jsonBlocks[i].iD).second)
+                rs->PrepareSpritesBelow(*go);
     b.next = last;
 }
 

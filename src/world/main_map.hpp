@@ -6,6 +6,7 @@
 // hides the three borders the camera and edge-flying weapons read.
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,7 @@ private:
         const SaveData* data = nullptr;
         SaveDataReadReport report;
         MapBuildResult made;
+        std::set<std::string> preparedKinds;  // block kinds whose pictures the renderer has
         size_t next = 0;
         bool joined = false;
     };

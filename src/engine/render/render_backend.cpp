@@ -788,6 +788,12 @@ bool RenderBackend::DrawStretched(const Texture* tex, SDL_Texture* st, int mode,
     return true;
 }
 
+void RenderBackend::Prepare(const Texture* tex) {
+    if (!tex) return;
+    FrameStats unused;
+    Resolve(tex, unused);
+}
+
 bool RenderBackend::IsUniform(const Texture* tex, FrameStats& stats) {
     Resolve(tex, stats);
     return cache_[tex].uniform;

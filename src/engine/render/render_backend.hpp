@@ -75,6 +75,9 @@ public:
 
     // Back-end copies of textures currently held.
     size_t cachedTextureCount() const { return cache_.size(); }
+    // Makes (or brings up to date) the back end's copy of tex now rather than in the frame that
+    // first draws it.
+    void Prepare(const Texture* tex);
 
     // Headless, the turned textured triangles and blended plain rectangles SDL would draw one
     // slow pixel at a time are drawn here instead, to the same pixels. Off hands them all to

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace eng {
 
@@ -73,6 +74,12 @@ void RenderSystem::Render() {
     if (cam) backend_->DrawWorld(world_, *cam, stats_);
     backend_->DrawScreen(overlay_, stats_);
     stats_.drawMs = MsSince(t1);
+}
+
+void RenderSystem::PrepareSpritesBelow(const GameObject& root) {
+    if (!backend_) return;
+    for (const SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true))
+        if (const SpritePtr& s = r->sprite(); s && s->texture()) backend_->Prepare(s->texture().get());
 }
 
 void RenderSystem::Present() {

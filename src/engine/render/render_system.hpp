@@ -42,6 +42,11 @@ public:
     void Present();
     bool SavePNG(const std::string& path) { return backend_ && backend_->SavePNG(path); }
 
+    // Copies the pictures of every sprite renderer at or below root, shown or hidden, to the back
+    // end now: a city made hidden over several frames is then shown without copying dozens of
+    // pictures in the frame it appears.
+    void PrepareSpritesBelow(const GameObject& root);
+
     const FrameStats& stats() const { return stats_; }
     // The lists of the last frame, after sorting (tests and tools inspect them).
     const DrawList& worldList() const { return world_; }

@@ -30,6 +30,37 @@ TEST_F(RenderFixture, AppliedTextureIsUploadedAgainAndOnlyThen) {
     EXPECT_EQ(rs->stats().texturesUploaded, 1);
 }
 
+// A hidden tree's pictures, copied ahead, are drawn without a copy in the frame they appear,
+// and still follow a later change of their pixels.
+TEST_F(RenderFixture, PicturesPreparedWhileHiddenAreNotCopiedWhenShown) {
+    auto shownTex = SolidTexture(kBlue);
+    AddSprite(UnitSprite(shownTex), {-2, 0}, "shown");
+    auto top = SolidTexture(kRed), below = SolidTexture(kGreen);
+    SpriteRenderer* root = AddSprite(UnitSprite(top), {0, 0}, "hidden");
+    GameObject* child = scene.CreateGameObject("part", root->transform());
+    child->transform().setLocalPosition({1, 0, 0});
+    child->AddComponent<SpriteRenderer>()->setSprite(UnitSprite(below));
+    child->SetActive(false);  // hidden below a hidden object: still prepared
+    root->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(rs->stats().texturesUploaded, 1);  // only the one shown
+
+    rs->PrepareSpritesBelow(*root->gameObject());
+    EXPECT_EQ(rs->backend()->cachedTextureCount(), 3u);
+    root->gameObject()->SetActive(true);
+    child->SetActive(true);
+    Frame();
+    EXPECT_EQ(rs->stats().texturesUploaded, 0);
+    EXPECT_EQ(At({0, 0}), kRed);
+    EXPECT_EQ(At({1, 0}), kGreen);
+
+    below->Fill(kWhite);
+    below->Apply();
+    Frame();
+    EXPECT_EQ(rs->stats().texturesUploaded, 1);
+    EXPECT_EQ(At({1, 0}), kWhite);
+}
+
 TEST_F(RenderFixture, DeadTextureFreesItsCopyInEveryBackEnd) {
     auto other = RenderBackend::CreateHeadless(64, 64);
     ASSERT_NE(other, nullptr);

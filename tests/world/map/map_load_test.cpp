@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/render/render_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "map_fixture.hpp"
 #include "world/map/map_block_builder.hpp"
 
@@ -61,6 +63,24 @@ TEST_F(MapLoadTest, BadRecordsAreSkippedWithoutHidingTheCity) {
         EXPECT_EQ(LiveBlocks(), c.built) << c.name;
         EXPECT_TRUE(pools->buildingBlockHolder->gameObject()->activeSelf()) << c.name;
     }
+}
+
+// The blocks' pictures reach the renderer while the city is made hidden, so the frame that
+// shows it copies none of them (an air conditioner's reading is written when it wakes).
+TEST_F(MapLoadTest, BlockPicturesAreWithTheRendererBeforeTheCityShows) {
+    eng::RenderSystem& rs = scene.AddSystem<eng::RenderSystem>(eng::RenderBackend::CreateHeadless(320, 180));
+    LoadMap(2);
+    int sprites = 0;
+    for (const eng::SpriteRenderer* r :
+         pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+        if (!r->sprite() || !r->sprite()->texture()) continue;
+        const eng::Texture* t = r->sprite()->texture().get();
+        if (t->name().rfind("Texture/", 0) != 0) continue;
+        ++sprites;
+        EXPECT_EQ(t->gpuOwner, rs.backend()) << t->name();
+        EXPECT_EQ(t->gpuVersion, t->version()) << t->name();
+    }
+    EXPECT_GT(sprites, 1000);
 }
 
 // A second load while the first still waits cancels it: one map's blocks, one terrain.
