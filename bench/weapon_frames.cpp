@@ -29,7 +29,7 @@
 // With --again, each skill's slot ends with a press of the reset button; once the city is back
 // the skill is picked and used again the same way for as long, and the pool copies made during
 // that second use are printed too ("again+"): a pool that keeps what its first use returned
-// makes none. Only the first use is timed.
+// makes none. Only the first use is timed; the releases and explosions printed count both uses.
 //
 // A skill that needs another input than its touch mode's default gets one line in kSpecial:
 // events with "t" counted from the moment the skill is picked (world points follow the camera).
