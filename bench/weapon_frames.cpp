@@ -202,7 +202,6 @@ SkillRun Run(SkillID id, double seconds, bool again) {
         int copiesThen = -1, copiesAtAgain = -1;
         for (int f = 0; f < total; ++f) {
             if (f == firstUseDone) copiesThen = PoolCopiesMade();
-            if (f == warm + measured && copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
             if (f == againFrom) copiesAtAgain = PoolCopiesMade();
             eng::EngineSystems::BeforeFrame(scene);
             auto t0 = Clock::now();
@@ -217,10 +216,10 @@ SkillRun Run(SkillID id, double seconds, bool again) {
             render.Render();
             render.Present();
             auto t4 = Clock::now();
+            if (f + 1 == warm + measured && copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
             if (f < warm || f >= warm + measured) continue;
             run.frames.push_back({f, Ms(t1, t2), Ms(t0, t1) + Ms(t2, t3), Ms(t3, t4), Ms(t0, t4), run.skill});
         }
-        if (!again && copiesThen >= 0) run.copiesAfterFirstUse = PoolCopiesMade() - copiesThen;
         if (copiesAtAgain >= 0) run.copiesAgain = PoolCopiesMade() - copiesAtAgain;
         run.releases = SkillManagerCore::ReleaseCount(id);
         run.pending = eng::Log::Contains(run.skill + ": not available yet");

@@ -548,16 +548,12 @@ void PhysicsWorld::PollJoints(float dt) {
     if (breakable_.empty()) return;
     const float inv = 1.0f / dt;
     // Thousands of welds, each a component and a Box2D joint apart in memory: ask for both a
-    // few joints ahead (the joint's address once its component has arrived). The reaction is
-    // read through the joint's class table at its start and from its impulse, a few lines in.
-    constexpr size_t kFar = 16, kNear = 8, kImpulseAt = 160;
+    // few joints ahead (the joint's address once its component has arrived).
+    constexpr size_t kFar = 16, kNear = 8;
     for (size_t i = 0; i < breakable_.size();) {
         if (i + kFar < breakable_.size()) __builtin_prefetch(breakable_[i + kFar]);
         if (i + kNear < breakable_.size())
-            if (b2Joint* ahead = breakable_[i + kNear]->b2joint()) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + kImpulseAt);
-            }
+            if (b2Joint* ahead = breakable_[i + kNear]->b2joint()) __builtin_prefetch(ahead);
         Joint2D* j = breakable_[i];
         b2Joint* bj = j->b2joint();
         bool snap = false;
