@@ -16,6 +16,7 @@
 //   build/bench_weapon_frames --skills=C4,GBU_57      only these (any family, titans included)
 //   build/bench_weapon_frames --seconds=4             shorter slots
 //   build/bench_weapon_frames --again                 then reset the city and use each skill again
+//   build/bench_weapon_frames --again=3               three more times, each on a fresh city
 //   build/bench_weapon_frames --mode=random           random play instead of the tour
 //
 // Random play: on each built-in map in turn, a script drawn from a seeded generator (--seed=N,
@@ -29,7 +30,9 @@
 // With --again, each skill's slot ends with a press of the reset button; once the city is back
 // the skill is picked and used again the same way for as long, and the pool copies made during
 // that second use are printed too ("again+"): a pool that keeps what its first use returned
-// makes none. Only the first use is timed; the releases and explosions printed count both uses.
+// makes none. With --again=N the reset and the use repeat N times and "again+" lists the copies
+// of each repeat in turn, so a pool still growing shows as a tail that does not reach 0. Only the
+// first use is timed; the releases and explosions printed count every use.
 //
 // A skill that needs another input than its touch mode's default gets one line in kSpecial:
 // events with "t" counted from the moment the skill is picked (world points follow the camera).
@@ -119,7 +122,7 @@ struct SkillRun {
     bool pending = false;
     int explosions = 0;
     int copiesAfterFirstUse = 0;  // pool copies made from 4 s after the pick to the end
-    int copiesAgain = -1;         // pool copies made by the second use (--again), -1 without it
+    std::vector<int> copiesAgain;  // pool copies made by each later use (--again), in turn
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -132,10 +135,10 @@ double Percentile(std::vector<double> v, double p) {
 // The reset's cover takes about a second; the second use starts once the city is back.
 constexpr double kAfterReset = 2.0;
 
-// When the second use is picked (seconds after start), with --again.
-double AgainPickTime(double seconds) { return kPickTime + seconds + kAfterReset; }
+// When later use number `n` (1 for the second use) is picked, in seconds after start.
+double AgainPickTime(double seconds, int n) { return kPickTime + n * (seconds + kAfterReset); }
 
-std::string WriteScript(SkillID id, double seconds, bool again) {
+std::string WriteScript(SkillID id, double seconds, int again) {
     const std::string name(SkillIDs::Name(id));
     std::string events = DefaultEvents(SkillIDs::Mode(id));
     for (const Special& s : kSpecial)
@@ -149,9 +152,9 @@ std::string WriteScript(SkillID id, double seconds, bool again) {
         }
     };
     use(kPickTime);
-    if (again) {
-        list.push_back({{"t", kPickTime + seconds}, {"press", "ResetMapButton"}});
-        use(AgainPickTime(seconds));
+    for (int n = 1; n <= again; ++n) {
+        list.push_back({{"t", AgainPickTime(seconds, n) - kAfterReset}, {"press", "ResetMapButton"}});
+        use(AgainPickTime(seconds, n));
     }
     const std::string path = bench::ScratchPath("tour_" + name + ".json");
     std::ofstream(path, std::ios::trunc) << list.dump();
@@ -166,7 +169,7 @@ int PoolCopiesMade() {
     return n;
 }
 
-SkillRun Run(SkillID id, double seconds, bool again) {
+SkillRun Run(SkillID id, double seconds, int again) {
     SkillRun run;
     run.skill = std::string(SkillIDs::Name(id));
     eng::Log::SetEcho(false, false);
@@ -197,12 +200,16 @@ SkillRun Run(SkillID id, double seconds, bool again) {
         const int warm = static_cast<int>(kPickTime / kDt);
         const int measured = static_cast<int>(seconds / kDt);
         const int firstUseDone = warm + static_cast<int>(4.0 / kDt);
-        const int againFrom = static_cast<int>(AgainPickTime(seconds) / kDt);
-        const int total = again ? againFrom + measured : warm + measured;
-        int copiesThen = -1, copiesAtAgain = -1;
+        // Frames at which each later use is picked, then the frame the last one ends.
+        std::vector<int> marks;
+        for (int n = 1; n <= again; ++n) marks.push_back(static_cast<int>(AgainPickTime(seconds, n) / kDt));
+        const int total = again > 0 ? marks.back() + measured : warm + measured;
+        marks.push_back(total);
+        int copiesThen = -1;
+        std::vector<int> copiesAt;
         for (int f = 0; f < total; ++f) {
             if (f == firstUseDone) copiesThen = PoolCopiesMade();
-            if (f == againFrom) copiesAtAgain = PoolCopiesMade();
+            if (again > 0 && f == marks[copiesAt.size()]) copiesAt.push_back(PoolCopiesMade());
             eng::EngineSystems::BeforeFrame(scene);
             auto t0 = Clock::now();
             scene.BeginFrame(kDt);
@@ -220,7 +227,8 @@ SkillRun Run(SkillID id, double seconds, bool again) {
             if (f < warm || f >= warm + measured) continue;
             run.frames.push_back({f, Ms(t1, t2), Ms(t0, t1) + Ms(t2, t3), Ms(t3, t4), Ms(t0, t4), run.skill});
         }
-        if (copiesAtAgain >= 0) run.copiesAgain = PoolCopiesMade() - copiesAtAgain;
+        copiesAt.push_back(PoolCopiesMade());
+        for (size_t i = 0; i + 1 < copiesAt.size(); ++i) run.copiesAgain.push_back(copiesAt[i + 1] - copiesAt[i]);
         run.releases = SkillManagerCore::ReleaseCount(id);
         run.pending = eng::Log::Contains(run.skill + ": not available yet");
         for (auto& [name, n] : WeaponStats::explosions()) run.explosions += n;
@@ -236,7 +244,7 @@ struct Options {
     double seconds = 10;
     bool random = false;
     bool secondsGiven = false;
-    bool again = false;
+    int again = 0;  // later uses after the first, each after a reset
     unsigned seed = 1;
 };
 
@@ -275,7 +283,7 @@ void BM_WeaponTour(benchmark::State& state) {
                 "median phys/log/draw", "worst phys/log/draw", "booms", "copies+", g_options.again ? "  again+" : "");
     std::vector<Frame> all;
     std::vector<std::string> pending;
-    int copiesAgain = 0;
+    std::vector<int> copiesAgain(static_cast<size_t>(g_options.again), 0);
     for (const SkillRun& r : runs) {
         if (r.pending || r.releases == 0) {
             pending.push_back(r.skill);
@@ -295,9 +303,9 @@ void BM_WeaponTour(benchmark::State& state) {
         std::printf("  %-18s %8d %8.2f %8.2f %8.2f %-20s %-20s %6d %7d", r.skill.c_str(), r.releases,
                     Percentile(totals, 0.5), Percentile(totals, 0.99), worst.total, medianSplit, worstSplit, r.explosions,
                     r.copiesAfterFirstUse);
-        if (r.copiesAgain >= 0) {
-            std::printf(" %8d", r.copiesAgain);
-            copiesAgain += r.copiesAgain;
+        for (size_t i = 0; i < r.copiesAgain.size() && i < copiesAgain.size(); ++i) {
+            std::printf(i == 0 ? " %8d" : "/%d", r.copiesAgain[i]);
+            copiesAgain[i] += r.copiesAgain[i];
         }
         std::printf("\n");
         all.insert(all.end(), r.frames.begin(), r.frames.end());
@@ -308,7 +316,11 @@ void BM_WeaponTour(benchmark::State& state) {
     std::printf("Whole tour: %zu frames, p99 %.2f ms, worst %.2f ms. The five worst:\n", all.size(),
                 Percentile(totals, 0.99), all.empty() ? 0.0 : all.front().total);
     for (size_t i = 0; i < std::min<size_t>(5, all.size()); ++i) PrintFrame(all[i]);
-    if (g_options.again) std::printf("Pool copies made by the second uses, all skills: %d\n", copiesAgain);
+    if (g_options.again > 0) {
+        std::printf("Pool copies made by the later uses, all skills, use by use:");
+        for (int n : copiesAgain) std::printf(" %d", n);
+        std::printf("\n");
+    }
     if (!pending.empty()) {
         std::printf("Pending (release nothing yet):");
         for (const std::string& p : pending) std::printf(" %s", p.c_str());
@@ -473,7 +485,9 @@ void ReadOwnFlags(int& argc, char** argv) {
             g_options.seconds = std::max(0.5, std::atof(a + 10));
             g_options.secondsGiven = true;
         } else if (std::strcmp(a, "--again") == 0) {
-            g_options.again = true;
+            g_options.again = 1;
+        } else if (std::strncmp(a, "--again=", 8) == 0) {
+            g_options.again = std::clamp(std::atoi(a + 8), 0, 20);
         } else if (std::strcmp(a, "--mode=random") == 0) {
             g_options.random = true;
         } else if (std::strcmp(a, "--mode=tour") == 0) {

@@ -265,13 +265,16 @@ void GameScene::Build(int mapNumber) {
     TerrainTemplates::Register();
     RegisterBlockTemplates();
     RegisterBreakPartTemplates();
-    // Painted while the rest is built: painted when first needed, they came in the middle of a
-    // blast's frame, several kinds at once (12 ms of one frame on map 3).
-    Resources::BeginLoadingSprites(BreakPartTemplates::SpritePaths());
+    HumanTemplates::Register();
+    // Painted while the rest is built: painted when first needed, debris came in the middle of a
+    // blast's frame, several kinds at once (12 ms of one frame on map 3), and people's skins in
+    // the frame a city first appears.
+    std::vector<std::string> ahead = BreakPartTemplates::SpritePaths();
+    for (std::string& p : HumanTemplates::SpritePaths()) ahead.push_back(std::move(p));
+    Resources::BeginLoadingSprites(ahead);
     RegisterEffectTemplates();
     BombTemplates::Register();
     DisasterTemplates::Register();
-    HumanTemplates::Register();
     Sun::RegisterArt();
     FieldTemplates::Register();
     VehicleTemplates::Register();

@@ -66,11 +66,11 @@ TEST_F(GameResources, EverySoundClipResolves) {
 TEST_F(GameResources, EveryBlockKindHasTemplateSpriteAndIcon) {
     for (NodeID id : RubblonData::AllKinds()) {
         const std::string prefab = RubblonData::PrefabPath(id);
-        if (IsMapBlockKind(id)) EXPECT_TRUE(Resources::HasPrefab(prefab)) << prefab;
+        if (IsMapBlockKind(id)) { EXPECT_TRUE(Resources::HasPrefab(prefab)) << prefab; }
         const std::string icon = RubblonData::IconPath(id);
-        if (!icon.empty()) EXPECT_TRUE(Resources::LoadSprite(icon)) << icon;
+        if (!icon.empty()) { EXPECT_TRUE(Resources::LoadSprite(icon)) << icon; }
         const std::string crack = RubblonData::CrackSpritePath(id);
-        if (!crack.empty()) EXPECT_TRUE(Resources::LoadSprite(crack)) << crack;
+        if (!crack.empty()) { EXPECT_TRUE(Resources::LoadSprite(crack)) << crack; }
     }
 }
 

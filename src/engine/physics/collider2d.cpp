@@ -38,6 +38,7 @@ Collider2D::Collider2D() : creationId_(g_nextColliderId++) {}
 
 Collider2D::Collider2D(const Collider2D& o)
     : Component(o),
+      MoveWatcher(),  // a copy watches nothing until it is placed
       isTrigger_(o.isTrigger_),
       usedByEffector_(o.usedByEffector_),
       offset_(o.offset_),

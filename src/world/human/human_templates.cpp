@@ -156,11 +156,15 @@ Vec2 PartSize(BodyType t) {
     return {0.2f, 0.2f};
 }
 
+std::string SkinPath(const Skin& s, BodyType type) { return std::string(s.path) + "/" + SkinSpriteName(type); }
+
+constexpr const char* kCageBarsPath = "Texture/Human/CageBars";
+
 void RegisterSkins() {
     for (const Skin& s : kSkins)
         for (int t = 0; t < kBodyTypeCount; ++t) {
             const auto type = static_cast<BodyType>(t);
-            const std::string path = std::string(s.path) + "/" + SkinSpriteName(type);
+            const std::string path = SkinPath(s, type);
             const Skin* skin = &s;
             Resources::RegisterSprite(path, [skin, type, path] {
                 ArtCanvas c(PartSize(type), ArtSeed(path));
@@ -182,8 +186,7 @@ GameObject* Node(const char* name, Transform* parent, Vec2 local, int layer) {
 void PartLooks(GameObject* part, BodyType t, int order) {
     GameObject* sp = Node("mainSprite", part->transformPtr(), {}, part->layer());
     auto* sr = sp->AddComponent<SpriteRenderer>();
-    const std::string path = std::string(kSkins[1].path) + "/" + SkinSpriteName(t);
-    sr->setSprite(Resources::LoadSprite(path));
+    sr->setSprite(Resources::LoadSprite(SkinPath(kSkins[1], t)));
     sr->setSortingLayerName(TagAndLayer::HumanSortingLayer);
     sr->setSortingOrder(order);
     Node("burnEffectPos", part->transformPtr(), {}, part->layer());
@@ -319,7 +322,7 @@ GameObject* HumanTemplates::BuildCage(Transform* parent, Vec2 floor, Vec2 size, 
         GameObject* bar = Node("bar", wall->transformPtr(), {side * size.x / 2, 0}, layer);
         bar->AddComponent<BoxCollider2D>()->setSize({0.12f, size.y});
         auto* sr = bar->AddComponent<SpriteRenderer>();
-        sr->setSprite(Resources::LoadSprite("Texture/Human/CageBars"));
+        sr->setSprite(Resources::LoadSprite(kCageBarsPath));
         sr->drawMode = SpriteDrawMode::Sliced;
         sr->setSize({0.12f, size.y});
         sr->setSortingLayerName(TagAndLayer::HumanSortingLayer);
@@ -329,7 +332,7 @@ GameObject* HumanTemplates::BuildCage(Transform* parent, Vec2 floor, Vec2 size, 
     floorBar->AddComponent<BoxCollider2D>()->setSize({size.x, 0.1f});
     GameObject* front = Node("bars", wall->transformPtr(), {}, layer);
     auto* sr = front->AddComponent<SpriteRenderer>();
-    sr->setSprite(Resources::LoadSprite("Texture/Human/CageBars"));
+    sr->setSprite(Resources::LoadSprite(kCageBarsPath));
     sr->drawMode = SpriteDrawMode::Tiled;
     sr->setSize(size);
     sr->setSortingLayerName(TagAndLayer::HumanSortingLayer);
@@ -378,9 +381,17 @@ void BuildMapPeople(GameObject& root, int mapNumber) {
 
 float HumanTemplates::StandHeight() { return -kFeetBottom * kS + 0.01f; }
 
+std::vector<std::string> HumanTemplates::SpritePaths() {
+    std::vector<std::string> paths;
+    for (const Skin& s : kSkins)
+        for (int t = 0; t < kBodyTypeCount; ++t) paths.push_back(SkinPath(s, static_cast<BodyType>(t)));
+    paths.emplace_back(kCageBarsPath);
+    return paths;
+}
+
 void HumanTemplates::Register() {
     RegisterSkins();
-    Resources::RegisterSprite("Texture/Human/CageBars", [] {
+    Resources::RegisterSprite(kCageBarsPath, [] {
         ArtCanvas c({0.5f, 0.5f}, ArtSeed("CageBars"));
         c.Rect(0.2f, 0, 0.3f, 0.5f, Color(0.25f, 0.25f, 0.28f, 0.9f));
         c.Rect(0, 0.45f, 0.5f, 0.5f, Color(0.25f, 0.25f, 0.28f, 0.6f));

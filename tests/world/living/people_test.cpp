@@ -51,6 +51,30 @@ TEST_F(PeopleTest, EveryPartShowsTheSkinOfItsPerson) {
     }
 }
 
+// The people's pictures painted ahead on worker threads are every skin picture a person loads,
+// pixel for pixel the ones painted one by one.
+TEST_F(PeopleTest, SkinsPaintedAheadAreEverySkinPictureAndMatchOneByOne) {
+    const std::vector<std::string> ahead = HumanTemplates::SpritePaths();
+    for (const char* folder : {"Texture/Human/Zunder", "Texture/Human/People"})
+        for (const std::string& path : eng::Resources::SpritePaths(folder))
+            EXPECT_NE(std::find(ahead.begin(), ahead.end(), path), ahead.end()) << path << " is painted when first needed";
+    std::vector<eng::SpritePtr> alone;
+    for (const std::string& p : ahead) alone.push_back(eng::Resources::LoadSprite(p));
+    eng::Resources::UnloadUnused();
+    eng::Resources::BeginLoadingSprites(ahead);
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        eng::SpritePtr batch = eng::Resources::LoadSprite(ahead[i]);
+        ASSERT_TRUE(batch && alone[i]) << ahead[i];
+        ASSERT_NE(batch, alone[i]) << "painted again, not the cached one";
+        const eng::Texture& a = *batch->texture();
+        const eng::Texture& b = *alone[i]->texture();
+        ASSERT_EQ(a.width(), b.width()) << ahead[i];
+        ASSERT_EQ(a.height(), b.height()) << ahead[i];
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) ASSERT_EQ(a.GetPixel32(x, y), b.GetPixel32(x, y)) << ahead[i];
+    }
+}
+
 // Thrown up, a person goes limp (no forces at all); landing gives back the head's lift.
 TEST_F(PeopleTest, GoesLimpInTheAirAndStandsOnLanding) {
     Ground();
