@@ -18,6 +18,7 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "world/devices/screen_nodes.hpp"
 #include "world/ground/ground_layer.hpp"
 #include "world/ground/terrain_templates.hpp"
 #include "world/map/map_block_builder.hpp"
@@ -115,11 +116,21 @@ Routine MainMap::MakeBlocksAhead(int mapIndex) {
     // Every part but the last frame's, which joins the welds.
     const size_t parts = kMakeAheadFrames - 2;
     const size_t perFrame = std::max<size_t>(kBlocksPerLoadFrame, (n + parts - 1) / parts);
+    // The conditioners' readings are set in type a few a frame, on until the city shows: those
+    // still missing then are set as their conditioners wake.
+    const bool conditioners = std::any_of(b->data->jsonBlocks.begin(), b->data->jsonBlocks.end(),
+                                          [](const JsonBlock& j) { return j.iD == "AirConditioner"; });
+    int readingsLeft = conditioners ? AirConditionerNode::SetReadingsInType(0) : 0;
     while (pending_ && pending_->next < n) {
         MakeBlocks(*pending_, perFrame);
+        if (readingsLeft > 0) readingsLeft = AirConditionerNode::SetReadingsInType(kReadingsPerLoadFrame);
         co_await NextFrame();
     }
     if (pending_) JoinBlocks(*pending_);
+    while (pending_ && readingsLeft > 0) {
+        co_await NextFrame();
+        if (pending_) readingsLeft = AirConditionerNode::SetReadingsInType(kReadingsPerLoadFrame);
+    }
 }
 
 MainMap::PendingBuild* MainMap::BeginBlocks(int mapIndex) {

@@ -33,6 +33,7 @@ public:
     // larger map shares its blocks evenly over those frames).
     static constexpr int kBlocksPerLoadFrame = 400;
     static constexpr int kMakeAheadFrames = 10;
+    static constexpr int kReadingsPerLoadFrame = 15;
 
     // Where the three borders stand after the last framing.
     static inline eng::Vec2 leftBorderPos{};

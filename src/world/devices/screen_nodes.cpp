@@ -75,26 +75,56 @@ void AirConditionerNode::RestoreWorkingState() {
     Show(coverScreen, false);
 }
 
-void AirConditionerNode::NewTemperature() {
-    temperature_ = "-" + std::to_string(Random::Range(kColdest, kWarmest + 1)) + "*C";
-    SpriteRenderer* sr = temperatureText ? temperatureText->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
-    if (!sr) return;
-    // A city shows dozens of these as it wakes and the readings repeat: each is set in type
-    // once and shared, as loaded sprites are.
+namespace {
+// A city shows dozens of readings as it wakes and they repeat: each is set in type once and
+// shared, as loaded sprites are.
+std::map<std::string, SpritePtr, std::less<>>& Readings() {
     static std::map<std::string, SpritePtr, std::less<>> readings;
-    SpritePtr& sprite = readings[temperature_];
-    if (!sprite) {
+    return readings;
+}
+bool g_noFont = false;
+
+std::string ReadingText(int degrees) { return "-" + std::to_string(degrees) + "*C"; }
+}  // namespace
+
+SpritePtr AirConditionerNode::ReadingSprite(const std::string& reading) {
+    SpritePtr& sprite = Readings()[reading];
+    if (!sprite && !g_noFont) {
         TextStyle style;
         style.bold = true;
         style.size = 28;
         style.color = Color(0.55f, 0.95f, 1.0f, 1);
-        TexturePtr tex = TextRasterizer::Render({TextRun{temperature_, style}}, {});
-        if (!tex) return;  // no font on this machine: the display stays blank
+        TexturePtr tex = TextRasterizer::Render({TextRun{reading, style}}, {});
+        if (!tex) {
+            g_noFont = true;  // no font on this machine: the displays stay blank
+            return nullptr;
+        }
         // About half a unit tall, whatever the font's pixel size.
         const float ppu = static_cast<float>(tex->height()) / 0.45f;
-        sprite = Sprite::Create(tex, Rect(0, 0, float(tex->width()), float(tex->height())), {0.5f, 0.5f}, ppu, temperature_);
+        sprite = Sprite::Create(tex, Rect(0, 0, float(tex->width()), float(tex->height())), {0.5f, 0.5f}, ppu, reading);
     }
-    sr->setSprite(sprite);
+    return sprite;
+}
+
+int AirConditionerNode::SetReadingsInType(int count) {
+    int left = 0;
+    for (int d = kColdest; d <= kWarmest && !g_noFont; ++d) {
+        const std::string reading = ReadingText(d);
+        if (auto it = Readings().find(reading); it != Readings().end() && it->second) continue;
+        if (count > 0) {
+            --count;
+            if (ReadingSprite(reading)) continue;
+        }
+        ++left;
+    }
+    return g_noFont ? 0 : left;
+}
+
+void AirConditionerNode::NewTemperature() {
+    temperature_ = ReadingText(Random::Range(kColdest, kWarmest + 1));
+    SpriteRenderer* sr = temperatureText ? temperatureText->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+    if (!sr) return;
+    if (SpritePtr sprite = ReadingSprite(temperature_)) sr->setSprite(sprite);
 }
 
 void AirConditionerNode::OnTap() {

@@ -49,6 +49,13 @@ public:
 
     void TurnOffScreen();
 
+    // Sets up to `count` of the readings not yet in type, coldest first, and gives how many are
+    // left (0 also when no font can set them). A city's conditioners wake in the frame it
+    // appears, each with a reading drawn then: set ahead while it is hidden, none waits on type.
+    static int SetReadingsInType(int count);
+    // The picture of a reading ("-42*C"), set in type on first use and shared; null without a font.
+    static eng::SpritePtr ReadingSprite(const std::string& reading);
+
 protected:
     void FindChildren() override;
     void RestoreWorkingState() override;

@@ -3,6 +3,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "map_fixture.hpp"
+#include "world/devices/screen_nodes.hpp"
 #include "world/map/map_block_builder.hpp"
 
 namespace {
@@ -66,10 +67,22 @@ TEST_F(MapLoadTest, BadRecordsAreSkippedWithoutHidingTheCity) {
 }
 
 // The blocks' pictures reach the renderer while the city is made hidden, so the frame that
-// shows it copies none of them (an air conditioner's reading is written when it wakes).
+// shows it copies none of them, and every reading an air conditioner can draw as it wakes is
+// already set in type.
 TEST_F(MapLoadTest, BlockPicturesAreWithTheRendererBeforeTheCityShows) {
     eng::RenderSystem& rs = scene.AddSystem<eng::RenderSystem>(eng::RenderBackend::CreateHeadless(320, 180));
     LoadMap(2);
+    EXPECT_EQ(AirConditionerNode::SetReadingsInType(0), 0);
+    int conditioners = 0;
+    for (const AirConditionerNode* ac :
+         pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<AirConditionerNode>()) {
+        ++conditioners;
+        const eng::SpriteRenderer* text = ac->temperatureText->gameObject()->GetComponent<eng::SpriteRenderer>();
+        if (eng::SpritePtr shared = AirConditionerNode::ReadingSprite(ac->temperature())) {
+            EXPECT_EQ(text->sprite(), shared) << ac->temperature();
+        }
+    }
+    EXPECT_GT(conditioners, 5);
     int sprites = 0;
     for (const eng::SpriteRenderer* r :
          pools->buildingBlockHolder->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
