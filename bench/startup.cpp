@@ -1,5 +1,6 @@
 // From process start to the first drawn frame: the game binary next to this program run
-// headless for one frame (the menu), timed from outside, best and median of several starts.
+// headless for one frame (the menu), timed from outside, best and median of several starts;
+// and in a window when there is a display.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,8 +51,21 @@ void BM_StartToMenuFrame(benchmark::State& state) {
 void BM_StartToMap2FirstFrame(benchmark::State& state) {
     Report(state, "Start to the first drawn frame of map 2", {"--headless", "--frames", "1", "--map", "2"});
 }
+// The same in a window, with the sound device opened: only where there is a display to open
+// it on (DISPLAY set, for example under Xvfb).
+void BM_StartToMenuFrameInAWindow(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        for (auto _ : state) {
+        }
+        std::printf("\nStart to the first drawn menu frame in a window: not measured (no DISPLAY)\n");
+        return;
+    }
+    Report(state, "Start to the first drawn menu frame in a window", {"--frames", "1"});
+}
 BENCHMARK(BM_StartToMenuFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToMap2FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToMenuFrameInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,6 +69,8 @@
 using namespace eng;
 
 namespace {
+// The sounds were registered and begun by PrepareAhead: building the scene leaves them be.
+bool g_soundsAhead = false;
 
 // The front end's palette.
 constexpr Color kPanelDark{0.07f, 0.09f, 0.13f, 0.88f};
@@ -258,10 +260,18 @@ nlohmann::json PrefJson(const PrefValue& v) {
 
 }  // namespace
 
+void GameScene::PrepareAhead() {
+    if (g_soundsAhead) return;
+    // Registered once for the run: registering a clip again would drop what was made ahead.
+    RegisterGameSounds();
+    g_soundsAhead = true;
+    Resources::BeginLoadingClips(GameSoundPaths());
+}
+
 void GameScene::Build(int mapNumber) {
     TagAndLayer::RegisterLayersAndSortingLayers();
     RegisterBlockArt();
-    RegisterGameSounds();  // generators only: each clip is made when first loaded
+    if (!g_soundsAhead) RegisterGameSounds();  // generators only: each clip is made when first loaded
     TerrainTemplates::Register();
     RegisterBlockTemplates();
     RegisterBreakPartTemplates();
@@ -367,7 +377,7 @@ public:
 void GameScene::BuildAuthoring(int slot) {
     TagAndLayer::RegisterLayersAndSortingLayers();
     RegisterBlockArt();
-    RegisterGameSounds();
+    if (!g_soundsAhead) RegisterGameSounds();
     TerrainTemplates::Register();
     RegisterBlockTemplates();
     RegisterBreakPartTemplates();
@@ -456,6 +466,7 @@ void RegisterGame() {
     hooks.check = [](const AppOptions& o, std::string& error) {
         return o.mapFile.empty() || MainMap::CheckMapFile(o.mapFile, error);
     };
+    hooks.early = [](const AppOptions&) { GameScene::PrepareAhead(); };
     hooks.start = [](Scene& scene, const AppOptions& o) {
         (void)scene;
         RemoteConfigs::commandLineUrl = o.remoteConfigUrl;

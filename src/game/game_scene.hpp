@@ -20,6 +20,9 @@ public:
     // The map authoring scene on a slot of the data folder: blocks from the palette, welds
     // by taps in linking mode, Save (or Ctrl+S) writes the slot's map file.
     static void BuildAuthoring(int slot);
+    // Starts synthesising the sounds on worker threads before anything of the run exists, so
+    // that they are made while the window and the sound device open and the scene is built.
+    static void PrepareAhead();
     // The game's keys of the run report: "store", "pools" and "sound_ids".
     static void AddReport(nlohmann::json& report);
 };

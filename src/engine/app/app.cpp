@@ -16,6 +16,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/storage/player_prefs.hpp"
 
 namespace eng {
@@ -156,6 +157,15 @@ int RunWithOptions(const AppOptions& o) {
             return 2;
         }
     }
+    if (Hooks().early) Hooks().early(o);
+    // Whatever way the run ends, what the early hook set going is in before it does: the worker
+    // threads must not outlive the statics they read.
+    struct BatchesIn {
+        ~BatchesIn() {
+            Resources::FinishLoadingClips();
+            Resources::FinishLoadingSprites();
+        }
+    } batchesIn;
     Random::InitState(o.seed);
     Time::Reset();
     OpenStore(o);

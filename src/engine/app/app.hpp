@@ -39,6 +39,9 @@ struct AppHooks {
     // Checks the game's own inputs named by the options (a map file) before anything of the
     // run exists; false with a message in `error` ends the program with exit code 2.
     std::function<bool(const AppOptions&, std::string& error)> check;
+    // Called once the options are checked, before the window, the sound device and the scene
+    // exist: work that needs none of them starts here, on other threads, while they open.
+    std::function<void(const AppOptions&)> early;
     // Builds the game's scenes and starts them; called once the engine systems exist.
     std::function<void(Scene&, const AppOptions&)> start;
     // Extra keys merged into the report object at the end of the run.

@@ -20,6 +20,22 @@ namespace eng {
 bool Resources::quietMisses = false;
 
 namespace {
+// Things being made on worker threads while the caller goes on (BeginLoadingSprites and
+// BeginLoadingClips).
+template <class Made>
+struct Batch {
+    std::vector<std::pair<std::string, std::function<Made()>>> todo;  // copies: safe from re-registration
+    std::vector<Made> made;
+    std::vector<std::thread> workers;
+    std::atomic<size_t> next{0};
+    std::set<std::string, std::less<>> paths;
+    bool Has(std::string_view path) const { return paths.count(path) > 0; }
+    ~Batch() {
+        for (std::thread& t : workers)
+            if (t.joinable()) t.join();
+    }
+};
+
 struct Store {
     std::map<std::string, Prefab, std::less<>> prefabs;
     std::map<std::string, Resources::SpriteGenerator, std::less<>> spriteGens;
@@ -34,19 +50,8 @@ struct Store {
     std::map<std::string, std::string, std::less<>> textCache;
     std::set<std::string, std::less<>> missLogged;
     std::string contentDir = DEMOLISH_CONTENT_DIR;
-    // Sprites being made on worker threads while the caller goes on (BeginLoadingSprites).
-    struct Batch {
-        std::vector<std::pair<std::string, Resources::SpriteGenerator>> todo;  // copies: safe from re-registration
-        std::vector<SpritePtr> made;
-        std::vector<std::thread> workers;
-        std::atomic<size_t> next{0};
-        std::set<std::string, std::less<>> paths;
-        ~Batch() {
-            for (std::thread& t : workers)
-                if (t.joinable()) t.join();
-        }
-    };
-    std::unique_ptr<Batch> batch;
+    std::unique_ptr<Batch<SpritePtr>> batch;
+    std::unique_ptr<Batch<std::shared_ptr<AudioClip>>> clipBatch;
 };
 Store& S() {
     static Store s;
@@ -98,7 +103,7 @@ void Resources::RegisterPrefab(std::string path, PrefabBuilder build, std::strin
 
 void Resources::RegisterSprite(std::string path, SpriteGenerator gen) {
     // A path in flight keeps what it was registered with until the batch is in.
-    if (S().batch && S().batch->paths.count(path)) FinishLoadingSprites();
+    if (S().batch && S().batch->Has(path)) FinishLoadingSprites();
     S().sprites.erase(path);
     S().spriteGens[std::move(path)] = std::move(gen);
 }
@@ -109,6 +114,7 @@ void Resources::RegisterSpriteSheet(std::string path, std::function<std::vector<
 }
 
 void Resources::RegisterClip(std::string path, ClipGenerator gen) {
+    if (S().clipBatch && S().clipBatch->Has(path)) FinishLoadingClips();
     S().clips.erase(path);
     S().clipGens[std::move(path)] = std::move(gen);
 }
@@ -134,7 +140,7 @@ const Prefab* Resources::LoadPrefab(std::string_view path) {
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
     auto& s = S();
-    if (s.batch && s.batch->paths.count(path)) FinishLoadingSprites();
+    if (s.batch && s.batch->Has(path)) FinishLoadingSprites();
     if (auto it = s.sprites.find(path); it != s.sprites.end()) return it->second;
     size_t comma = path.find(',');
     // A sprite registered under its full "sheet,name" path stands on its own: no sheet needed.
@@ -206,9 +212,54 @@ void MakeSideBySide(const std::vector<std::string>& paths, std::map<std::string,
         else Miss(what, todo[i].first);
     }
 }
+
+// Starts the missing generators of the list on worker threads; null when none is missing.
+template <class Made, class Gens, class Cache>
+std::unique_ptr<Batch<Made>> BeginBatch(const std::vector<std::string>& paths, const Gens& gens, const Cache& cache) {
+    auto b = std::make_unique<Batch<Made>>();
+    for (const std::string& p : paths) {
+        if (cache.count(p) || b->Has(p)) continue;
+        auto g = gens.find(p);
+        if (g == gens.end()) continue;
+        b->todo.emplace_back(p, g->second);
+        b->paths.insert(p);
+    }
+    if (b->todo.empty()) return nullptr;
+    b->made.resize(b->todo.size());
+    const size_t workers = WorkersFor(b->todo.size());
+    Batch<Made>* raw = b.get();
+    for (size_t w = 0; w < workers; ++w)
+        raw->workers.emplace_back([raw] {
+            for (size_t i = raw->next++; i < raw->todo.size(); i = raw->next++) raw->made[i] = raw->todo[i].second();
+        });
+    return b;
+}
+
+// Waits for a batch and caches what it made in list order on this thread, as loads one by one
+// would leave the cache.
+template <class Made, class Cache>
+void TakeIn(std::unique_ptr<Batch<Made>> b, Cache& cache, const char* what) {
+    if (!b) return;
+    for (std::thread& t : b->workers) t.join();
+    b->workers.clear();
+    for (size_t i = 0; i < b->todo.size(); ++i) {
+        if (b->made[i]) cache.emplace(b->todo[i].first, b->made[i]);
+        else Miss(what, b->todo[i].first);
+    }
+}
 }  // namespace
 
-void Resources::LoadClips(const std::vector<std::string>& paths) { MakeSideBySide(paths, S().clipGens, S().clips, "sound"); }
+void Resources::LoadClips(const std::vector<std::string>& paths) {
+    FinishLoadingClips();
+    MakeSideBySide(paths, S().clipGens, S().clips, "sound");
+}
+
+void Resources::BeginLoadingClips(const std::vector<std::string>& paths) {
+    FinishLoadingClips();
+    S().clipBatch = BeginBatch<std::shared_ptr<AudioClip>>(paths, S().clipGens, S().clips);
+}
+
+void Resources::FinishLoadingClips() { TakeIn(std::move(S().clipBatch), S().clips, "sound"); }
 
 void Resources::LoadSprites(const std::vector<std::string>& paths) {
     BeginLoadingSprites(paths);
@@ -217,6 +268,7 @@ void Resources::LoadSprites(const std::vector<std::string>& paths) {
 
 std::shared_ptr<AudioClip> Resources::LoadClip(std::string_view path) {
     auto& s = S();
+    if (s.clipBatch && s.clipBatch->Has(path)) FinishLoadingClips();
     if (auto it = s.clips.find(path); it != s.clips.end()) return it->second;
     auto g = s.clipGens.find(path);
     if (g == s.clipGens.end()) {
@@ -291,42 +343,15 @@ std::vector<std::string> Resources::MaterialPaths(std::string_view folder) { ret
 
 void Resources::BeginLoadingSprites(const std::vector<std::string>& paths) {
     FinishLoadingSprites();
-    auto& s = S();
-    auto b = std::make_unique<Store::Batch>();
-    for (const std::string& p : paths) {
-        if (s.sprites.count(p) || b->paths.count(p)) continue;
-        auto g = s.spriteGens.find(p);
-        if (g == s.spriteGens.end()) continue;
-        b->todo.emplace_back(p, g->second);
-        b->paths.insert(p);
-    }
-    if (b->todo.empty()) return;
-    b->made.resize(b->todo.size());
-    const size_t workers = WorkersFor(b->todo.size());
-    Store::Batch* raw = b.get();
-    for (size_t w = 0; w < workers; ++w)
-        raw->workers.emplace_back([raw] {
-            for (size_t i = raw->next++; i < raw->todo.size(); i = raw->next++) raw->made[i] = raw->todo[i].second();
-        });
-    s.batch = std::move(b);
+    S().batch = BeginBatch<SpritePtr>(paths, S().spriteGens, S().sprites);
 }
 
-void Resources::FinishLoadingSprites() {
-    auto& s = S();
-    if (!s.batch) return;
-    std::unique_ptr<Store::Batch> b = std::move(s.batch);
-    for (std::thread& t : b->workers) t.join();
-    b->workers.clear();
-    // In list order on this thread, as loads one by one would leave the cache.
-    for (size_t i = 0; i < b->todo.size(); ++i) {
-        if (b->made[i]) s.sprites.emplace(b->todo[i].first, b->made[i]);
-        else Miss("sprite", b->todo[i].first);
-    }
-}
+void Resources::FinishLoadingSprites() { TakeIn(std::move(S().batch), S().sprites, "sprite"); }
 
 void Resources::UnloadUnused() {
     auto& s = S();
     FinishLoadingSprites();
+    FinishLoadingClips();
     s.sprites.clear();
     s.sheets.clear();
     s.clips.clear();

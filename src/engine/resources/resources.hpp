@@ -53,6 +53,9 @@ public:
     // finishes this one.
     static void BeginLoadingSprites(const std::vector<std::string>& paths);
     static void FinishLoadingSprites();
+    // The same for clips: a load of one of them, LoadClips or FinishLoadingClips takes it in.
+    static void BeginLoadingClips(const std::vector<std::string>& paths);
+    static void FinishLoadingClips();
     static std::shared_ptr<Material> LoadMaterial(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
 

@@ -25,13 +25,19 @@ eng::AudioClipPtr MakeGameSound(std::string_view path) {
     return eng::Synth::ToClip(std::string(path), SoundSynth::Make(r, SoundSynth::SeedFor(path), TableLoops(path)));
 }
 
-void RegisterGameSounds() {
-    // Ids sharing a clip register it once; a later registration would only replace it anyway.
+std::vector<std::string> GameSoundPaths() {
+    std::vector<std::string> paths;
     for (size_t i = 0; i < kSoundCount; ++i) {
         std::string_view path = kSoundRows[i].clipPath;
         bool seen = false;
         for (size_t j = 0; j < i && !seen; ++j) seen = kSoundRows[j].clipPath == path;
-        if (seen) continue;
-        eng::Resources::RegisterClip(std::string(path), [p = std::string(path)] { return MakeGameSound(p); });
+        if (!seen) paths.emplace_back(path);
     }
+    return paths;
+}
+
+void RegisterGameSounds() {
+    // Ids sharing a clip register it once; a later registration would only replace it anyway.
+    for (std::string& path : GameSoundPaths())
+        eng::Resources::RegisterClip(path, [p = path] { return MakeGameSound(p); });
 }

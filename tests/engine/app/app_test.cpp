@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -8,10 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.hpp"
+#include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/resources/resources.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -70,7 +73,21 @@ TEST(HeadlessRun, MissingOrMalformedScriptExitsTwo) {
     o.frames = 2;
     o.dataDir = d.string();
     o.script = (d / "missing.json").string();
+    // A run that ends before its first frame still waits for what its early hook set going.
+    std::atomic<bool> made{false};
+    AppHooks hooks;
+    hooks.early = [&made](const AppOptions&) {
+        Resources::RegisterClip("Test/earlyclip", [&made] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            made = true;
+            return AudioClip::Create("earlyclip", std::vector<float>(10, 0.0f));
+        });
+        Resources::BeginLoadingClips({"Test/earlyclip"});
+    };
+    SetAppHooks(hooks);
     EXPECT_EQ(RunWithOptions(o), 2);
+    SetAppHooks({});
+    EXPECT_TRUE(made.load());
     std::ofstream(d / "bad.json") << "[{\"t\": 1, \"down\": ";
     o.script = (d / "bad.json").string();
     EXPECT_EQ(RunWithOptions(o), 2);
@@ -85,7 +102,17 @@ TEST(HeadlessRun, MissingOrMalformedScriptExitsTwo) {
 TEST(HeadlessRun, WritesReportAndScreenshots) {
     fs::path d = TempDir("report");
     AppHooks hooks;
-    hooks.start = [](Scene& scene, const AppOptions&) {
+    // The early hook comes once, before the run's scene exists.
+    int early = 0;
+    const Scene* sceneAtEarly = nullptr;
+    bool earlyBeforeStart = false, runSceneAtEarly = true;
+    hooks.early = [&](const AppOptions&) {
+        ++early;
+        sceneAtEarly = Scene::HasCurrent() ? &Scene::Current() : nullptr;
+    };
+    hooks.start = [&](Scene& scene, const AppOptions&) {
+        earlyBeforeStart = early == 1;
+        runSceneAtEarly = sceneAtEarly == &scene;
         GameObject* cam = scene.CreateGameObject("Main Camera");
         cam->AddComponent<Camera>()->orthographicSize = 5;
         GameObject* box = scene.CreateGameObject("box");
@@ -112,6 +139,9 @@ TEST(HeadlessRun, WritesReportAndScreenshots) {
     o.screenshotsAt = {{0.25f, (d / "early.png").string()}};
     ASSERT_EQ(RunWithOptions(o), 0);
     SetAppHooks({});
+    EXPECT_EQ(early, 1);
+    EXPECT_TRUE(earlyBeforeStart);
+    EXPECT_FALSE(runSceneAtEarly);
 
     std::ifstream in(o.report);
     nlohmann::json r = nlohmann::json::parse(in);

@@ -35,6 +35,42 @@ TEST(ResourcesClips, ABatchMakesEachMissingClipOnceWithTheSameSamples) {
     EXPECT_EQ(calls.load(), 24);
 }
 
+// Clips made on workers while the caller goes on: each made once, taken in by the first load
+// of one of them or by a batch load, and a path registered again mid-batch ends up with its
+// new generator.
+TEST(ResourcesClips, ABatchInTheBackgroundIsTakenInByTheFirstLoadThatNeedsIt) {
+    std::atomic<int> calls{0};
+    auto make = [&calls](int i) {
+        return [i, &calls] {
+            ++calls;
+            return AudioClip::Create("bgclip" + std::to_string(i), std::vector<float>(100, i / 100.0f));
+        };
+    };
+    std::vector<std::string> paths;
+    for (int i = 0; i < 12; ++i) {
+        paths.push_back("Test/bgclip" + std::to_string(i));
+        Resources::RegisterClip(paths.back(), make(i));
+    }
+    Resources::BeginLoadingClips(paths);
+    auto three = Resources::LoadClip("Test/bgclip3");
+    ASSERT_NE(three, nullptr);
+    EXPECT_FLOAT_EQ(three->data()[0], 0.03f);
+    EXPECT_EQ(calls.load(), 12);
+    Resources::LoadClips(paths);  // all in already: nothing made again
+    EXPECT_EQ(calls.load(), 12);
+    EXPECT_EQ(Resources::LoadClip("Test/bgclip3"), three);
+
+    Resources::RegisterClip("Test/bgclip20", make(20));
+    Resources::BeginLoadingClips({"Test/bgclip20"});
+    Resources::RegisterClip("Test/bgclip20", make(40));  // the batch is taken in, then replaced
+    EXPECT_FLOAT_EQ(Resources::LoadClip("Test/bgclip20")->data()[0], 0.4f);
+    Resources::RegisterClip("Test/bgclip21", make(21));
+    Resources::BeginLoadingClips({"Test/bgclip21"});
+    Resources::LoadClips({"Test/bgclip21"});  // waits for the batch instead of making it twice
+    EXPECT_EQ(calls.load(), 15);
+    Resources::FinishLoadingClips();  // nothing in flight: nothing happens
+}
+
 // Sprites made on workers while the caller goes on: each made once, in by the first load of one
 // of them, and a path registered again mid-batch ends up with its new generator.
 TEST(ResourcesSprites, ABatchInTheBackgroundIsTakenInByTheFirstLoadThatNeedsIt) {

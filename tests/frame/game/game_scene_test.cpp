@@ -4,6 +4,8 @@
 
 #include "engine/ui/button.hpp"
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "creatures/spawn_brainrot_creatures.hpp"
@@ -12,11 +14,13 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "frame/audio.hpp"
 #include "frame/audio_clip_info.hpp"
 #include "frame/game_config2.hpp"
+#include "frame/sounds/game_sounds.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/main_game.hpp"
@@ -280,6 +284,34 @@ TEST_F(GameFixture, HomeWhileAMapIsStillLoadingBuildsNothingBehindTheMenu) {
     EXPECT_EQ(ActiveBlocks(), 0);
     EXPECT_FALSE(MainGame::instance()->isFraming());  // nor frames the camera behind it
     EXPECT_TRUE(Cam()->blockCameraMove);
+}
+
+// A run that starts its sounds ahead (as the game does before its window opens) plays the
+// very clips made ahead: building the scene does not register them again and drop them, and
+// each is sample for sample the clip made alone.
+struct SoundsAheadFixture : GameFixture {
+    std::map<std::string, AudioClipPtr> ahead;
+    void SetUp() override {
+        GameScene::PrepareAhead();
+        for (const std::string& p : GameSoundPaths()) ahead[p] = Resources::LoadClip(p);
+        GameFixture::SetUp();
+    }
+};
+
+TEST_F(SoundsAheadFixture, TheSceneKeepsTheSoundsMadeAhead) {
+    ASSERT_EQ(ahead.size(), GameSoundPaths().size());
+    for (size_t i = 0; i < kSoundCount; ++i) {
+        const AudioClipInfo* info = Audio::instance()->Info(static_cast<audioEnum>(i));
+        ASSERT_NE(info, nullptr);
+        ASSERT_NE(ahead[std::string(kSoundRows[i].clipPath)], nullptr) << kSoundRows[i].clipPath;
+        EXPECT_EQ(info->audioClip, ahead[std::string(kSoundRows[i].clipPath)]) << kSoundRows[i].clipPath;
+    }
+    for (const char* p : {"AudioClip/AtomBombExplode", "AudioClip/ClickButton"}) {
+        if (!ahead.count(p)) continue;
+        AudioClipPtr alone = MakeGameSound(p);
+        ASSERT_TRUE(alone && ahead[p]);
+        EXPECT_EQ(alone->data(), ahead[p]->data()) << p;
+    }
 }
 
 TEST_F(GameFixture, CommandLineMapStartsAfterStartUp) {
