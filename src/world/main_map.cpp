@@ -119,7 +119,7 @@ Routine MainMap::MakeBlocksAhead(int mapIndex) {
     // The conditioners' readings are set in type a few a frame, on until the city shows: those
     // still missing then are set as their conditioners wake.
     const bool conditioners = std::any_of(b->data->jsonBlocks.begin(), b->data->jsonBlocks.end(),
-                                          [](const JsonBlock& j) { return j.iD == "AirConditioner"; });
+                                          [](const JsonBlock& j) { return j.iD == NodeIDName(NodeID::AirConditioner); });
     int readingsLeft = conditioners ? AirConditionerNode::SetReadingsInType(0) : 0;
     while (pending_ && pending_->next < n) {
         MakeBlocks(*pending_, perFrame);
