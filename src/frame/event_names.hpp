@@ -1,5 +1,6 @@
 #pragma once
-// The names the ad and remote-configuration services put on the event bus.
+// The names put on the event bus: the ad and remote-configuration services' states, and what a
+// lower floor announces for a higher one to act on (the floors never include upward).
 #include <string_view>
 
 struct EventNames {
@@ -11,4 +12,13 @@ struct EventNames {
     static constexpr std::string_view REWARD_OPEN = "REWARD_OPEN";
     static constexpr std::string_view REWARD_CLOSED = "REWARD_CLOSED";
     static constexpr std::string_view REMOTE_FEATCHED = "REMOTE_FEATCHED";
+
+    // A map's blocks and people stand (the ambient creatures start on it).
+    static constexpr std::string_view MAP_LOADED = "MAP_LOADED";
+    // The in-game display (palette, reset, home, build) is to show (E_Bool true) or hide.
+    static constexpr std::string_view SET_MAIN_UI_IN_GAME = "SET_MAIN_UI_IN_GAME";
+    // The skill switch object is to be active (E_Bool true) or not.
+    static constexpr std::string_view SET_SKILLS_TOGGLE_ACTIVE = "SET_SKILLS_TOGGLE_ACTIVE";
+    // The open palette category closes and the active skill is switched off.
+    static constexpr std::string_view CLOSE_SELECTING_SKILL = "CLOSE_SELECTING_SKILL";
 };
