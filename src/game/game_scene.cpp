@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/app/app.hpp"
@@ -16,6 +19,9 @@
 #include "frame/audio.hpp"
 #include "frame/audio_enum.hpp"
 #include "frame/effects/effect_templates.hpp"
+#include "frame/event_data.hpp"
+#include "frame/event_dispatcher.hpp"
+#include "frame/event_names.hpp"
 #include "frame/game_config2.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
@@ -42,6 +48,7 @@
 #include "skills/skill_scene_builder.hpp"
 #include "skills/skill_button.hpp"
 #include "skills/skills_toggle.hpp"
+#include "skills/tags_skill.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
@@ -308,6 +315,24 @@ void GameScene::Build(int mapNumber) {
     SetBlockMode::setSkillSwitchActive = [](bool on) {
         if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
     };
+    // What the floors below the display announce reaches it here. Each build of the scene
+    // wires the listeners again (a test may have cleared the bus), never twice over.
+    {
+        using Bus = EventDispatcher<EventData>;
+        static std::vector<std::pair<std::string_view, Bus::ListenerId>> upward;
+        for (const auto& [name, id] : upward) Bus::RemoveListener(name, id);
+        upward.clear();
+        auto listen = [](std::string_view name, Bus::Callback fn) { upward.emplace_back(name, Bus::AddListener(name, std::move(fn))); };
+        listen(EventNames::SET_MAIN_UI_IN_GAME, [](const EventData& e) {
+            if (UIMain* ui = UIMain::instance()) ui->SetActiveMainUIInGame(e.E_Bool);
+        });
+        listen(EventNames::SET_SKILLS_TOGGLE_ACTIVE, [](const EventData& e) {
+            if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(e.E_Bool);
+        });
+        listen(EventNames::CLOSE_SELECTING_SKILL, [](const EventData&) {
+            if (TagsSkill* tags = TagsSkill::instance()) tags->CloseSelectingSkill();
+        });
+    }
 
     Scene& scene = Scene::Current();
     scene.BeginBuild();
