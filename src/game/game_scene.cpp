@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "creatures/creature_stats.hpp"
 #include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
@@ -56,6 +57,7 @@
 #include "weapons/field/field_templates.hpp"
 #include "weapons/vehicles/vehicle_templates.hpp"
 #include "weapons/placed_weapon_templates.hpp"
+#include "weapons/titan_stats.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
@@ -307,6 +309,8 @@ void GameScene::Build(int mapNumber) {
     };
     // A new game starts with this run's ad counters at zero; stored unlocks still count.
     LockSkillData::Shared().Reset();
+    TitanStats::Reset();
+    CreatureStats::Reset();
     static const bool listening = [] {
         UIMenu::onUnlockCharacter.AddListener([] { SkillButton::RefreshAllMultiAds(); });
         return true;
@@ -472,6 +476,8 @@ void GameScene::AddReport(nlohmann::json& report) {
     report["sound_ids"] = sounds;
     MapReport::Add(report);
     WeaponStats::AddReport(report);
+    TitanStats::AddReport(report);
+    CreatureStats::AddReport(report);
     report["analytics_events"] = AnalyticsEvents::eventsLogged();
     nlohmann::json ads = nlohmann::json::object();
     if (AdManager::Exists())
