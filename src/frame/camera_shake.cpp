@@ -2,7 +2,6 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tween/tweens.hpp"
-#include "frontend/setting_main.hpp"
 
 using namespace eng;
 
@@ -76,7 +75,7 @@ void CameraShake::ResetCamera() {
         t->setLocalRotation(Quat::identity());
         t->setLocalPosition({0, 0, 0});
     }
-    SetCameraOthographicSize(SettingMain::cameraSize);
+    SetCameraOthographicSize(zoomCameraSize);
     transform()->SetPositionAndRotation(cameraHolderStartPos, cameraHolderStartRot);
 }
 

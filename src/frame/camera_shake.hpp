@@ -15,6 +15,9 @@ public:
     // How far below the start-up view's top edge (mirrored through the camera) the lowest
     // camera position lies.
     static constexpr float kBottomLimitDrop = 7.62f;
+    // The camera size the player's zoom setting gives (the settings panel works it out); 45
+    // until first worked out.
+    static inline float zoomCameraSize = 45.0f;
 
     static eng::Camera* mainCam() { return mainCam_.get(); }
     static float cameraHalfWidth() { return cameraHalfWidth_; }

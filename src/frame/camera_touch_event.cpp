@@ -6,15 +6,14 @@
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "frame/camera_shake.hpp"
+#include "frame/current_map.hpp"
 #include "frame/tolve_function.hpp"
-#include "frontend/setting_main.hpp"
-#include "world/main_map.hpp"
 
 using namespace eng;
 
 void CameraTouchEvent::Start() {
     Singleton<CameraTouchEvent>::Start();
-    cameraSize = SettingMain::cameraSize;
+    cameraSize = CameraShake::zoomCameraSize;
 }
 
 void CameraTouchEvent::Update() {
@@ -35,8 +34,8 @@ float CameraTouchEvent::ClampLowWins(float v, float lo, float hi) {
 CameraTouchEvent::Bounds CameraTouchEvent::GetBounds() const {
     const float hw = CameraShake::cameraHalfWidth();
     const float hh = CameraShake::cameraHalfHeight();
-    return {MainMap::leftBorderPos.x + hw, MainMap::rightBorderPos.x - hw, originalBottomYPos + hh,
-            MainMap::topBorderPos.y - hh};
+    return {CurrentMap::leftBorderPos.x + hw, CurrentMap::rightBorderPos.x - hw, originalBottomYPos + hh,
+            CurrentMap::topBorderPos.y - hh};
 }
 
 void CameraTouchEvent::TouchHandling() {
@@ -173,6 +172,6 @@ void CameraTouchEvent::SetLimitCamera() {
 
 void CameraTouchEvent::SetCameraToLeftEdge() {
     const Vec3 h = transform()->position();
-    transform()->setPosition({MainMap::leftBorderPos.x + CameraShake::cameraHalfWidth(), h.y, h.z});
+    transform()->setPosition({CurrentMap::leftBorderPos.x + CameraShake::cameraHalfWidth(), h.y, h.z});
     ClampCameraPositionBounce();
 }

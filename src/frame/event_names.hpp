@@ -21,4 +21,8 @@ struct EventNames {
     static constexpr std::string_view SET_SKILLS_TOGGLE_ACTIVE = "SET_SKILLS_TOGGLE_ACTIVE";
     // The open palette category closes and the active skill is switched off.
     static constexpr std::string_view CLOSE_SELECTING_SKILL = "CLOSE_SELECTING_SKILL";
+    // The display is to show this skill's name (E_String) in its banner.
+    static constexpr std::string_view SHOW_SKILL_NAME = "SHOW_SKILL_NAME";
+    // The native-ad panel is to open (when an ad can fill it).
+    static constexpr std::string_view SHOW_NATIVE_OPEN = "SHOW_NATIVE_OPEN";
 };

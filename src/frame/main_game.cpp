@@ -4,22 +4,18 @@
 #include "frame/audio.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
+#include "frame/current_map.hpp"
+#include "frame/event_data.hpp"
+#include "frame/event_dispatcher.hpp"
+#include "frame/event_names.hpp"
 #include "frame/save_player_prefs.hpp"
-#include "frontend/setting_main.hpp"
-#include "frontend/ui_main.hpp"
-#include "frontend/ui_menu.hpp"
-#include "services/ad_manager.hpp"
-#include "skills/tags_skill.hpp"
-#include "world/dig_in_ground.hpp"
-#include "world/main_map.hpp"
 
 using namespace eng;
 
 void MainGame::Awake() {
     Singleton<MainGame>::Awake();
     InitStaticData();
-    if (AdManager::Exists())
-        if (AdManager* ads = AdManager::Instance()) ads->ShowBanner();
+    if (steps.showBanner) steps.showBanner();
 }
 
 void MainGame::Start() {
@@ -39,8 +35,8 @@ void MainGame::InitGame() {
     // Each step reads what the one before it wrote: the settings need the first-run
     // defaults, the sound table needs the volume the settings loaded.
     SavePlayerPrefs::EvenFirstTimePlayGame();
-    if (UIMenu* menu = UIMenu::instance()) menu->InitMenu();
-    if (SettingMain* settings = SettingMain::instance()) settings->InitSettingPanel();
+    if (steps.initMenu) steps.initMenu();
+    if (steps.initSettings) steps.initSettings();
     if (Audio* audio = Audio::instance()) audio->InitAudioClip();
     if (CameraTouchEvent* cam = CameraTouchEvent::instance()) cam->blockCameraMove = true;
 }
@@ -53,15 +49,11 @@ void MainGame::LoadMap(int mapIndex) {
 
     currenMap = mapIndex;
     onLoadMapAction.Invoke();
-    if (TagsSkill* tags = TagsSkill::instance()) tags->CloseSelectingSkill();
-    if (DigInGround* ground = DigInGround::instance()) ground->RefreshGround();
-    MainMap* map = MainMap::instance();
-    if (map) {
-        map->DisableMapBorder();
-        map->StartLoadMapAuto(mapIndex);
-    }
+    EventDispatcher<EventData>::DispatchEvent(EventNames::CLOSE_SELECTING_SKILL, EventData());
+    if (steps.refreshGround) steps.refreshGround();
+    if (steps.startMapLoad) steps.startMapLoad(mapIndex);
     framingRoutine_ = StartRoutine(FrameCameraAfterLoad());
-    if (UIMain* ui = UIMain::instance()) ui->ShowNativeOpen();
+    EventDispatcher<EventData>::DispatchEvent(EventNames::SHOW_NATIVE_OPEN, EventData());
 }
 
 void MainGame::StopFraming() {
@@ -72,19 +64,16 @@ void MainGame::StopFraming() {
 void MainGame::LoadMapEditor() {
     currenMap = -1;
     onLoadMapAction.Invoke();
-    if (DigInGround* ground = DigInGround::instance()) ground->RefreshGround();
+    if (steps.refreshGround) steps.refreshGround();
 }
 
 Routine MainGame::FrameCameraAfterLoad() {
-    co_await Wait(MainMap::delayLoadMap + kFramingAfterBlocks);
+    co_await Wait(CurrentMap::delayLoadMap + kFramingAfterBlocks);
     if (CameraShake* rig = CameraShake::instance()) {
         rig->SaveOriginalCameraPos();
         rig->ResetCamera();
     }
-    if (MainMap* map = MainMap::instance()) {
-        map->SetMapBorderPosition();
-        map->ActiveMapBorder();
-    }
+    if (steps.showMapBorder) steps.showMapBorder();
     if (CameraTouchEvent* cam = CameraTouchEvent::instance()) {
         cam->SetLimitCamera();
         cam->blockCameraMove = false;

@@ -1,7 +1,10 @@
 #pragma once
 // The play controller of the game scene: sets the frame-rate target once per process, runs the
 // start-up sequence (first-run defaults, menu, settings, sound table, camera blocked) and
-// starts the play of a map, framing the camera once the map's blocks stand.
+// starts the play of a map, framing the camera once the map's blocks stand. The steps that
+// belong to the floors above (the banner, the menus, the ground, the map) are hooks the game
+// floor fills in; what it only tells the display goes on the event bus.
+#include <functional>
 #include <limits>
 
 #include "engine/core/routine.hpp"
@@ -22,6 +25,19 @@ public:
 
     // Run whenever a map (or the editor) starts.
     eng::UIEvent<> onLoadMapAction;
+
+    // The steps of the start-up and of a map's start that the floors above run, in the order
+    // they are listed here. The game floor fills them in when it builds the scene; an unset
+    // step is skipped, as a missing object would be.
+    struct Steps {
+        std::function<void()> showBanner;       // on creation: the bottom banner ad
+        std::function<void()> initMenu;         // start-up, after the first-run defaults
+        std::function<void()> initSettings;     // start-up, after the menu
+        std::function<void()> refreshGround;    // each map or editor start: the ground made whole
+        std::function<void(int)> startMapLoad;  // the map's border hidden and its load begun
+        std::function<void()> showMapBorder;    // once the blocks stand: the border placed and shown
+    };
+    static inline Steps steps;
 
     void Awake() override;
     void Start() override;

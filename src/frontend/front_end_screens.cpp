@@ -7,11 +7,11 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include <cmath>
-#include "frontend/ui_art.hpp"
+#include "frame/ui_art.hpp"
 #include "frontend/ui_menu.hpp"
 #include "skills/lock_skill_data.hpp"
 #include "skills/skill_icon_art.hpp"
-#include "frontend/ui_builder.hpp"
+#include "frame/ui_builder.hpp"
 #include "frontend/warring_show_inter_popup.hpp"
 
 using namespace eng;

@@ -1,8 +1,8 @@
 #include "frontend/set_block_panel.hpp"
 
 #include "engine/resources/resources.hpp"
-#include "frontend/ui_art.hpp"
-#include "frontend/ui_builder.hpp"
+#include "frame/ui_art.hpp"
+#include "frame/ui_builder.hpp"
 #include "world/build/set_block_mode.hpp"
 
 using namespace eng;

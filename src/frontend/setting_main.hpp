@@ -5,6 +5,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/ui_event.hpp"
+#include "frame/camera_shake.hpp"
 #include "frame/singleton.hpp"
 
 class SettingMain : public Singleton<SettingMain> {
@@ -12,8 +13,9 @@ public:
     // The panel stays up this long (real time) after closing so the click is seen.
     static constexpr float kHideDelay = 0.3f;
 
-    // The camera size derived from the zoom setting; 45 until first computed.
-    static inline float cameraSize = 45.0f;
+    // The camera size derived from the zoom setting; 45 until first computed (kept with the
+    // camera rig, which reads it).
+    static inline float& cameraSize = CameraShake::zoomCameraSize;
     // Run after a save has stored the settings.
     static inline eng::UIEvent<> onSaveSettingAudioAction;
 

@@ -24,6 +24,7 @@
 #include "frame/event_dispatcher.hpp"
 #include "frame/event_names.hpp"
 #include "frame/game_config2.hpp"
+#include "frame/in_game_display.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/main_game.hpp"
@@ -32,8 +33,9 @@
 #include "frame/tag_and_layer.hpp"
 #include "frontend/front_end_screens.hpp"
 #include "frontend/setting_main.hpp"
-#include "frontend/ui_art.hpp"
-#include "frontend/ui_builder.hpp"
+#include "frontend/tutorial.hpp"
+#include "frame/ui_art.hpp"
+#include "frame/ui_builder.hpp"
 #include "frontend/ui_main.hpp"
 #include "frontend/ui_menu.hpp"
 #include "game/auto_play_map.hpp"
@@ -319,6 +321,39 @@ void GameScene::Build(int mapNumber) {
     SetBlockMode::setSkillSwitchActive = [](bool on) {
         if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
     };
+    // The play controller's steps on the floors above it, in its order.
+    MainGame::steps.showBanner = [] {
+        if (AdManager::Exists())
+            if (AdManager* ads = AdManager::Instance()) ads->ShowBanner();
+    };
+    MainGame::steps.initMenu = [] {
+        if (UIMenu* menu = UIMenu::instance()) menu->InitMenu();
+    };
+    MainGame::steps.initSettings = [] {
+        if (SettingMain* settings = SettingMain::instance()) settings->InitSettingPanel();
+    };
+    MainGame::steps.refreshGround = [] {
+        if (DigInGround* ground = DigInGround::instance()) ground->RefreshGround();
+    };
+    MainGame::steps.startMapLoad = [](int mapIndex) {
+        MainMap* map = MainMap::instance();
+        if (map) {
+            map->DisableMapBorder();
+            map->StartLoadMapAuto(mapIndex);
+        }
+    };
+    MainGame::steps.showMapBorder = [] {
+        if (MainMap* map = MainMap::instance()) {
+            map->SetMapBorderPosition();
+            map->ActiveMapBorder();
+        }
+    };
+    InGameDisplay::root = []() -> Transform* {
+        UIMain* ui = UIMain::instance();
+        return ui ? ui->transform() : nullptr;
+    };
+    SkillsToggle::isFirstUse = [](SkillID id) { return Tutorial::IsFirstUse(id); };
+    SkillsToggle::onFirstUse = [](SkillID id) { Tutorial::OnSkillFirstUse(id); };
     // What the floors below the display announce reaches it here. Each build of the scene
     // wires the listeners again (a test may have cleared the bus), never twice over.
     {
@@ -335,6 +370,12 @@ void GameScene::Build(int mapNumber) {
         });
         listen(EventNames::CLOSE_SELECTING_SKILL, [](const EventData&) {
             if (TagsSkill* tags = TagsSkill::instance()) tags->CloseSelectingSkill();
+        });
+        listen(EventNames::SHOW_SKILL_NAME, [](const EventData& e) {
+            if (UIMain* ui = UIMain::instance()) ui->ShowSkillName(e.E_String);
+        });
+        listen(EventNames::SHOW_NATIVE_OPEN, [](const EventData&) {
+            if (UIMain* ui = UIMain::instance()) ui->ShowNativeOpen();
         });
     }
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
-#include "frontend/ui_main.hpp"
+#include "frame/event_data.hpp"
+#include "frame/event_dispatcher.hpp"
+#include "frame/event_names.hpp"
 #include "services/ad_network_client.hpp"
 #include "services/remote_configs.hpp"
 
@@ -114,7 +116,7 @@ void AdManager::ShowReward(std::function<void(bool)> onDone) {
 
 void AdManager::ShowNative() {
     if (!ShouldShowAds) return;
-    if (UIMain* ui = UIMain::instance()) ui->ShowNativeOpen();
+    EventDispatcher<EventData>::DispatchEvent(EventNames::SHOW_NATIVE_OPEN, EventData());
 }
 
 void AdManager::CloseAdNotification() {

@@ -8,7 +8,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
-#include "frontend/ui_builder.hpp"
+#include "frame/ui_builder.hpp"
 
 using namespace eng;
 

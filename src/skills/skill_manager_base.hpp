@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/tolve_function.hpp"
-#include "frontend/ui_main.hpp"
+#include "frame/in_game_display.hpp"
 #include "skills/skill_manager_core.hpp"
 
 template <class T>
@@ -59,8 +59,8 @@ protected:
 
     void InitInStart() override {
         if (attackCircle) return;
-        if (UIMain* ui = UIMain::instance())
-            attackCircle = TolveFunction::FindFirstChildWithName(ui->transform(), "attackCircle");
+        if (eng::Transform* display = InGameDisplay::Root())
+            attackCircle = TolveFunction::FindFirstChildWithName(display, "attackCircle");
     }
 
     void HanderSkillClick() override {

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
-#include "frontend/ui_builder.hpp"
+#include "frame/ui_builder.hpp"
 #include "skills/skill_button.hpp"
 #include "skills/skill_manager_table.hpp"
 #include "skills/skills_toggle.hpp"

@@ -4,8 +4,9 @@
 
 #include "engine/core/log.hpp"
 #include "frame/tolve_function.hpp"
-#include "frontend/tutorial.hpp"
-#include "frontend/ui_main.hpp"
+#include "frame/event_data.hpp"
+#include "frame/event_dispatcher.hpp"
+#include "frame/event_names.hpp"
 #include "skills/skill_manager_table.hpp"
 
 using namespace eng;
@@ -74,11 +75,12 @@ void SkillsToggle::ActiveSkill(SkillID id) {
         Log::Warning(Log::Format("There is no skill {0}; nothing selected", static_cast<int>(id)));
         return;
     }
-    const bool firstUse = Tutorial::IsFirstUse(id);
+    const bool firstUse = isFirstUse && isFirstUse(id);
     skillID = id;
     ActiveSkillSelecting();
-    if (UIMain* ui = UIMain::instance()) ui->ShowSkillName(std::string(SkillIDs::Name(id)));
-    if (firstUse) Tutorial::OnSkillFirstUse(id);
+    EventDispatcher<EventData>::DispatchEvent(EventNames::SHOW_SKILL_NAME,
+                                              EventData(nullptr, nullptr, 0, {}, std::string(SkillIDs::Name(id))));
+    if (firstUse && onFirstUse) onFirstUse(id);
 }
 
 void SkillsToggle::DisableCurrenSkill() {

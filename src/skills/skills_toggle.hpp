@@ -1,8 +1,9 @@
 #pragma once
 // The switch that keeps at most one skill manager awake: it holds the current skill, puts the
-// old manager to sleep, wakes the new one and has the display show the skill's name. The
+// old manager to sleep, wakes the new one and announces the skill's name for the display. The
 // managers live under this object, so hiding it pauses all skill input without losing the
 // selection.
+#include <functional>
 #include <string_view>
 
 #include "frame/singleton.hpp"
@@ -12,6 +13,12 @@ class SkillsToggle : public Singleton<SkillsToggle> {
 public:
     // The current skill; none while no skill is selected.
     static inline SkillID skillID = SkillID::none;
+    // The first-use tutorial of a pick, which the front end runs: whether this pick is the
+    // skill's first (asked before the pick wakes anything, as some skills store their key when
+    // woken), and the step started once the name is announced. The game floor fills them in
+    // when it builds the scene; unset, no pick is a first.
+    static inline std::function<bool(SkillID)> isFirstUse;
+    static inline std::function<void(SkillID)> onFirstUse;
 
     void InitOnAwakeFuction() override;
 

@@ -6,7 +6,6 @@
 #include "frame/audio.hpp"
 #include "frame/camera_touch_event.hpp"
 #include "frame/tolve_function.hpp"
-#include "frontend/ui_main.hpp"
 #include "skills/skill_button.hpp"
 #include "skills/skills_toggle.hpp"
 
@@ -32,8 +31,7 @@ void TagsSkill::InitOnAwakeFuction() {
 }
 
 void TagsSkill::InitOnStartFuction() {
-    UIMain* ui = UIMain::instance();
-    warringShowInterPopup = ChildNamed(ui ? ui->transform() : nullptr, "warringShowInterPopup");
+    warringShowInterPopup = ChildNamed(InGameDisplay::Root(), "warringShowInterPopup");
     SetActive(warringShowInterPopup, false);
 }
 

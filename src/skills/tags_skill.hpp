@@ -7,13 +7,15 @@
 
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
+#include "frame/in_game_display.hpp"
 #include "frame/singleton.hpp"
 #include "skills/skill_id.hpp"
 
 class TagsSkill : public Singleton<TagsSkill> {
 public:
-    // No category is open. Taps on device blocks act only while this holds.
-    static inline bool isCloseAllTag = true;
+    // No category is open. Taps on device blocks act only while this holds (kept with the
+    // display's state, where the devices read it).
+    static inline bool& isCloseAllTag = InGameDisplay::isCloseAllTag;
 
     void InitOnAwakeFuction() override;
     void InitOnStartFuction() override;

@@ -22,13 +22,6 @@ BombBase::ExplodeStaticInfor::ExplodeStaticInfor(Vec2 pos, float radius, Vec2 da
       isBurn(isBurn),
       layerHit(layerHit == 0 ? TagAndLayer::GetBombCanApplyLayers() : layerHit) {}
 
-Vec2 BombBase::PushVelocity(Vec2 origin, Vec2 objectPos, float force) {
-    Vec2 d = objectPos - origin;
-    const float len = d.magnitude();
-    if (len <= kMinPushDistance) return {};
-    return d * (force / len);
-}
-
 void BombBase::ExplodeHandler::ApplyDamage(ObjBase* obj, const ExplodeStaticInfor& info, int& remaining) {
     if (remaining-- > 0) obj->IDamage(Random::Range(info.dameRandom.x, info.dameRandom.y), Vec2{});
 }

@@ -7,7 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/render/particle_system.hpp"
-#include "weapons/explode_info.hpp"
+#include "world/explosive/explode_info.hpp"
 #include "world/interfaces/i_clickable_to_move_block.hpp"
 #include "world/interfaces/i_explode_obj.hpp"
 
@@ -16,7 +16,7 @@ class ObjBase;
 class BombBase : public eng::Component, public IExplodeObj, public IClickableToMoveBlock {
 public:
     // Pushes shorter than this have no direction: an object at the centre is stopped, not flung.
-    static constexpr float kMinPushDistance = 0.00001f;
+    static constexpr float kMinPushDistance = ExplodeInfo::kMinPushDistance;
     static constexpr eng::Color kSelectingColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
     // A blast without a bomb object.
@@ -92,6 +92,8 @@ public:
     // One of RandomExplode1..8.
     static PrefabsEffectName GetRandomExplodeEffect();
     // The push both blasts give: unit direction from origin to the object times force.
-    static eng::Vec2 PushVelocity(eng::Vec2 origin, eng::Vec2 objectPos, float force);
+    static eng::Vec2 PushVelocity(eng::Vec2 origin, eng::Vec2 objectPos, float force) {
+        return ExplodeInfo::PushVelocity(origin, objectPos, force);
+    }
     eng::Vec2 BlastCentre() const;
 };

@@ -13,6 +13,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/ui/ui_event.hpp"
+#include "frame/current_map.hpp"
 #include "frame/singleton.hpp"
 #include "world/map/map_block_builder.hpp"
 #include "world/save_data.hpp"
@@ -20,7 +21,7 @@
 class MainMap : public Singleton<MainMap> {
 public:
     // Between clearing the old map and creating the new blocks.
-    static constexpr float delayLoadMap = 0.75f;
+    static constexpr float delayLoadMap = CurrentMap::delayLoadMap;
     static constexpr std::string_view jsonMapPathLoadAll = "Data/MapJson";
     static constexpr int kBuiltInMapCount = 5;
     // The block extent of a map without blocks, so the camera still gets sane bounds.
@@ -35,10 +36,10 @@ public:
     static constexpr int kMakeAheadFrames = 10;
     static constexpr int kReadingsPerLoadFrame = 15;
 
-    // Where the three borders stand after the last framing.
-    static inline eng::Vec2 leftBorderPos{};
-    static inline eng::Vec2 topBorderPos{};
-    static inline eng::Vec2 rightBorderPos{};
+    // Where the three borders stand after the last framing (kept where the camera reads them).
+    static inline eng::Vec2& leftBorderPos = CurrentMap::leftBorderPos;
+    static inline eng::Vec2& topBorderPos = CurrentMap::topBorderPos;
+    static inline eng::Vec2& rightBorderPos = CurrentMap::rightBorderPos;
 
     // A map file to play instead of the built-in texts (the command line's map file); every
     // load, reset included, reads it. Empty: the built-in maps.

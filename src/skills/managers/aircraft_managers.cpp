@@ -117,8 +117,8 @@ void UFOManager::ReleaseSkill() {
 
 void A10WarthogManager::InitInStart() {
     SkillManagerBase::InitInStart();
-    if (UIMain* ui = UIMain::instance())
-        if (Transform* arrow = TolveFunction::FindFirstChildWithName(ui->transform(), "DirectionArrow"))
+    if (Transform* display = InGameDisplay::Root())
+        if (Transform* arrow = TolveFunction::FindFirstChildWithName(display, "DirectionArrow"))
             for (int i = 0; i < arrow->childCount() && i < 3; ++i) directionImages.push_back(arrow->GetChild(i));
 }
 

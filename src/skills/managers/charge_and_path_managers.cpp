@@ -62,9 +62,9 @@ void C4Manager::InitInAwake() {
 
 void C4Manager::InitInStart() {
     SkillManagerBase::InitInStart();
-    if (UIMain* ui = UIMain::instance()) {
-        C4SkillButton = TolveFunction::FindFirstChildWithName(ui->transform(), "C4SkillButton");
-        if (Transform* t = TolveFunction::FindFirstChildWithName(ui->transform(), "TriggerC4Button"))
+    if (Transform* display = InGameDisplay::Root()) {
+        C4SkillButton = TolveFunction::FindFirstChildWithName(display, "C4SkillButton");
+        if (Transform* t = TolveFunction::FindFirstChildWithName(display, "TriggerC4Button"))
             TriggerC4Button = t->gameObject()->GetComponent<Button>();
     }
     if (Button* b = TriggerC4Button.get()) {
@@ -337,8 +337,8 @@ void CruiseMissileManager::ClearPathLine() {
 void MeteoriteManager::InitInStart() {
     SkillManagerBase::InitInStart();
     directionImages.clear();
-    if (UIMain* ui = UIMain::instance())
-        if (Transform* arrow = TolveFunction::FindFirstChildWithName(ui->transform(), "DirectionArrow"))
+    if (Transform* display = InGameDisplay::Root())
+        if (Transform* arrow = TolveFunction::FindFirstChildWithName(display, "DirectionArrow"))
             for (Transform* c : arrow->children()) directionImages.emplace_back(c);
 }
 

@@ -4,15 +4,15 @@
 
 #include "engine/render/camera.hpp"
 #include "frame/camera_shake.hpp"
+#include "frame/in_game_display.hpp"
 #include "frame/pool_mgr.hpp"
-#include "frontend/ui_main.hpp"
 #include "weapons/party/loudspeaker_bomb.hpp"
 
 using namespace eng;
 
 void DirectionArrow::Find() {
-    UIMain* ui = UIMain::instance();
-    Transform* root = ui ? TolveFunction::FindFirstChildWithName(ui->transform(), "DirectionArrow") : nullptr;
+    Transform* display = InGameDisplay::Root();
+    Transform* root = display ? TolveFunction::FindFirstChildWithName(display, "DirectionArrow") : nullptr;
     if (!root) return;
     for (int i = 0; i < 3 && i < root->childCount(); ++i) directionImages[static_cast<size_t>(i)] = root->GetChild(i);
 }

@@ -14,7 +14,6 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
-#include "skills/managers/vehicle_managers.hpp"
 #include "weapons/bomb_base.hpp"
 #include "world/data_bullet.hpp"
 
@@ -69,7 +68,7 @@ void Tank::OnEnable() {
 void Tank::LeaveCount() {
     if (!counted) return;
     counted = false;
-    if (TankManager::numberOfTank > 0) --TankManager::numberOfTank;
+    if (numberOfTank > 0) --numberOfTank;
 }
 
 void Tank::OnDisable() {

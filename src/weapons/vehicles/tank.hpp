@@ -9,6 +9,9 @@
 
 class Tank : public GroundVehicle {
 public:
+    // Tanks in play: raised for every tank the skill calls, lowered once by each tank when it
+    // leaves play, whichever way (driven off, destroyed, cleared by a reset).
+    static inline int numberOfTank = 0;
     static constexpr float kDriveSpeed = 3.3f;
     static constexpr float kSpawnBeyondEdge = 10;
     static constexpr float kStopInsideEdge = 3;

@@ -3,9 +3,9 @@
 #include "engine/core/layers.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics2d.hpp"
+#include "frame/in_game_display.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
-#include "skills/tags_skill.hpp"
 #include "world/interfaces/i_clickable_to_turn_on_block.hpp"
 
 using namespace eng;
@@ -13,7 +13,7 @@ using namespace eng;
 void ClickOnToggleBuildingBlock::Awake() { mechanicLayer = Layers::GetMask(TagAndLayer::buildingIronLayerMask); }
 
 void ClickOnToggleBuildingBlock::Update() {
-    if (!TagsSkill::isCloseAllTag || Input::touchCount() != 1) return;
+    if (!InGameDisplay::isCloseAllTag || Input::touchCount() != 1) return;
     if (Input::GetTouch(0).phase != TouchPhase::Began || TolveFunction::isClickInUI()) return;
     ClickOnBuilding(TolveFunction::GetMousePosInWorld());
 }

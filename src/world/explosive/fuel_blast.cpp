@@ -5,7 +5,6 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "frame/pool_mgr.hpp"
-#include "weapons/bomb_base.hpp"
 #include "world/obj_base.hpp"
 
 using namespace eng;
@@ -28,7 +27,7 @@ int FuelBlast::Apply(ObjBase* self, const ExplodeInfo& info, int layerMask) {
         if (h) h->IStartBurn();
         if (h) {
             const Vec3 p = h->transform()->position();
-            h->ISetVelocity(BombBase::PushVelocity(centre, {p.x, p.y}, info.force));
+            h->ISetVelocity(ExplodeInfo::PushVelocity(centre, {p.x, p.y}, info.force));
         }
     }
     return static_cast<int>(picked.size());

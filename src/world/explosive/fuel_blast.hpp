@@ -2,7 +2,7 @@
 // The canisters' blast: the first `count` damageable objects in reach (the canister itself
 // left out) are hurt, set on fire and flung outward; the rest are not touched at all.
 #include "engine/core/math.hpp"
-#include "weapons/explode_info.hpp"
+#include "world/explosive/explode_info.hpp"
 
 class ObjBase;
 

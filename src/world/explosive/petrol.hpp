@@ -2,7 +2,7 @@
 // The petrol canister: a larger, weaker burst than gas that reaches more objects; it leaves
 // nothing behind. A burning canister bursts at its first fire tick.
 #include "engine/core/math.hpp"
-#include "weapons/explode_info.hpp"
+#include "world/explosive/explode_info.hpp"
 #include "world/block_base.hpp"
 #include "world/interfaces/i_explode_obj.hpp"
 

@@ -8,7 +8,6 @@
 #include "frame/audio.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
-#include "weapons/bomb_base.hpp"
 #include "world/vehicle/vehicle_control.hpp"
 
 using namespace eng;

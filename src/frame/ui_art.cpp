@@ -1,4 +1,4 @@
-#include "frontend/ui_art.hpp"
+#include "frame/ui_art.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-// Generated pictures of the front end: a white rounded rectangle (nine-sliced and tinted by
+// Generated pictures of the widgets: a white rounded rectangle (nine-sliced and tinted by
 // each widget), a disc and a gear. Painted once per process with soft one-pixel edges.
 #include "engine/render/texture.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
-// Small helpers that build the front end's widgets in code: boxes placed by anchor, tinted
-// rounded panels, labels, labelled buttons, sliders and scrolling grids.
+// Small helpers that build widgets in code: boxes placed by anchor, tinted rounded panels,
+// labels, labelled buttons, sliders and scrolling grids. On this floor because the skill
+// palette and the simulated ad network build their widgets with them as the front end does.
 #include <string>
 
 #include "engine/core/math.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 // The blast records of the explosive base: what a bomb carries about itself (BombInfo) and the
-// numbers of its blast (ExplodeInfo).
+// numbers of its blast (ExplodeInfo), with the push a blast gives. On the world's floor: the
+// world's canisters and fuel tanks blow up with the same numbers and push as the weapons.
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -23,6 +24,9 @@ struct BombInfo {
 };
 
 struct ExplodeInfo {
+    // Pushes shorter than this have no direction: an object at the centre is stopped, not flung.
+    static constexpr float kMinPushDistance = 0.00001f;
+
     eng::Handle<eng::Transform> effectPos;
     float radius = 0;
     float force = 0;
@@ -41,4 +45,7 @@ struct ExplodeInfo {
           dameRandom(dameRandom),
           effectName(effectName),
           effectScale(effectScale) {}
+
+    // The push a blast gives: unit direction from origin to the object times force.
+    static eng::Vec2 PushVelocity(eng::Vec2 origin, eng::Vec2 objectPos, float force);
 };

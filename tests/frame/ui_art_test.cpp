@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/ui_art.hpp"
+#include "frame/ui_art.hpp"
 
 namespace {
 

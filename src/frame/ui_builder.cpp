@@ -1,8 +1,8 @@
-#include "frontend/ui_builder.hpp"
+#include "frame/ui_builder.hpp"
 
 #include "engine/ui/rect_mask_2d.hpp"
 #include "engine/ui/scroll_rect.hpp"
-#include "frontend/ui_art.hpp"
+#include "frame/ui_art.hpp"
 
 #include <algorithm>
 

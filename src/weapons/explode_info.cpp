@@ -1,1 +1,0 @@
-#include "weapons/explode_info.hpp"
