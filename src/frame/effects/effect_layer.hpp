@@ -12,8 +12,8 @@ struct EffectLayer {
     // Extra room beyond the computed peak, for rounding in the rate emitter.
     static constexpr int kParticleSlack = 2;
 
-    std::string name;  // the child's name; unused for the root layer
-    eng::SpritePtr sprite;  // null: the engine's soft dot
+    std::string name{};  // the child's name; unused for the root layer
+    eng::SpritePtr sprite{};  // null: the engine's soft dot
     eng::BlendMode blend = eng::BlendMode::Alpha;
     int order = 0;  // within the effect's sorting layer
 
@@ -38,7 +38,7 @@ struct EffectLayer {
 
     // Over its life.
     eng::Gradient fade = eng::Gradient::FromTo(eng::Color::white(), eng::Color(1, 1, 1, 0));
-    eng::LinearCurve grow;  // empty: constant size
+    eng::LinearCurve grow{};  // empty: constant size
     float gravity = 0;      // times world gravity
     float drag = 0;         // fraction of velocity lost per second
     float rise = 0;         // steady upward drift, units per second (wind for smoke)

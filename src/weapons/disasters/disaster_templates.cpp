@@ -64,11 +64,167 @@ SpriteRenderer* AddSprite(GameObject& host, const char* path, std::string_view l
 
 Gradient Fade(Color from, Color to) { return Gradient::FromTo(from, to); }
 
-// A looping layer that waits for its owner to play it.
-ParticleSystem* Held(const EffectLayer& l, GameObject& host) {
-    ParticleSystem* ps = l.Attach(host);
-    ps->main.playOnAwake = false;
-    return ps;
+// ---------------- the particle layers ----------------
+
+// How a row's layer starts: as its host wakes, held until its owner plays it, or emitted by
+// its owner particle by particle (no bursts of its own, room for `maxParticles`).
+enum class Start : uint8_t { OnWake, Held, ByHand };
+// Where a row's layer goes: on the host itself, or on a new child of the host named after the
+// layer.
+enum class Place : uint8_t { OnHost, NewChild };
+
+using SpriteFn = SpritePtr (*)();
+
+struct LayerRow {
+    PrefabsSkillName templ;
+    // Path of the host from the template's root ("" is the root); missing objects on the way
+    // are made at the parent's origin.
+    const char* host;
+    Place place;
+    Start start;
+    SpriteFn sprite;  // null: the engine's soft dot
+    EffectLayer layer;
+    int maxParticles = 0;  // ByHand only
+};
+
+// Every particle layer of the disaster templates, template by template, each in the order its
+// builder puts it on. Fields not named keep EffectLayer's defaults.
+const std::vector<LayerRow>& LayerRows() {
+    using P = PrefabsSkillName;
+    const SpriteFn puff = [] { return EffectSprites::Puff(); };
+    const SpriteFn shard = [] { return EffectSprites::Shard(); };
+    const SpriteFn bolt = [] { return EffectSprites::Bolt(); };
+    const SpriteFn rain = [] { return Resources::LoadSprite(DisasterTemplates::kRainSprite); };
+    const SpriteFn longBolt = [] { return Resources::LoadSprite(DisasterTemplates::kLongBoltSprite); };
+    static const std::vector<LayerRow> rows{
+        // The volcano: the eruption's burst of lava and its smoke, the boiling mouth, the puff
+        // where it breaks out.
+        {P::Volcano, "axis/spawnPos/EruptionsEffect", Place::OnHost, Start::Held, nullptr,
+         {.blend = BlendMode::Additive, .burst = 70, .duration = 1.5f, .lifetime = {1.0f, 2.2f}, .speed = {12, 30},
+          .size = {0.8f, 2.2f}, .colorA = kLavaCore, .colorB = kLavaHot, .fade = Fade({1, 1, 1, 1}, {0.6f, 0.15f, 0.05f, 0}),
+          .gravity = 1, .shape = Shape::Cone, .radius = 1.5f, .angle = 18, .localSpace = false}},
+        {P::Volcano, "axis/spawnPos/EruptionsEffect", Place::NewChild, Start::Held, puff,
+         {.name = "eruptionSmoke", .burst = 14, .duration = 1.5f, .lifetime = {2.5f, 4.0f}, .speed = {3, 8}, .size = {3, 6},
+          .colorA = kSmoke, .colorB = {0.4f, 0.35f, 0.3f, 1}, .fade = Fade({1, 1, 1, 0.8f}, {1, 1, 1, 0}),
+          .grow = LinearCurve::Linear(0.6f, 1.6f), .rise = 2, .shape = Shape::Cone, .radius = 2, .angle = 20}},
+        {P::Volcano, "axis/spawnPos/LavaBoiling", Place::OnHost, Start::Held, puff,
+         {.blend = BlendMode::Additive, .rate = 18, .duration = 1, .loop = true, .lifetime = {0.5f, 1.1f}, .speed = {1, 4},
+          .size = {0.6f, 1.6f}, .colorA = kLavaHot, .colorB = kLavaCore, .fade = Fade({1, 1, 1, 1}, {1, 0.3f, 0.1f, 0}),
+          .gravity = 0.3f, .shape = Shape::Cone, .radius = 2.5f, .angle = 30}},
+        {P::Volcano, "spawnEffect", Place::OnHost, Start::Held, puff,
+         {.blend = BlendMode::Additive, .burst = 10, .duration = 0.3f, .lifetime = {0.3f, 0.7f}, .speed = {2, 6},
+          .size = {0.8f, 1.8f}, .colorA = kLavaCore, .colorB = kLavaHot, .shape = Shape::Circle, .radius = 0.8f}},
+
+        // A lava rock's fiery trail.
+        {P::VolcanoLava, "fireTrail", Place::OnHost, Start::Held, puff,
+         {.blend = BlendMode::Additive, .rate = 20, .duration = 1, .loop = true, .lifetime = {0.3f, 0.6f}, .speed = {0.2f, 1.2f},
+          .size = {0.6f, 1.3f}, .colorA = kLavaCore, .colorB = kFlame, .fade = Fade({1, 1, 1, 1}, {0.4f, 0.1f, 0.05f, 0}),
+          .grow = LinearCurve::Linear(1, 0.2f), .shape = Shape::Circle, .radius = 0.4f}},
+
+        // Acid rain: the cloud plays as the cloud wakes (its own enable step runs before its
+        // children wake); the rain waits for it.
+        {P::AcidRain, "cloudParticle", Place::OnHost, Start::OnWake, puff,
+         {.order = 5, .rate = 8, .duration = 2, .loop = true, .lifetime = {2.0f, 3.0f}, .speed = {0.2f, 0.8f},
+          .size = {3.5f, 6.0f}, .colorA = {0.3f, 0.38f, 0.25f, 1}, .colorB = {0.45f, 0.55f, 0.3f, 1},
+          .fade = Fade({1, 1, 1, 0.7f}, {1, 1, 1, 0}), .shape = Shape::Rectangle, .box = {15, 2}}},
+        {P::AcidRain, "RainEffect", Place::OnHost, Start::Held, rain,
+         {.rate = 70, .duration = 1, .loop = true, .lifetime = {1.4f, 1.8f}, .speed = 0.0f, .size = {0.9f, 1.4f},
+          .colorA = kAcid, .colorB = {0.75f, 1.0f, 0.45f, 1}, .fade = Fade({1, 1, 1, 0.9f}, {1, 1, 1, 0.5f}), .rise = -30,
+          .shape = Shape::Rectangle, .box = {15, 0.5f}, .offset = {0, -0.5f}}},
+
+        // A geyser's column plays as the geyser wakes, before its own routine could start it.
+        // Whiter than the sky it rises into, with a deeper blue in the spray.
+        {P::Geysers, "mainTainEffect", Place::OnHost, Start::OnWake, puff,
+         {.rate = 80, .duration = 5, .lifetime = {1.0f, 1.5f}, .speed = {18, 26}, .size = {1.0f, 2.2f},
+          .colorA = {0.92f, 0.97f, 1.0f, 1}, .colorB = {0.35f, 0.6f, 0.95f, 1}, .fade = Fade({1, 1, 1, 1}, {1, 1, 1, 0.2f}),
+          .gravity = 0.8f, .shape = Shape::Cone, .radius = 1.2f, .angle = 6}},
+        {P::Geysers, "mainTainEffect", Place::NewChild, Start::OnWake, puff,
+         {.name = "mist", .rate = 15, .duration = 5, .lifetime = {1.0f, 2.0f}, .speed = {2, 6}, .size = {2.0f, 4.0f},
+          .colorA = {0.85f, 0.93f, 1.0f, 1}, .colorB = kWater, .fade = Fade({1, 1, 1, 0.5f}, {1, 1, 1, 0}),
+          .shape = Shape::Cone, .radius = 2, .angle = 45}},
+
+        // The lightning ball: its crackling aura, the two bolt trails it emits by hand, bolt by
+        // bolt, and the flashes of its last blast.
+        {P::LightingBall, "", Place::NewChild, Start::OnWake, bolt,
+         {.blend = BlendMode::Additive, .rate = 18, .duration = 1, .loop = true, .lifetime = {0.08f, 0.18f}, .speed = 0.0f,
+          .size = {2.2f, 3.6f}, .colorA = Color::white(), .colorB = kElectric, .randomRotation = true,
+          .fade = Fade({1, 1, 1, 1}, {1, 1, 1, 0}), .shape = Shape::Circle, .radius = 1.6f}},
+        {P::LightingBall, "lightingTrailAxis", Place::NewChild, Start::ByHand, bolt,
+         {.name = "lightingTrail", .blend = BlendMode::Additive, .burst = 4, .duration = 0.3f, .lifetime = {0.12f, 0.3f},
+          .speed = 0.0f, .size = {3.5f * 0.6f, 3.5f}, .colorA = Color::white(), .colorB = kElectric, .tilt = 25,
+          .fade = Fade({1, 1, 1, 1}, {1, 1, 1, 0}), .shape = Shape::Rectangle, .box = {0.4f, 1}, .localSpace = true},
+         40},
+        {P::LightingBall, "lightingTrailAxis", Place::NewChild, Start::ByHand, bolt,
+         {.name = "lightingTrailAdd", .blend = BlendMode::Additive, .burst = 10, .duration = 0.3f, .lifetime = {0.12f, 0.3f},
+          .speed = 0.0f, .size = {1.6f * 0.6f, 1.6f}, .colorA = Color::white(), .colorB = kElectric, .tilt = 25,
+          .fade = Fade({1, 1, 1, 1}, {1, 1, 1, 0}), .shape = Shape::Rectangle, .box = {0.4f, 1}, .localSpace = true},
+         40},
+        {P::LightingBall, "megaLightingExplode", Place::OnHost, Start::OnWake, bolt,
+         {.blend = BlendMode::Additive, .burst = 14, .cycles = 3, .interval = 0.1f, .duration = 0.4f, .lifetime = {0.12f, 0.3f},
+          .speed = 0.0f, .size = {6.0f * 0.6f, 6.0f}, .colorA = Color::white(), .colorB = kElectric, .randomRotation = true,
+          .tilt = 25, .fade = Fade({1, 1, 1, 1}, {1, 1, 1, 0}), .shape = Shape::Circle, .radius = 3, .box = {0.4f, 1},
+          .localSpace = true}},
+
+        // The tornado's dust and flying bits, carried along with the funnel, not strewn behind it.
+        {P::Tornado, "TornadoEffect1", Place::OnHost, Start::OnWake, puff,
+         {.rate = 30, .duration = 1, .loop = true, .lifetime = {1.2f, 2.0f}, .speed = {8, 14}, .size = {2.2f, 3.6f},
+          .colorA = {0.5f, 0.47f, 0.43f, 1}, .colorB = {0.36f, 0.33f, 0.3f, 1}, .spin = 200,
+          .fade = Fade({1, 1, 1, 0.9f}, {1, 1, 1, 0}), .grow = LinearCurve::Linear(0.6f, 1.3f), .shape = Shape::Cone,
+          .radius = 1.5f, .angle = 16, .localSpace = true}},
+        {P::Tornado, "TornadoEffect2", Place::OnHost, Start::OnWake, shard,
+         {.rate = 30, .duration = 1, .loop = true, .lifetime = {1.0f, 1.6f}, .speed = {6, 12}, .size = {0.25f, 0.6f},
+          .colorA = {0.45f, 0.38f, 0.3f, 1}, .colorB = {0.3f, 0.3f, 0.3f, 1}, .randomRotation = true, .spin = 500,
+          .shape = Shape::Cone, .radius = 4, .angle = 30, .localSpace = true}},
+
+        // The fire brush: silent and out of sight until a drag plays it. Blended, not added:
+        // added over the bright sky a flame washes out to white.
+        {P::FireDrag, "", Place::OnHost, Start::Held, puff,
+         {.blend = BlendMode::Alpha, .order = 8, .rate = 90, .duration = 1, .loop = true, .lifetime = {0.35f, 0.7f},
+          .speed = {1, 3}, .size = {1.0f, 2.2f}, .colorA = {1.0f, 0.78f, 0.25f, 1}, .colorB = {0.95f, 0.35f, 0.08f, 1},
+          .fade = Fade({1, 1, 1, 0.95f}, {0.7f, 0.2f, 0.1f, 0}), .grow = LinearCurve::Linear(1, 0.3f), .rise = 3,
+          .shape = Shape::Circle, .radius = 0.8f}},
+
+        // The lightning strike: one long stretched particle; the manager sizes it to the strike
+        // and sets where its middle is.
+        {P::ThunderEffect, "", Place::OnHost, Start::Held, longBolt,
+         {.blend = BlendMode::Additive, .burst = 1, .cycles = 3, .interval = 0.07f, .duration = 0.3f, .lifetime = 0.12f,
+          .speed = 0.0f, .size = 4.0f, .colorA = Color::white(), .colorB = kElectric,
+          .fade = Fade({1, 1, 1, 1}, {1, 1, 1, 0.2f}), .localSpace = true}},
+    };
+    return rows;
+}
+
+GameObject* HostAt(GameObject& root, std::string_view path) {
+    GameObject* at = &root;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string name(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        GameObject* next = nullptr;
+        for (Transform* c : at->transform().children())
+            if (c->gameObject()->name() == name) {
+                next = c->gameObject();
+                break;
+            }
+        at = next ? next : Child(*at, name.c_str());
+    }
+    return at;
+}
+
+// The one builder of the rows: puts every layer of the template on its host, in table order.
+void AttachLayers(PrefabsSkillName id, GameObject& root) {
+    for (const LayerRow& row : LayerRows()) {
+        if (row.templ != id) continue;
+        EffectLayer l = row.layer;
+        if (row.sprite) l.sprite = row.sprite();
+        GameObject* host = HostAt(root, row.host);
+        ParticleSystem* ps = row.place == Place::OnHost ? l.Attach(*host) : l.AttachChild(host->transform());
+        if (row.start != Start::OnWake) ps->main.playOnAwake = false;
+        if (row.start == Start::ByHand) {
+            ps->emission.bursts.clear();
+            ps->main.maxParticles = row.maxParticles;
+        }
+    }
 }
 
 // ---------------- volcano ----------------
@@ -85,76 +241,8 @@ void BuildVolcano(GameObject& root) {
     sprite->transform().setLocalScale({art, art, 1});
     AddSprite(*sprite, DisasterTemplates::kVolcanoSprite, TagAndLayer::BuildingSortingLayer, -100);
 
-    GameObject* mouth = Child(*axis, "spawnPos", {0, -1});
-
-    EffectLayer erupt;
-    erupt.burst = 70;
-    erupt.duration = 1.5f;
-    erupt.lifetime = MinMaxCurve(1.0f, 2.2f);
-    erupt.speed = MinMaxCurve(12, 30);
-    erupt.size = MinMaxCurve(0.8f, 2.2f);
-    erupt.colorA = kLavaCore;
-    erupt.colorB = kLavaHot;
-    erupt.gravity = 1;
-    erupt.shape = Shape::Cone;
-    erupt.angle = 18;
-    erupt.radius = 1.5f;
-    erupt.blend = BlendMode::Additive;
-    erupt.fade = Fade({1, 1, 1, 1}, {0.6f, 0.15f, 0.05f, 0});
-    erupt.localSpace = false;
-    GameObject* eruptHost = Child(*mouth, "EruptionsEffect");
-    Held(erupt, *eruptHost);
-    EffectLayer smoke;
-    smoke.name = "eruptionSmoke";
-    smoke.burst = 14;
-    smoke.duration = 1.5f;
-    smoke.lifetime = MinMaxCurve(2.5f, 4.0f);
-    smoke.speed = MinMaxCurve(3, 8);
-    smoke.size = MinMaxCurve(3, 6);
-    smoke.sprite = EffectSprites::Puff();
-    smoke.colorA = kSmoke;
-    smoke.colorB = {0.4f, 0.35f, 0.3f, 1};
-    smoke.shape = Shape::Cone;
-    smoke.angle = 20;
-    smoke.radius = 2;
-    smoke.rise = 2;
-    smoke.grow = LinearCurve::Linear(0.6f, 1.6f);
-    smoke.fade = Fade({1, 1, 1, 0.8f}, {1, 1, 1, 0});
-    smoke.AttachChild(eruptHost->transform())->main.playOnAwake = false;
-
-    EffectLayer boil;
-    boil.loop = true;
-    boil.duration = 1;
-    boil.rate = 18;
-    boil.lifetime = MinMaxCurve(0.5f, 1.1f);
-    boil.speed = MinMaxCurve(1, 4);
-    boil.size = MinMaxCurve(0.6f, 1.6f);
-    boil.sprite = EffectSprites::Puff();
-    boil.colorA = kLavaHot;
-    boil.colorB = kLavaCore;
-    boil.blend = BlendMode::Additive;
-    boil.shape = Shape::Cone;
-    boil.angle = 30;
-    boil.radius = 2.5f;
-    boil.gravity = 0.3f;
-    boil.fade = Fade({1, 1, 1, 1}, {1, 0.3f, 0.1f, 0});
-    GameObject* boilHost = Child(*mouth, "LavaBoiling");
-    Held(boil, *boilHost);
-
-    EffectLayer puff;
-    puff.burst = 10;
-    puff.duration = 0.3f;
-    puff.lifetime = MinMaxCurve(0.3f, 0.7f);
-    puff.speed = MinMaxCurve(2, 6);
-    puff.size = MinMaxCurve(0.8f, 1.8f);
-    puff.sprite = EffectSprites::Puff();
-    puff.colorA = kLavaCore;
-    puff.colorB = kLavaHot;
-    puff.blend = BlendMode::Additive;
-    puff.shape = Shape::Circle;
-    puff.radius = 0.8f;
-    Held(puff, *Child(root, "spawnEffect"));
-
+    Child(*axis, "spawnPos", {0, -1});
+    AttachLayers(PrefabsSkillName::Volcano, root);
     root.AddComponent<Volcano>();
 }
 
@@ -166,22 +254,7 @@ void BuildLava(GameObject& root) {
     rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
     root.AddComponent<CircleCollider2D>()->setRadius(0.65f);
     AddSprite(*Child(root, "mainSprite"), DisasterTemplates::kLavaSprite, TagAndLayer::WeapondSortingLayer, 2);
-    EffectLayer trail;
-    trail.loop = true;
-    trail.duration = 1;
-    trail.rate = 20;
-    trail.lifetime = MinMaxCurve(0.3f, 0.6f);
-    trail.speed = MinMaxCurve(0.2f, 1.2f);
-    trail.size = MinMaxCurve(0.6f, 1.3f);
-    trail.sprite = EffectSprites::Puff();
-    trail.colorA = kLavaCore;
-    trail.colorB = kFlame;
-    trail.blend = BlendMode::Additive;
-    trail.shape = Shape::Circle;
-    trail.radius = 0.4f;
-    trail.grow = LinearCurve::Linear(1, 0.2f);
-    trail.fade = Fade({1, 1, 1, 1}, {0.4f, 0.1f, 0.05f, 0});
-    Held(trail, *Child(root, "fireTrail"));
+    AttachLayers(PrefabsSkillName::VolcanoLava, root);
     root.AddComponent<VolcanoLava>();
 }
 
@@ -189,78 +262,14 @@ void BuildLava(GameObject& root) {
 
 void BuildAcidRain(GameObject& root) {
     AddSprite(*Child(root, "cloudSprite"), DisasterTemplates::kCloudSprite, TagAndLayer::EffectOverlaySortingLayer, 4);
-    EffectLayer cloud;
-    cloud.loop = true;
-    cloud.duration = 2;
-    cloud.rate = 8;
-    cloud.lifetime = MinMaxCurve(2.0f, 3.0f);
-    cloud.speed = MinMaxCurve(0.2f, 0.8f);
-    cloud.size = MinMaxCurve(3.5f, 6.0f);
-    cloud.sprite = EffectSprites::Puff();
-    cloud.colorA = {0.3f, 0.38f, 0.25f, 1};
-    cloud.colorB = {0.45f, 0.55f, 0.3f, 1};
-    cloud.shape = Shape::Rectangle;
-    cloud.box = {15, 2};
-    cloud.order = 5;
-    cloud.fade = Gradient::FromTo({1, 1, 1, 0.7f}, {1, 1, 1, 0});
-    // Plays as the cloud wakes: the cloud's own enable step runs before its children wake.
-    cloud.Attach(*Child(root, "cloudParticle"));
-
-    EffectLayer rain;
-    rain.loop = true;
-    rain.duration = 1;
-    rain.rate = 70;
-    rain.lifetime = MinMaxCurve(1.4f, 1.8f);
-    rain.speed = 0.0f;
-    rain.size = MinMaxCurve(0.9f, 1.4f);
-    rain.sprite = Resources::LoadSprite(DisasterTemplates::kRainSprite);
-    rain.colorA = kAcid;
-    rain.colorB = {0.75f, 1.0f, 0.45f, 1};
-    rain.rise = -30;
-    rain.shape = Shape::Rectangle;
-    rain.box = {15, 0.5f};
-    rain.offset = {0, -0.5f};
-    rain.fade = Gradient::FromTo({1, 1, 1, 0.9f}, {1, 1, 1, 0.5f});
-    Held(rain, *Child(root, "RainEffect"));
+    AttachLayers(PrefabsSkillName::AcidRain, root);
     root.AddComponent<AcidRain>();
 }
 
 // ---------------- geysers ----------------
 
 void BuildGeysers(GameObject& root) {
-    EffectLayer column;
-    column.duration = 5;
-    column.rate = 80;
-    column.lifetime = MinMaxCurve(1.0f, 1.5f);
-    column.speed = MinMaxCurve(18, 26);
-    column.size = MinMaxCurve(1.0f, 2.2f);
-    column.sprite = EffectSprites::Puff();
-    // Whiter than the sky it rises into, with a deeper blue in the spray.
-    column.colorA = {0.92f, 0.97f, 1.0f, 1};
-    column.colorB = {0.35f, 0.6f, 0.95f, 1};
-    column.gravity = 0.8f;
-    column.shape = Shape::Cone;
-    column.angle = 6;
-    column.radius = 1.2f;
-    column.fade = Gradient::FromTo({1, 1, 1, 1}, {1, 1, 1, 0.2f});
-    GameObject* water = Child(root, "mainTainEffect");
-    // Plays as the geyser wakes, before its own routine could start it.
-    column.Attach(*water);
-    EffectLayer mist;
-    mist.name = "mist";
-    mist.duration = 5;
-    mist.rate = 15;
-    mist.lifetime = MinMaxCurve(1.0f, 2.0f);
-    mist.speed = MinMaxCurve(2, 6);
-    mist.size = MinMaxCurve(2.0f, 4.0f);
-    mist.sprite = EffectSprites::Puff();
-    mist.colorA = {0.85f, 0.93f, 1.0f, 1};
-    mist.colorB = kWater;
-    mist.shape = Shape::Cone;
-    mist.angle = 45;
-    mist.radius = 2;
-    mist.fade = Gradient::FromTo({1, 1, 1, 0.5f}, {1, 1, 1, 0});
-    mist.AttachChild(water->transform());
+    AttachLayers(PrefabsSkillName::Geysers, root);
 
     AwakeKinematic(root);
     GameObject* pull = Child(root, "pull");
@@ -301,65 +310,11 @@ void BuildIceColumn(GameObject& root) {
 
 // ---------------- lightning ball ----------------
 
-EffectLayer BoltLayer(int burst, float size, Color c) {
-    EffectLayer l;
-    l.sprite = EffectSprites::Bolt();
-    l.blend = BlendMode::Additive;
-    l.burst = burst;
-    l.duration = 0.3f;
-    l.lifetime = MinMaxCurve(0.12f, 0.3f);
-    l.speed = 0.0f;
-    l.size = MinMaxCurve(size * 0.6f, size);
-    l.colorA = Color::white();
-    l.colorB = c;
-    l.tilt = 25;
-    l.shape = Shape::Rectangle;
-    l.box = {0.4f, 1};
-    l.localSpace = true;
-    l.fade = Gradient::FromTo({1, 1, 1, 1}, {1, 1, 1, 0});
-    return l;
-}
-
 void BuildLightingBall(GameObject& root) {
     GameObject* axis = Child(root, "axis");
     AddSprite(*axis, DisasterTemplates::kBallSprite, TagAndLayer::EffectOverlaySortingLayer, 6);
-    EffectLayer aura;
-    aura.loop = true;
-    aura.duration = 1;
-    aura.rate = 18;
-    aura.lifetime = MinMaxCurve(0.08f, 0.18f);
-    aura.speed = 0.0f;
-    aura.size = MinMaxCurve(2.2f, 3.6f);
-    aura.sprite = EffectSprites::Bolt();
-    aura.randomRotation = true;
-    aura.blend = BlendMode::Additive;
-    aura.colorA = Color::white();
-    aura.colorB = kElectric;
-    aura.shape = Shape::Circle;
-    aura.radius = 1.6f;
-    aura.fade = Gradient::FromTo({1, 1, 1, 1}, {1, 1, 1, 0});
-    aura.AttachChild(root.transform());
-
-    GameObject* trailAxis = Child(root, "lightingTrailAxis");
-    for (auto [name, burst, size] : {std::tuple{"lightingTrail", 4, 3.5f}, std::tuple{"lightingTrailAdd", 10, 1.6f}}) {
-        ParticleSystem* ps = BoltLayer(burst, size, kElectric).AttachChild(trailAxis->transform());
-        ps->gameObject()->setName(name);
-        // Emitted by hand, bolt by bolt.
-        ps->main.playOnAwake = false;
-        ps->emission.bursts.clear();
-        ps->main.maxParticles = 40;
-    }
-
-    GameObject* mega = Child(root, "megaLightingExplode");
-    EffectLayer flash = BoltLayer(14, 6, kElectric);
-    flash.shape = Shape::Circle;
-    flash.radius = 3;
-    flash.randomRotation = true;
-    flash.cycles = 3;
-    flash.interval = 0.1f;
-    flash.duration = 0.4f;
-    flash.Attach(*mega);
-    mega->SetActive(false);
+    AttachLayers(PrefabsSkillName::LightingBall, root);
+    root.transform().Find("megaLightingExplode")->gameObject()->SetActive(false);
     root.AddComponent<LightingBall>();
 }
 
@@ -368,44 +323,7 @@ void BuildLightingBall(GameObject& root) {
 void BuildTornado(GameObject& root) {
     AddSprite(*Child(root, "mainSprite", {0, 14}), DisasterTemplates::kFunnelSprite,
               TagAndLayer::EffectOverlaySortingLayer, 1);
-    EffectLayer dust;
-    dust.loop = true;
-    dust.duration = 1;
-    dust.rate = 30;
-    dust.lifetime = MinMaxCurve(1.2f, 2.0f);
-    dust.speed = MinMaxCurve(8, 14);
-    dust.size = MinMaxCurve(2.2f, 3.6f);
-    dust.sprite = EffectSprites::Puff();
-    dust.colorA = {0.5f, 0.47f, 0.43f, 1};
-    dust.colorB = {0.36f, 0.33f, 0.3f, 1};
-    dust.shape = Shape::Cone;
-    dust.angle = 16;
-    dust.radius = 1.5f;
-    dust.grow = LinearCurve::Linear(0.6f, 1.3f);
-    dust.spin = 200;
-    dust.fade = Gradient::FromTo({1, 1, 1, 0.9f}, {1, 1, 1, 0});
-    // Carried along with the funnel, not strewn behind it.
-    dust.localSpace = true;
-    GameObject* e1 = Child(root, "TornadoEffect1");
-    dust.Attach(*e1);
-    EffectLayer bits;
-    bits.loop = true;
-    bits.duration = 1;
-    bits.rate = 30;
-    bits.lifetime = MinMaxCurve(1.0f, 1.6f);
-    bits.speed = MinMaxCurve(6, 12);
-    bits.size = MinMaxCurve(0.25f, 0.6f);
-    bits.sprite = EffectSprites::Shard();
-    bits.randomRotation = true;
-    bits.spin = 500;
-    bits.colorA = {0.45f, 0.38f, 0.3f, 1};
-    bits.colorB = {0.3f, 0.3f, 0.3f, 1};
-    bits.shape = Shape::Cone;
-    bits.angle = 30;
-    bits.radius = 4;
-    bits.localSpace = true;
-    GameObject* e2 = Child(root, "TornadoEffect2");
-    bits.Attach(*e2);
+    AttachLayers(PrefabsSkillName::Tornado, root);
 
     // The funnel lifts what it touches and draws it toward its eye.
     AwakeKinematic(root);
@@ -436,28 +354,7 @@ void BuildTornado(GameObject& root) {
 
 // ---------------- fire brush and laser sword ----------------
 
-void BuildFireDrag(GameObject& root) {
-    EffectLayer flame;
-    flame.loop = true;
-    flame.duration = 1;
-    flame.rate = 90;
-    flame.lifetime = MinMaxCurve(0.35f, 0.7f);
-    flame.speed = MinMaxCurve(1, 3);
-    flame.size = MinMaxCurve(1.0f, 2.2f);
-    flame.sprite = EffectSprites::Puff();
-    // Blended, not added: added over the bright sky a flame washes out to white.
-    flame.colorA = {1.0f, 0.78f, 0.25f, 1};
-    flame.colorB = {0.95f, 0.35f, 0.08f, 1};
-    flame.blend = BlendMode::Alpha;
-    flame.rise = 3;
-    flame.shape = Shape::Circle;
-    flame.radius = 0.8f;
-    flame.grow = LinearCurve::Linear(1, 0.3f);
-    flame.fade = Gradient::FromTo({1, 1, 1, 0.95f}, {0.7f, 0.2f, 0.1f, 0});
-    flame.order = 8;
-    // Silent and out of sight until a drag plays it.
-    Held(flame, root);
-}
+void BuildFireDrag(GameObject& root) { AttachLayers(PrefabsSkillName::FireDrag, root); }
 
 void BuildSlash(GameObject& root) {
     for (auto [name, width, time, colour] :
@@ -492,27 +389,12 @@ void BuildThunderFlash(GameObject& root) {
                                      Color::white(), 4.0f, 0.6f, 5, kFlash | kSparks});
 }
 
-// One long stretched particle: the manager sizes it to the strike and sets where its middle is.
 void BuildThunderBolt(GameObject& root) {
-    EffectLayer bolt;
-    bolt.sprite = Resources::LoadSprite(DisasterTemplates::kLongBoltSprite);
-    bolt.blend = BlendMode::Additive;
-    bolt.burst = 1;
-    bolt.cycles = 3;
-    bolt.interval = 0.07f;
-    bolt.duration = 0.3f;
-    bolt.lifetime = 0.12f;
-    bolt.speed = 0.0f;
-    bolt.size = 4.0f;
-    bolt.colorA = Color::white();
-    bolt.colorB = kElectric;
-    bolt.localSpace = true;
-    bolt.fade = Gradient::FromTo({1, 1, 1, 1}, {1, 1, 1, 0.2f});
-    ParticleSystem* ps = bolt.Attach(root);
+    AttachLayers(PrefabsSkillName::ThunderEffect, root);
+    ParticleSystem* ps = root.GetComponent<ParticleSystem>();
     // The node points across the strike; the particle lies along it.
     ps->main.startRotation = MinMaxCurve(-90.0f);
     ps->renderer.alignment = ParticleSystemRenderAlignment::Local;
-    ps->main.playOnAwake = false;
     root.AddComponent<ParticleDesSpawn>();
 }
 
