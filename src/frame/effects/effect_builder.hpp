@@ -1,7 +1,8 @@
 #pragma once
-// Turns one preset row into the layers of its family: one builder per family, each a short
-// recipe of EffectLayer records. The first layer goes on the effect's root (the system the
-// self-return watches); the rest go on named children.
+// Turns one preset row into the layers of its family: each family is a short list of
+// EffectLayer rows worked out from the preset's size, life, count and colours, and one builder
+// puts any family's rows on the effect. The first layer goes on the effect's root (the system
+// the self-return watches); the rest go on named children.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -14,31 +15,38 @@ class EffectBuilder {
 public:
     static constexpr float kGravity = 9.81f;
 
+    // One family's layers for a preset row, in the order they go on: the first on the effect's
+    // root, each later one on a new child named after it (a name "axis/core" puts it on a child
+    // "core" of a new child "axis").
+    using Layers = std::vector<EffectLayer>;
+
+    // The one builder: the family's rows for p, put on root.
     static void Build(const EffectPreset& p, eng::GameObject& root);
+    static Layers FamilyLayers(const EffectPreset& p);
 
 private:
-    static void Explosion(const EffectPreset& p, eng::GameObject& root);
-    static void Nuke(const EffectPreset& p, eng::GameObject& root);
-    static void Dust(const EffectPreset& p, eng::GameObject& root);
-    static void Fire(const EffectPreset& p, eng::GameObject& root);
-    static void Smoke(const EffectPreset& p, eng::GameObject& root);
-    static void Splash(const EffectPreset& p, eng::GameObject& root);
-    static void Shards(const EffectPreset& p, eng::GameObject& root);
-    static void Blood(const EffectPreset& p, eng::GameObject& root);
-    static void Firework(const EffectPreset& p, eng::GameObject& root);
-    static void Lightning(const EffectPreset& p, eng::GameObject& root);
-    static void Portal(const EffectPreset& p, eng::GameObject& root);
-    static void Sparks(const EffectPreset& p, eng::GameObject& root);
-    static void Puff(const EffectPreset& p, eng::GameObject& root);
-    static void Ring(const EffectPreset& p, eng::GameObject& root);
-    static void Leaves(const EffectPreset& p, eng::GameObject& root);
-    static void Burn(const EffectPreset& p, eng::GameObject& root);
-    static void Melt(const EffectPreset& p, eng::GameObject& root);
-    static void Spikes(const EffectPreset& p, eng::GameObject& root);
-    static void Glyph(const EffectPreset& p, eng::GameObject& root);
+    static Layers Explosion(const EffectPreset& p);
+    static Layers Nuke(const EffectPreset& p);
+    static Layers Dust(const EffectPreset& p);
+    static Layers Fire(const EffectPreset& p);
+    static Layers Smoke(const EffectPreset& p);
+    static Layers Splash(const EffectPreset& p);
+    static Layers Shards(const EffectPreset& p);
+    static Layers Blood(const EffectPreset& p);
+    static Layers Firework(const EffectPreset& p);
+    static Layers Lightning(const EffectPreset& p);
+    static Layers Portal(const EffectPreset& p);
+    static Layers Sparks(const EffectPreset& p);
+    static Layers Puff(const EffectPreset& p);
+    static Layers Ring(const EffectPreset& p);
+    static Layers Leaves(const EffectPreset& p);
+    static Layers Burn(const EffectPreset& p);
+    static Layers Melt(const EffectPreset& p);
+    static Layers Spikes(const EffectPreset& p);
+    static Layers Glyph(const EffectPreset& p);
 
-    // The optional layers a row asks for, sized to the effect.
-    static void Extras(const EffectPreset& p, eng::GameObject& root, uint8_t skip = 0);
+    // The optional layers a row asks for, sized to the effect, added to `out`.
+    static void Extras(const EffectPreset& p, Layers& out, uint8_t skip = 0);
 
     // Shared layer recipes: s is the effect's size in metres.
     static EffectLayer FlashLayer(float s, eng::Color c);

@@ -9,49 +9,22 @@
 using namespace eng;
 using Shape = ParticleSystemShapeType;
 
-void EffectBuilder::Splash(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Splash(const EffectPreset& p) {
     const float s = p.scale;
     const float up = std::sqrt(2.0f * kGravity * s);  // speed that throws a drop s metres high
     const bool glowing = p.family == EffectFamily::Splash && (p.extras & kFlash);
-    EffectLayer drops;
-    drops.sprite = EffectSprites::Spark();
-    drops.blend = glowing ? BlendMode::Additive : BlendMode::Alpha;
-    drops.order = 1;
-    drops.burst = p.count;
-    drops.duration = 0.1f;
-    drops.lifetime = MinMaxCurve(0.6f * p.life, p.life);
-    drops.speed = MinMaxCurve(0.5f * up, 1.0f * up);
-    drops.gravity = 1.0f;
-    drops.size = MinMaxCurve(0.2f * Root(s), 0.4f * Root(s));
-    drops.shape = Shape::Cone;
-    drops.angle = 24;
-    drops.radius = 0.15f * s;
-    drops.colorA = p.main;
-    drops.colorB = Mix(p.main, p.accent, 0.5f);
-    drops.fade = Alpha({{1, 0}, {1, 0.7f}, {0, 1}});
-    drops.Attach(root);
-
-    EffectLayer mist;
-    mist.name = "mist";
-    mist.sprite = EffectSprites::Puff();
-    mist.blend = drops.blend;
-    mist.order = 0;
-    mist.burst = std::max(3, p.count / 3);
-    mist.duration = 0.1f;
-    mist.lifetime = MinMaxCurve(0.6f, 1.0f);
-    mist.speed = MinMaxCurve(0.2f * up, 0.5f * up);
-    mist.drag = 2.5f;
-    mist.size = MinMaxCurve(0.4f * s, 0.65f * s);
-    mist.grow = LinearCurve::Linear(0.6f, 1.4f);
-    mist.randomRotation = true;
-    mist.shape = Shape::Cone;
-    mist.angle = 35;
-    mist.radius = 0.2f * s;
-    mist.colorA = Mix(p.main, Color::white(), 0.4f);
-    mist.colorB = p.main;
-    mist.fade = Alpha({{0, 0}, {0.8f, 0.15f}, {0, 1}});
-    mist.AttachChild(root.transform());
-
+    const BlendMode blend = glowing ? BlendMode::Additive : BlendMode::Alpha;
+    Layers out{
+        {.sprite = EffectSprites::Spark(), .blend = blend, .order = 1, .burst = p.count, .duration = 0.1f,
+         .lifetime = {0.6f * p.life, p.life}, .speed = {0.5f * up, 1.0f * up}, .size = {0.2f * Root(s), 0.4f * Root(s)},
+         .colorA = p.main, .colorB = Mix(p.main, p.accent, 0.5f), .fade = Alpha({{1, 0}, {1, 0.7f}, {0, 1}}),
+         .gravity = 1.0f, .shape = Shape::Cone, .radius = 0.15f * s, .angle = 24},
+        {.name = "mist", .sprite = EffectSprites::Puff(), .blend = blend, .order = 0, .burst = std::max(3, p.count / 3),
+         .duration = 0.1f, .lifetime = {0.6f, 1.0f}, .speed = {0.2f * up, 0.5f * up}, .size = {0.4f * s, 0.65f * s},
+         .colorA = Mix(p.main, Color::white(), 0.4f), .colorB = p.main, .randomRotation = true,
+         .fade = Alpha({{0, 0}, {0.8f, 0.15f}, {0, 1}}), .grow = LinearCurve::Linear(0.6f, 1.4f), .drag = 2.5f,
+         .shape = Shape::Cone, .radius = 0.2f * s, .angle = 35},
+    };
     if (p.extras & kRing) {
         // Foam spreading on the surface, seen edge on.
         EffectLayer foam = RingLayer(s, Color::white(), 0.6f);
@@ -59,12 +32,13 @@ void EffectBuilder::Splash(const EffectPreset& p, GameObject& root) {
         foam.size = 0.7f * s;  // the flat ring is four times as wide as this
         foam.blend = BlendMode::Alpha;
         foam.name = "foam";
-        foam.AttachChild(root.transform());
+        out.push_back(foam);
     }
-    Extras(p, root, kRing);
+    Extras(p, out, kRing);
+    return out;
 }
 
-void EffectBuilder::Shards(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Shards(const EffectPreset& p) {
     const float s = p.scale;
     EffectLayer chips = DebrisLayer(s, p.main, p.count);
     chips.name.clear();
@@ -75,43 +49,29 @@ void EffectBuilder::Shards(const EffectPreset& p, GameObject& root) {
     chips.size = MinMaxCurve(0.25f * Root(s), 0.45f * Root(s));
     chips.colorA = p.main;
     chips.colorB = Mix(p.main, Color::white(), 0.5f);
-    chips.Attach(root);
 
-    Transform& t = root.transform();
     EffectLayer glitter = SparksLayer(s, Mix(p.main, Color::white(), 0.5f), p.count, 0.6f);
     glitter.name = "glitter";
     glitter.gravity = 0.2f;
     glitter.drag = 2.5f;
     glitter.speed = MinMaxCurve(1.0f * Root(s), 4.0f * Root(s));
     glitter.fade = Alpha({{1, 0}, {0.8f, 0.5f}, {0, 1}});
-    glitter.AttachChild(t);
 
     EffectLayer mist = DustLayer(s * 0.7f, Mix(p.main, Color::white(), 0.6f), 4, 0.8f);
     mist.name = "mist";
     mist.fade = Alpha({{0, 0}, {0.55f, 0.15f}, {0, 1}});
-    mist.AttachChild(t);
-    Extras(p, root);
+    Layers out{chips, glitter, mist};
+    Extras(p, out);
+    return out;
 }
 
-void EffectBuilder::Blood(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Blood(const EffectPreset& p) {
     const float s = p.scale;
-    EffectLayer drops;
-    drops.sprite = EffectSprites::Spark();
-    drops.order = 1;
-    drops.burst = p.count;
-    drops.duration = 0.1f;
-    drops.lifetime = MinMaxCurve(0.5f * p.life, p.life);
-    drops.speed = MinMaxCurve(2.0f * Root(s), 6.0f * Root(s));
-    drops.gravity = 1.5f;
-    drops.size = MinMaxCurve(0.18f * Root(s), 0.36f * Root(s));
-    drops.shape = Shape::Cone;
-    drops.angle = 55;
-    drops.radius = 0.1f * s;
-    drops.colorA = p.main;
-    drops.colorB = p.accent;
-    drops.fade = Alpha({{1, 0}, {1, 0.75f}, {0, 1}});
-    drops.Attach(root);
-
+    const EffectLayer drops{
+        .sprite = EffectSprites::Spark(), .order = 1, .burst = p.count, .duration = 0.1f, .lifetime = {0.5f * p.life, p.life},
+        .speed = {2.0f * Root(s), 6.0f * Root(s)}, .size = {0.18f * Root(s), 0.36f * Root(s)}, .colorA = p.main,
+        .colorB = p.accent, .fade = Alpha({{1, 0}, {1, 0.75f}, {0, 1}}), .gravity = 1.5f, .shape = Shape::Cone,
+        .radius = 0.1f * s, .angle = 55};
     EffectLayer mist = DustLayer(s, p.main, 4, 0.6f);
     mist.name = "mist";
     mist.speed = MinMaxCurve(0.5f * s, 1.5f * s);
@@ -119,79 +79,42 @@ void EffectBuilder::Blood(const EffectPreset& p, GameObject& root) {
     mist.rise = 0;
     mist.size = MinMaxCurve(0.45f * s, 0.75f * s);
     mist.fade = Alpha({{0, 0}, {0.85f, 0.1f}, {0, 1}});
-    mist.AttachChild(root.transform());
-    Extras(p, root);
+    Layers out{drops, mist};
+    Extras(p, out);
+    return out;
 }
 
-void EffectBuilder::Firework(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Firework(const EffectPreset& p) {
     const float s = p.scale;
-    EffectLayer stars;
-    stars.sprite = EffectSprites::Spark();
-    stars.order = 2;
-    stars.burst = p.count;
-    stars.duration = 0.1f;
-    stars.lifetime = MinMaxCurve(0.75f * p.life, p.life);
-    // Speeds bunched near the top make a shell of stars with a thinner inside.
-    stars.speed = MinMaxCurve(1.0f * s, 1.75f * s);
-    stars.drag = 1.8f;
-    stars.gravity = 0.12f;
-    stars.size = MinMaxCurve(0.35f, 0.6f);
-    stars.shape = Shape::Point;
-    stars.colorA = p.main;
-    stars.colorB = Mix(p.main, p.accent, 0.35f);
-    stars.fade = Keys({{Color::white(), 0}, {Color::white(), 0.5f}, {Color(0.8f, 0.6f, 0.5f), 1}}, {{1, 0}, {1, 0.55f}, {0, 1}});
-    stars.Attach(root);
-
-    Transform& t = root.transform();
-    FlashLayer(s * 0.35f, Mix(p.main, Color::white(), 0.6f)).AttachChild(t);
-
-    EffectLayer glitter;
-    glitter.name = "glitter";
-    glitter.sprite = EffectSprites::Spark();
-    glitter.order = 3;
-    glitter.burst = p.count / 2;
-    glitter.duration = 0.1f;
-    glitter.delay = 0.3f * p.life;
-    glitter.lifetime = MinMaxCurve(0.4f, 0.8f);
-    glitter.speed = MinMaxCurve(0.3f * s, 0.9f * s);
-    glitter.drag = 1.5f;
-    glitter.gravity = 0.3f;
-    glitter.size = MinMaxCurve(0.15f, 0.25f);
-    glitter.shape = Shape::Circle;
-    glitter.radius = 0.45f * s;
-    glitter.colorA = p.accent;
-    glitter.colorB = Color::white();
-    glitter.fade = Alpha({{1, 0}, {0.3f, 0.25f}, {1, 0.5f}, {0.3f, 0.75f}, {0, 1}});  // twinkle
-    glitter.AttachChild(t);
-    Extras(p, root, kFlash);
+    Layers out{
+        // Speeds bunched near the top make a shell of stars with a thinner inside.
+        {.sprite = EffectSprites::Spark(), .order = 2, .burst = p.count, .duration = 0.1f,
+         .lifetime = {0.75f * p.life, p.life}, .speed = {1.0f * s, 1.75f * s}, .size = {0.35f, 0.6f}, .colorA = p.main,
+         .colorB = Mix(p.main, p.accent, 0.35f),
+         .fade = Keys({{Color::white(), 0}, {Color::white(), 0.5f}, {Color(0.8f, 0.6f, 0.5f), 1}}, {{1, 0}, {1, 0.55f}, {0, 1}}),
+         .gravity = 0.12f, .drag = 1.8f, .shape = Shape::Point},
+        FlashLayer(s * 0.35f, Mix(p.main, Color::white(), 0.6f)),
+        {.name = "glitter", .sprite = EffectSprites::Spark(), .order = 3, .burst = p.count / 2, .duration = 0.1f,
+         .delay = 0.3f * p.life, .lifetime = {0.4f, 0.8f}, .speed = {0.3f * s, 0.9f * s}, .size = {0.15f, 0.25f},
+         .colorA = p.accent, .colorB = Color::white(),
+         .fade = Alpha({{1, 0}, {0.3f, 0.25f}, {1, 0.5f}, {0.3f, 0.75f}, {0, 1}}),  // twinkle
+         .gravity = 0.3f, .drag = 1.5f, .shape = Shape::Circle, .radius = 0.45f * s},
+    };
+    Extras(p, out, kFlash);
+    return out;
 }
 
-void EffectBuilder::Lightning(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Lightning(const EffectPreset& p) {
     const float s = p.scale;
     const int flickers = std::max(2, static_cast<int>(std::lround(p.life / 0.15f)));
-    EffectLayer bolts;
-    bolts.sprite = EffectSprites::Bolt();
-    bolts.blend = BlendMode::Additive;
-    bolts.order = 2;
-    bolts.burst = p.count;
-    bolts.cycles = flickers;
-    bolts.interval = 0.15f;
-    bolts.duration = 0.15f * flickers;
-    bolts.lifetime = MinMaxCurve(0.08f, 0.16f);
-    bolts.speed = 0.0f;
-    bolts.size = MinMaxCurve(0.35f * s, 0.6f * s);
     const bool burst = (p.extras & kRing) != 0;  // the end of a ball: bolts every way
-    bolts.randomRotation = burst;
-    bolts.tilt = burst ? 0 : 30;
-    bolts.shape = Shape::Circle;
-    bolts.radius = 0.3f * s;
-    bolts.offset = {0, burst ? 0 : 0.3f * s};
-    bolts.colorA = Color::white();
-    bolts.colorB = p.main;
-    bolts.fade = Alpha({{1, 0}, {0.3f, 0.5f}, {1, 0.6f}, {0, 1}});
-    bolts.Attach(root);
+    const EffectLayer bolts{
+        .sprite = EffectSprites::Bolt(), .blend = BlendMode::Additive, .order = 2, .burst = p.count, .cycles = flickers,
+        .interval = 0.15f, .duration = 0.15f * flickers, .lifetime = {0.08f, 0.16f}, .speed = 0.0f,
+        .size = {0.35f * s, 0.6f * s}, .colorA = Color::white(), .colorB = p.main, .randomRotation = burst,
+        .tilt = burst ? 0.0f : 30.0f, .fade = Alpha({{1, 0}, {0.3f, 0.5f}, {1, 0.6f}, {0, 1}}), .shape = Shape::Circle,
+        .radius = 0.3f * s, .offset = {0, burst ? 0 : 0.3f * s}};
 
-    Transform& t = root.transform();
     EffectLayer glow = FlashLayer(s * 0.6f, p.main);
     glow.name = "glow";
     glow.cycles = flickers;
@@ -199,82 +122,46 @@ void EffectBuilder::Lightning(const EffectPreset& p, GameObject& root) {
     glow.duration = bolts.duration;
     glow.lifetime = 0.14f;
     glow.colorA = glow.colorB = WithAlpha(p.main, 0.55f);
-    glow.AttachChild(t);
 
-    SparksLayer(s * 0.6f, Mix(p.main, Color::white(), 0.4f), 6 + 4 * p.count, 0.6f).AttachChild(t);
-    Extras(p, root, kSparks);
+    Layers out{bolts, glow, SparksLayer(s * 0.6f, Mix(p.main, Color::white(), 0.4f), 6 + 4 * p.count, 0.6f)};
+    Extras(p, out, kSparks);
+    return out;
 }
 
-void EffectBuilder::Portal(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Portal(const EffectPreset& p) {
     const float s = p.scale;
-    EffectLayer swirl;
-    swirl.sprite = EffectSprites::Ring();
-    swirl.blend = BlendMode::Additive;
-    swirl.order = 1;
-    swirl.localSpace = true;  // the portal is turned after it is spawned
-    swirl.rate = static_cast<float>(p.count);
-    swirl.duration = p.life;
-    swirl.lifetime = MinMaxCurve(0.7f, 0.9f);
-    swirl.speed = 0.0f;
-    swirl.size = MinMaxCurve(0.9f * s, 1.0f * s);
-    swirl.grow = LinearCurve::Linear(1.0f, 0.25f);  // rings fall into the middle
-    swirl.randomRotation = true;
-    swirl.spin = 180;
-    swirl.colorA = p.main;
-    swirl.colorB = p.accent;
-    swirl.fade = Alpha({{0, 0}, {0.9f, 0.3f}, {0, 1}});
-    swirl.Attach(root);
-
-    // The dragon's script reads the "axis" rotation and the "core" position of this node.
-    GameObject* axis = GameObject::Create("axis", &root.transform());
-    EffectLayer core;
-    core.name = "core";
-    core.blend = BlendMode::Additive;
-    core.order = 2;
-    core.localSpace = true;
-    core.rate = 12;
-    core.duration = p.life;
-    core.lifetime = MinMaxCurve(0.4f, 0.6f);
-    core.speed = 0.0f;
-    core.size = MinMaxCurve(0.4f * s, 0.6f * s);
-    core.colorA = core.colorB = WithAlpha(Mix(p.accent, Color::white(), 0.4f), 0.7f);
-    core.fade = Alpha({{0, 0}, {1, 0.3f}, {0, 1}});
-    core.AttachChild(axis->transform());
-
-    EffectLayer pull;
-    pull.name = "pull";
-    pull.sprite = EffectSprites::Spark();
-    pull.blend = BlendMode::Additive;
-    pull.order = 3;
-    pull.localSpace = true;
-    pull.rate = 2.5f * p.count;
-    pull.duration = p.life;
-    pull.lifetime = MinMaxCurve(0.3f, 0.4f);
-    pull.speed = MinMaxCurve(-1.4f * s, -1.1f * s);  // from the rim inward
-    pull.size = MinMaxCurve(0.15f, 0.3f);
-    pull.shape = Shape::Circle;
-    pull.radius = 0.5f * s;
-    pull.fromEdge = true;
-    pull.colorA = p.accent;
-    pull.colorB = Color::white();
-    pull.fade = Alpha({{0, 0}, {1, 0.3f}, {0, 1}});
-    pull.AttachChild(root.transform());
+    // The portal is turned after it is spawned: every layer moves with it. Its rings fall into
+    // the middle; the dragon's script reads the "axis" rotation and the "core" position of this
+    // node; the sparks are drawn from the rim inward.
+    return {
+        {.sprite = EffectSprites::Ring(), .blend = BlendMode::Additive, .order = 1, .rate = static_cast<float>(p.count),
+         .duration = p.life, .lifetime = {0.7f, 0.9f}, .speed = 0.0f, .size = {0.9f * s, 1.0f * s}, .colorA = p.main,
+         .colorB = p.accent, .randomRotation = true, .spin = 180, .fade = Alpha({{0, 0}, {0.9f, 0.3f}, {0, 1}}),
+         .grow = LinearCurve::Linear(1.0f, 0.25f), .localSpace = true},
+        {.name = "axis/core", .blend = BlendMode::Additive, .order = 2, .rate = 12, .duration = p.life,
+         .lifetime = {0.4f, 0.6f}, .speed = 0.0f, .size = {0.4f * s, 0.6f * s},
+         .colorA = WithAlpha(Mix(p.accent, Color::white(), 0.4f), 0.7f),
+         .colorB = WithAlpha(Mix(p.accent, Color::white(), 0.4f), 0.7f), .fade = Alpha({{0, 0}, {1, 0.3f}, {0, 1}}),
+         .localSpace = true},
+        {.name = "pull", .sprite = EffectSprites::Spark(), .blend = BlendMode::Additive, .order = 3, .rate = 2.5f * p.count,
+         .duration = p.life, .lifetime = {0.3f, 0.4f}, .speed = {-1.4f * s, -1.1f * s}, .size = {0.15f, 0.3f},
+         .colorA = p.accent, .colorB = Color::white(), .fade = Alpha({{0, 0}, {1, 0.3f}, {0, 1}}), .shape = Shape::Circle,
+         .radius = 0.5f * s, .fromEdge = true, .localSpace = true},
+    };
 }
 
-void EffectBuilder::Sparks(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Sparks(const EffectPreset& p) {
     const float s = p.scale;
     EffectLayer l = SparksLayer(s, p.main, p.count, p.life);
     l.name.clear();
-    l.Attach(root);
-    if (!(p.extras & kFlash)) {
-        // Every hit gets at least a small flash; a row asking for one gets the full size.
-        EffectLayer small = FlashLayer(s * 0.5f, Mix(p.main, Color::white(), 0.5f));
-        small.AttachChild(root.transform());
-    }
-    Extras(p, root);
+    Layers out{l};
+    // Every hit gets at least a small flash; a row asking for one gets the full size.
+    if (!(p.extras & kFlash)) out.push_back(FlashLayer(s * 0.5f, Mix(p.main, Color::white(), 0.5f)));
+    Extras(p, out);
+    return out;
 }
 
-void EffectBuilder::Puff(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Puff(const EffectPreset& p) {
     const float s = p.scale;
     EffectLayer poof = DustLayer(s, p.main, p.count, p.life);
     poof.name.clear();
@@ -284,20 +171,18 @@ void EffectBuilder::Puff(const EffectPreset& p, GameObject& root) {
     poof.colorA = p.main;
     poof.colorB = Mix(p.main, Color::white(), 0.5f);
     poof.fade = Alpha({{0, 0}, {0.95f, 0.08f}, {0.6f, 0.5f}, {0, 1}});
-    poof.Attach(root);
 
-    Transform& t = root.transform();
     EffectLayer bits = DebrisLayer(s * 0.6f, p.accent, 12);
     bits.name = "bits";
     bits.colorA = p.accent;
     bits.colorB = Mix(p.accent, Color::white(), 0.3f);
     bits.gravity = 1.2f;
-    bits.AttachChild(t);
-    RingLayer(s * 0.7f, p.accent, 0.4f).AttachChild(t);
-    Extras(p, root, kRing);
+    Layers out{poof, bits, RingLayer(s * 0.7f, p.accent, 0.4f)};
+    Extras(p, out, kRing);
+    return out;
 }
 
-void EffectBuilder::Ring(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Ring(const EffectPreset& p) {
     const float s = p.scale;
     EffectLayer ring = RingLayer(s * 0.5f, p.main, p.life);
     ring.name.clear();
@@ -306,14 +191,11 @@ void EffectBuilder::Ring(const EffectPreset& p, GameObject& root) {
     ring.duration = 0.3f * p.life;
     ring.colorA = ring.colorB = WithAlpha(p.main, 0.9f);
     ring.fade = Alpha({{0, 0}, {1, 0.15f}, {0.6f, 0.6f}, {0, 1}});
-    ring.Attach(root);
 
-    Transform& t = root.transform();
     EffectLayer inner = FlashLayer(s * 0.35f, p.accent);
     inner.name = "inner";
     inner.lifetime = 0.5f * p.life;
     inner.colorA = inner.colorB = WithAlpha(p.accent, 0.5f);
-    inner.AttachChild(t);
 
     EffectLayer sparkle = SparksLayer(s * 0.3f, Mix(p.main, p.accent, 0.5f), p.count, 0.9f);
     sparkle.name = "sparkle";
@@ -322,38 +204,26 @@ void EffectBuilder::Ring(const EffectPreset& p, GameObject& root) {
     sparkle.fromEdge = true;
     sparkle.gravity = 0.1f;
     sparkle.drag = 1.5f;
-    sparkle.AttachChild(t);
-    Extras(p, root, kRing);
+    Layers out{ring, inner, sparkle};
+    Extras(p, out, kRing);
+    return out;
 }
 
-void EffectBuilder::Leaves(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Leaves(const EffectPreset& p) {
     const float s = p.scale;
-    EffectLayer leaves;
-    leaves.sprite = EffectSprites::Leaf();
-    leaves.order = 1;
-    leaves.burst = p.count;
-    leaves.duration = 0.1f;
-    leaves.lifetime = MinMaxCurve(0.7f * p.life, p.life);
-    leaves.speed = MinMaxCurve(0.8f * s, 2.0f * s);
-    leaves.drag = 2.0f;
-    leaves.gravity = 0.25f;
-    leaves.size = MinMaxCurve(0.25f, 0.4f);
-    leaves.randomRotation = true;
-    leaves.spin = 220;
-    leaves.shape = Shape::Circle;
-    leaves.radius = 0.3f * s;
-    leaves.colorA = p.main;
-    leaves.colorB = p.accent;
-    leaves.fade = Alpha({{1, 0}, {1, 0.7f}, {0, 1}});
-    leaves.Attach(root);
-
+    const EffectLayer leaves{
+        .sprite = EffectSprites::Leaf(), .order = 1, .burst = p.count, .duration = 0.1f, .lifetime = {0.7f * p.life, p.life},
+        .speed = {0.8f * s, 2.0f * s}, .size = {0.25f, 0.4f}, .colorA = p.main, .colorB = p.accent, .randomRotation = true,
+        .spin = 220, .fade = Alpha({{1, 0}, {1, 0.7f}, {0, 1}}), .gravity = 0.25f, .drag = 2.0f, .shape = Shape::Circle,
+        .radius = 0.3f * s};
     EffectLayer puff = DustLayer(s * 0.8f, Mix(p.main, Color::white(), 0.4f), 3, 0.7f);
     puff.fade = Alpha({{0, 0}, {0.4f, 0.15f}, {0, 1}});
-    puff.AttachChild(root.transform());
-    Extras(p, root);
+    Layers out{leaves, puff};
+    Extras(p, out);
+    return out;
 }
 
-void EffectBuilder::Burn(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Burn(const EffectPreset& p) {
     const float s = p.scale;
     EffectLayer embers = SparksLayer(s, p.main, p.count, p.life);
     embers.name.clear();
@@ -361,98 +231,65 @@ void EffectBuilder::Burn(const EffectPreset& p, GameObject& root) {
     embers.gravity = -0.1f;  // embers drift up
     embers.shape = Shape::Circle;
     embers.radius = 0.3f * s;
-    embers.Attach(root);
 
-    Transform& t = root.transform();
     EffectLayer glow = FlashLayer(s * 0.6f, p.main);
     glow.name = "glow";
     glow.lifetime = p.life;
     glow.grow = LinearCurve::Linear(1.0f, 0.5f);
     glow.colorA = glow.colorB = WithAlpha(p.main, 0.7f);
-    glow.AttachChild(t);
     EffectLayer smoke = SmokeLayer(s, p.accent, 3, 1.2f);
     smoke.rise = 1.0f;
-    smoke.AttachChild(t);
-    Extras(p, root);
+    Layers out{embers, glow, smoke};
+    Extras(p, out);
+    return out;
 }
 
-void EffectBuilder::Melt(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Melt(const EffectPreset& p) {
     const float s = p.scale;
     const float up = std::sqrt(2.0f * kGravity * s) * 0.8f;
-    EffectLayer lava;
-    lava.sprite = EffectSprites::Spark();
-    lava.blend = BlendMode::Additive;
-    lava.order = 2;
-    lava.burst = p.count;
-    lava.duration = 0.1f;
-    lava.lifetime = MinMaxCurve(0.6f * p.life, p.life);
-    lava.speed = MinMaxCurve(0.5f * up, up);
-    lava.gravity = 1.2f;
-    lava.size = MinMaxCurve(0.2f * Root(s), 0.4f * Root(s));
-    lava.shape = Shape::Cone;
-    lava.angle = 35;
-    lava.radius = 0.2f * s;
-    lava.colorA = p.main;
-    lava.colorB = Color(1, 0.3f, 0.05f);
-    lava.fade = Keys({{Color::white(), 0}, {Color(0.7f, 0.3f, 0.2f), 1}}, {{1, 0}, {1, 0.7f}, {0, 1}});
-    lava.Attach(root);
-
-    Transform& t = root.transform();
+    const EffectLayer lava{
+        .sprite = EffectSprites::Spark(), .blend = BlendMode::Additive, .order = 2, .burst = p.count, .duration = 0.1f,
+        .lifetime = {0.6f * p.life, p.life}, .speed = {0.5f * up, up}, .size = {0.2f * Root(s), 0.4f * Root(s)},
+        .colorA = p.main, .colorB = Color(1, 0.3f, 0.05f),
+        .fade = Keys({{Color::white(), 0}, {Color(0.7f, 0.3f, 0.2f), 1}}, {{1, 0}, {1, 0.7f}, {0, 1}}), .gravity = 1.2f,
+        .shape = Shape::Cone, .radius = 0.2f * s, .angle = 35};
     EffectLayer glow = FlashLayer(s * 0.8f, p.main);
     glow.name = "glow";
     glow.lifetime = 0.6f * p.life;
     glow.colorA = glow.colorB = WithAlpha(p.main, 0.7f);
-    glow.AttachChild(t);
-    SmokeLayer(s, p.accent, std::max(3, p.count / 2), 1.8f).AttachChild(t);
-    Extras(p, root);
+    Layers out{lava, glow, SmokeLayer(s, p.accent, std::max(3, p.count / 2), 1.8f)};
+    Extras(p, out);
+    return out;
 }
 
-void EffectBuilder::Spikes(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Spikes(const EffectPreset& p) {
     const float s = p.scale;
-    EffectLayer spikes;
-    spikes.sprite = EffectSprites::Spike();
-    spikes.order = 1;
-    spikes.burst = p.count;
-    spikes.duration = 0.1f;
-    spikes.lifetime = p.life;
-    spikes.speed = 0.0f;
-    spikes.size = MinMaxCurve(0.5f * s, 0.9f * s);
-    spikes.grow = LinearCurve{{0, 0.15f}, {0.15f, 1.0f}, {0.75f, 1.0f}, {1, 0.1f}};
-    spikes.tilt = 12;
-    spikes.shape = Shape::Box;
-    spikes.box = {1.2f * s, 0.01f};
-    spikes.offset = {0, 0.4f * s};  // the thorns stand on the ground point
-    spikes.colorA = p.main;
-    spikes.colorB = Tone(p.main, 0.75f);
-    spikes.fade = Alpha({{1, 0}, {1, 0.8f}, {0, 1}});
-    spikes.Attach(root);
-
-    DustLayer(s * 0.6f, p.accent, 5, 0.8f).AttachChild(root.transform());
-    Extras(p, root);
+    Layers out{
+        // The thorns stand on the ground point.
+        {.sprite = EffectSprites::Spike(), .order = 1, .burst = p.count, .duration = 0.1f, .lifetime = p.life, .speed = 0.0f,
+         .size = {0.5f * s, 0.9f * s}, .colorA = p.main, .colorB = Tone(p.main, 0.75f), .tilt = 12,
+         .fade = Alpha({{1, 0}, {1, 0.8f}, {0, 1}}), .grow = LinearCurve{{0, 0.15f}, {0.15f, 1.0f}, {0.75f, 1.0f}, {1, 0.1f}},
+         .shape = Shape::Box, .box = {1.2f * s, 0.01f}, .offset = {0, 0.4f * s}},
+        DustLayer(s * 0.6f, p.accent, 5, 0.8f),
+    };
+    Extras(p, out);
+    return out;
 }
 
-void EffectBuilder::Glyph(const EffectPreset& p, GameObject& root) {
+EffectBuilder::Layers EffectBuilder::Glyph(const EffectPreset& p) {
     const float s = p.scale;
-    EffectLayer glyph;
-    glyph.sprite = EffectSprites::Glyph();
-    glyph.order = 1;
-    glyph.burst = 1;
-    glyph.duration = 0.1f;
-    glyph.lifetime = p.life;
-    glyph.speed = 0.0f;
-    glyph.size = s;
-    glyph.grow = LinearCurve{{0, 0.6f}, {0.15f, 1.08f}, {0.3f, 1.0f}, {1, 1.05f}};
-    glyph.fade = Alpha({{0, 0}, {1, 0.1f}, {1, 0.75f}, {0, 1}});
-    glyph.Attach(root);
-
-    Transform& t = root.transform();
-    FlashLayer(s * 0.6f, p.main).AttachChild(t);
+    const EffectLayer glyph{
+        .sprite = EffectSprites::Glyph(), .order = 1, .burst = 1, .duration = 0.1f, .lifetime = p.life, .speed = 0.0f,
+        .size = s, .fade = Alpha({{0, 0}, {1, 0.1f}, {1, 0.75f}, {0, 1}}),
+        .grow = LinearCurve{{0, 0.6f}, {0.15f, 1.08f}, {0.3f, 1.0f}, {1, 1.05f}}};
+    const EffectLayer flash = FlashLayer(s * 0.6f, p.main);
     EffectLayer sparkle = SparksLayer(s * 0.3f, p.main, p.count, 1.1f);
     sparkle.name = "sparkle";
     sparkle.shape = Shape::Circle;
     sparkle.radius = 0.55f * s;
     sparkle.gravity = 0.1f;
     sparkle.drag = 1.5f;
-    sparkle.AttachChild(t);
-    Extras(p, root);
+    Layers out{glyph, flash, sparkle};
+    Extras(p, out);
+    return out;
 }
