@@ -54,9 +54,10 @@ struct Crossing {
 };
 
 // Every include in the floors under `src` that names a higher floor or a sibling of the same
-// floor. An include is read as a path from src/ first, then from the including file's folder.
+// floor. An include is read as a path from src/ first, then from the including file's folder
+// (so a library header, <vector> or <nlohmann/json.hpp>, lands on the file's own floor).
 std::vector<Crossing> UpwardIncludes(const fs::path& src, int* filesRead = nullptr) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    static const std::regex include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
     std::vector<Crossing> out;
     int files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -130,6 +131,7 @@ TEST(Floors, TheReaderNamesUpwardSidewaysAndRelativeIncludes) {
         {"titans/c.cpp", "creatures/d.hpp", true},             // sideways on one floor
         {"engine/core/e.cpp", "frame/pool_mgr.hpp", true},     // the engine knows no game
         {"skills/f.cpp", "../frontend/tutorial.hpp", true},    // relative, still up
+        {"services/m.cpp", "<frontend/ui_main.hpp>", true},    // in angle brackets
         {"skills/g.cpp", "weapons/tank.hpp", false},           // down
         {"game/h.cpp", "frontend/ui_main.hpp", false},         // down
         {"world/i/j.cpp", "k.hpp", false},                     // its own folder
@@ -138,7 +140,8 @@ TEST(Floors, TheReaderNamesUpwardSidewaysAndRelativeIncludes) {
     for (const Case& c : cases) {
         const fs::path p = root / c.file;
         fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::app) << "// a fixture\n#include <vector>\n#include \"" << c.include << "\"\n";
+        const std::string inc = c.include[0] == '<' ? std::string(c.include) : "\"" + std::string(c.include) + "\"";
+        std::ofstream(p, std::ios::app) << "// a fixture\n#include <vector>\n#include " << inc << "\n";
     }
     std::ofstream(root / "main.cpp") << "#include \"frontend/ui_main.hpp\"\n";  // not on a floor
     const std::vector<Crossing> found = UpwardIncludes(root);
@@ -147,8 +150,11 @@ TEST(Floors, TheReaderNamesUpwardSidewaysAndRelativeIncludes) {
         named.insert(c.file + " " + c.included);
         EXPECT_EQ(c.line, 3) << c.file;
     }
-    for (const Case& c : cases)
-        EXPECT_EQ(named.count(std::string(c.file) + " " + c.include), c.crossing ? 1u : 0u) << c.file << " -> " << c.include;
-    EXPECT_EQ(found.size(), 5u);
+    for (const Case& c : cases) {
+        std::string inc = c.include;
+        if (inc[0] == '<') inc = inc.substr(1, inc.size() - 2);
+        EXPECT_EQ(named.count(std::string(c.file) + " " + inc), c.crossing ? 1u : 0u) << c.file << " -> " << c.include;
+    }
+    EXPECT_EQ(found.size(), 6u);
     fs::remove_all(root);
 }
