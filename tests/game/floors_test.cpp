@@ -96,7 +96,7 @@ std::string Describe(const Crossing& c) {
     const bool sideways = FloorRanks().at(c.to) == FloorRanks().at(c.from);
     return c.file + ":" + std::to_string(c.line) + " includes \"" + c.included + "\": " + c.from +
            (sideways ? " may not include its neighbour " : " may not include the higher floor ") + c.to +
-           " (announce on the event bus or call a hook that floor fills in)\n";
+           " (announce on the event bus, or declare a hook the game floor fills in)\n";
 }
 
 fs::path SourceDir() { return (fs::path(DEMOLISH_CONTENT_DIR) / ".." / "src").lexically_normal(); }
