@@ -1,10 +1,18 @@
 #include "world/save_data.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -87,9 +95,12 @@ struct RecordReader {
                Number(*o, "z", out.z, key) && Number(*o, "w", out.w, key);
     }
 
+    // `dropped` says why the weld was left out of a record that is otherwise kept.
+    std::string dropped;
+
     bool Read(JsonBlock& b) {
-        if (!String("objName", b.objName, true) || !String("iD", b.iD, true)) return false;
-        if (b.objName.empty()) return why = "empty objName", false;
+        // A block without a name is still a block; no weld can name it.
+        if (!String("objName", b.objName, false) || !String("iD", b.iD, true)) return false;
         auto kind = ParseNodeID(b.iD);
         if (!kind) return why = "unknown iD \"" + b.iD + "\"", false;
         // None has no row and Magnet no template: neither can stand in a map.
@@ -101,9 +112,17 @@ struct RecordReader {
         // The joint fields are optional: a block that holds nothing may leave them out.
         if (!String("connectedRbName", b.connectedRbName, false) || !Vec2("connectedAnchor", b.connectedAnchor, false))
             return false;
-        return Within("pos", b.pos, SaveData::kMaxPositionReach, "out of the world's reach") && Scale("x", b.scale.x) &&
-               Scale("y", b.scale.y) &&
-               Within("connectedAnchor", b.connectedAnchor, SaveData::kMaxAnchorReach, "too far from its block");
+        if (!Within("pos", b.pos, SaveData::kMaxPositionReach, "out of the world's reach") || !Scale("x", b.scale.x) ||
+            !Scale("y", b.scale.y))
+            return false;
+        // The block is sound; only a weld whose anchor lies far outside it cannot be held.
+        if (!Within("connectedAnchor", b.connectedAnchor, SaveData::kMaxAnchorReach, "too far from its block")) {
+            dropped = std::move(why);
+            why.clear();
+            b.connectedRbName.clear();
+            b.connectedAnchor = {};
+        }
+        return true;
     }
     bool Within(const char* field, eng::Vec2 v, float reach, const char* what) {
         if (std::fabs(v.x) <= reach && std::fabs(v.y) <= reach) return true;
@@ -119,7 +138,129 @@ struct RecordReader {
     }
 };
 
+// Kept records by the unit cell of their position, to find the ones near a new record.
+class PlaceGrid {
+public:
+    // The index of a kept record within kSameSpot of `p`, or -1; `crowd` counts those within
+    // `radius`.
+    long Near(eng::Vec2 p, float radius, int& crowd) const {
+        crowd = 0;
+        long same = -1;
+        const int reach = static_cast<int>(std::ceil(radius));
+        const long cx = Cell(p.x), cy = Cell(p.y);
+        for (long dx = -reach; dx <= reach; ++dx)
+            for (long dy = -reach; dy <= reach; ++dy) {
+                auto it = cells_.find(Key(cx + dx, cy + dy));
+                if (it == cells_.end()) continue;
+                for (const Entry& e : it->second) {
+                    const float d = eng::Vec2::Distance(e.pos, p);
+                    if (d <= SaveData::kSameSpot && (same < 0 || e.index < same)) same = e.index;
+                    if (d < radius) ++crowd;
+                }
+            }
+        return same;
+    }
+    void Add(eng::Vec2 p, long index) { cells_[Key(Cell(p.x), Cell(p.y))].push_back({p, index}); }
+
+private:
+    struct Entry {
+        eng::Vec2 pos;
+        long index;
+    };
+    static long Cell(float v) { return static_cast<long>(std::floor(v)); }
+    static std::int64_t Key(long x, long y) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y); }
+    std::unordered_map<std::int64_t, std::vector<Entry>> cells_;
+};
+
+// Counts the elements of the top-level "jsonBlocks" array and gives up past a limit, so an
+// oversized file costs a scan, never a tree of it in memory.
+struct RecordCounter : nlohmann::json_sax<ReadJson> {
+    long limit;
+    long count = 0;
+    int depth = 0;
+    int blocksDepth = -1;
+    bool rootKeyIsBlocks = false;
+    explicit RecordCounter(long l) : limit(l) {}
+
+    bool Value() {
+        if (depth == blocksDepth && ++count > limit) return false;
+        return true;
+    }
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        if (!Value()) return false;
+        ++depth;
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (depth == 1) rootKeyIsBlocks = k == "jsonBlocks";
+        return true;
+    }
+    bool end_object() override {
+        --depth;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (!Value()) return false;
+        if (depth == 1 && rootKeyIsBlocks && blocksDepth < 0) blocksDepth = depth + 1;
+        ++depth;
+        return true;
+    }
+    bool end_array() override {
+        if (depth == blocksDepth) blocksDepth = -2;  // counted: later arrays of that name are not
+        --depth;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        count = -1;
+        return false;
+    }
+};
+
 }  // namespace
+
+long SaveData::CountRecords(std::string_view text, long limit) {
+    RecordCounter counter(limit);
+    ReadJson::sax_parse(text.begin(), text.end(), &counter, nlohmann::detail::input_format_t::json, false);
+    return counter.count;
+}
+
+bool SaveData::ReadMapFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        error = "not found file: " + file.string();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "map file " + file.string() + " cannot be read";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        error = "map file " + file.string() + " cannot be read";
+        return false;
+    }
+    if (size > kMaxMapFileBytes) {
+        error = eng::Log::Format("map file {0} is {1} bytes; a map file holds at most {2}", file.string(), size,
+                                 kMaxMapFileBytes);
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "map file " + file.string() + " cannot be read";
+        return false;
+    }
+    std::ostringstream os;
+    os << in.rdbuf();
+    text = os.str();
+    return true;
+}
 
 std::string SaveData::ToJson() const {
     MapJson blocks = MapJson::array();
@@ -143,7 +284,16 @@ std::string SaveData::ToJson() const {
 SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
     SaveData out;
     SaveDataReadReport rep;
-    ReadJson root = ReadJson::parse(text.begin(), text.end(), nullptr, false);
+    const long counted = CountRecords(text, kMaxMapBlocks);
+    ReadJson root;
+    if (counted > kMaxMapBlocks) {
+        rep.overBudget = true;
+        eng::Log::Warning(eng::Log::Format("SaveData: map text holds more than {0} blocks; no blocks read", kMaxMapBlocks));
+        if (report) *report = rep;
+        return out;
+    }
+    if (counted >= 0) root = ReadJson::parse(text.begin(), text.end(), nullptr, false);
+    else root = ReadJson(ReadJson::value_t::discarded);
     if (root.is_discarded()) {
         eng::Log::Warning("SaveData: map text is not JSON; no blocks read");
     } else if (!root.is_object() || !root.contains("jsonBlocks") || !root["jsonBlocks"].is_array()) {
@@ -151,26 +301,58 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
     } else {
         rep.parsed = true;
         const ReadJson& list = root["jsonBlocks"];
+        PlaceGrid placed;
+        std::vector<size_t> keptFrom;  // the record number of each kept block
         for (size_t i = 0; i < list.size(); ++i) {
             ++rep.records;
             const ReadJson& rec = list[i];
             JsonBlock b;
-            std::string why;
+            std::string why, dropped;
             if (!rec.is_object()) {
                 why = "not an object";
             } else {
-                RecordReader r{rec, {}};
+                RecordReader r{rec, {}, {}};
                 if (!r.Read(b)) why = r.why;
+                dropped = std::move(r.dropped);
             }
+            if (why.empty()) {
+                const float s = std::max({1.0f, std::fabs(b.scale.x), std::fabs(b.scale.y)});
+                int crowd = 0;
+                const long on = placed.Near(b.pos, kCrowdRadius * s, crowd);
+                if (on >= 0)
+                    why = eng::Log::Format("lies on block {0}", keptFrom[static_cast<size_t>(on)]);
+                else if (crowd >= kMaxCrowd)
+                    why = eng::Log::Format("{0} blocks already lie within {1} of it", crowd, kCrowdRadius * s);
+            }
+            std::string name = rec.is_object() && rec.contains("objName") && rec["objName"].is_string()
+                                   ? rec["objName"].get<std::string>()
+                                   : std::string("?");
             if (!why.empty()) {
                 ++rep.skipped;
-                std::string name = rec.is_object() && rec.contains("objName") && rec["objName"].is_string()
-                                       ? rec["objName"].get<std::string>()
-                                       : std::string("?");
                 eng::Log::Warning(eng::Log::Format("SaveData: skipped block {0} \"{1}\": {2}", i, name, why));
                 continue;
             }
+            if (!dropped.empty()) {
+                ++rep.droppedWelds;
+                eng::Log::Warning(eng::Log::Format("SaveData: block {0} \"{1}\" kept without its weld: {2}", i, name, dropped));
+            }
+            placed.Add(b.pos, static_cast<long>(out.jsonBlocks.size()));
+            keptFrom.push_back(i);
             out.jsonBlocks.push_back(std::move(b));
+        }
+        // A weld must name another block of the map; the loaders pass over one that does not
+        // (the game holds it to the ground), but the author hears of it.
+        std::unordered_map<std::string_view, size_t> firstOf;
+        for (size_t k = 0; k < out.jsonBlocks.size(); ++k) firstOf.emplace(out.jsonBlocks[k].objName, k);
+        for (size_t k = 0; k < out.jsonBlocks.size(); ++k) {
+            const JsonBlock& b = out.jsonBlocks[k];
+            if (b.connectedRbName.empty()) continue;
+            auto it = firstOf.find(b.connectedRbName);
+            if (it != firstOf.end() && it->second != k) continue;
+            ++rep.looseWelds;
+            eng::Log::Warning(eng::Log::Format("SaveData: block {0} \"{1}\": its weld names {2}", keptFrom[k], b.objName,
+                                               it == firstOf.end() ? "no block \"" + b.connectedRbName + "\" of the map"
+                                                                   : std::string("the block itself")));
         }
     }
     if (report) *report = rep;
@@ -184,6 +366,41 @@ bool SaveData::IsPlainFileName(std::string_view name) {
 
 std::string SaveData::AuthoringLoadName(int index) { return "map" + std::to_string(index) + ".json"; }
 
+namespace {
+
+bool WriteDurably(const std::filesystem::path& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 bool SaveData::SaveMap(const std::filesystem::path& folder, std::string_view fileName) const {
     if (!IsPlainFileName(fileName)) {
         eng::Log::Warning("SaveData: refused map file name \"" + std::string(fileName) + "\"");
@@ -194,15 +411,12 @@ bool SaveData::SaveMap(const std::filesystem::path& folder, std::string_view fil
     std::filesystem::path target = folder / std::string(fileName);
     std::filesystem::path temp = target;
     temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << ToJson();
-        out.close();
-        if (!out) {
-            eng::Log::Warning("SaveData: could not write " + temp.string());
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
+    // The new text reaches the disk before it takes the old one's name, and the rename reaches
+    // it after: a power cut at any point leaves the old file or the new one, never a part.
+    if (!WriteDurably(temp, ToJson())) {
+        eng::Log::Warning("SaveData: could not write " + temp.string() + ": " + std::strerror(errno));
+        std::filesystem::remove(temp, ec);
+        return false;
     }
     std::filesystem::rename(temp, target, ec);
     if (ec) {
@@ -210,22 +424,25 @@ bool SaveData::SaveMap(const std::filesystem::path& folder, std::string_view fil
         std::filesystem::remove(temp, ec);
         return false;
     }
+    SyncFolder(folder);
     return true;
 }
 
 std::optional<SaveData> SaveData::LoadMap(const std::filesystem::path& folder, int index,
                                           SaveDataReadReport* report) {
     std::filesystem::path file = folder / AuthoringLoadName(index);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::string text, error;
+    if (!std::filesystem::exists(file, ec)) {
         // No saved map yet is ordinary; one that is there and cannot be read is not.
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) eng::Log::Warning("SaveData: cannot read " + file.string());
-        else eng::Log::Debug("File is Empty: " + std::to_string(eng::Time::realtimeSinceStartup()));
+        eng::Log::Debug("File is Empty: " + std::to_string(eng::Time::realtimeSinceStartup()));
         if (report) *report = {};
         return std::nullopt;
     }
-    std::ostringstream os;
-    os << in.rdbuf();
-    return FromJson(os.str(), report);
+    if (!ReadMapFile(file, text, error)) {
+        eng::Log::Warning("SaveData: " + error);
+        if (report) *report = {};
+        return std::nullopt;
+    }
+    return FromJson(text, report);
 }

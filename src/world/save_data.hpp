@@ -1,6 +1,7 @@
 #pragma once
 // A whole map text: the blocks in creation order, read and written as compact JSON with the
 // keys in their fixed order.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@ struct SaveDataReadReport {
     bool parsed = false;  // the text was JSON with a "jsonBlocks" array
     int records = 0;
     int skipped = 0;
+    int droppedWelds = 0;     // records kept without the weld they asked for
+    int looseWelds = 0;       // welds naming no block of the text, or their own block
+    bool overBudget = false;  // more records than a map may hold: nothing was read
+    // Something the text holds did not come through: writing the map back would lose it.
+    bool Lossy() const { return !parsed || skipped > 0 || droppedWelds > 0; }
 };
 
 class SaveData {
@@ -34,13 +40,28 @@ public:
     static constexpr float kMinBlockScale = 0.1f;
     static constexpr float kMaxBlockScale = 10.0f;
     static constexpr float kMaxAnchorReach = 20.0f;
+    // How many blocks a map may hold: five times the densest built-in city and twice the
+    // largest stress city. A file past it is refused whole, before a record is read.
+    static constexpr int kMaxMapBlocks = 8000;
+    // A map of the largest budget takes about 2 MB; a file past this is not read at all.
+    static constexpr std::uintmax_t kMaxMapFileBytes = 16u << 20;
+    // Two blocks closer than this lie on each other: the later is a copy and is left out.
+    static constexpr float kSameSpot = 0.05f;
+    // No built-in block has another within half a unit of it. Past kMaxCrowd such neighbours
+    // (the radius grows with a record's scale) a block is left out: a pile of near-copies
+    // would otherwise have the physics touch every pair of it each step.
+    static constexpr float kCrowdRadius = 0.5f;
+    static constexpr int kMaxCrowd = 4;
 
     // Defensive read: a record with an unknown or empty kind (None and Magnet included),
-    // a rotation or scale missing, a non-finite number, a zero scale, or a position, scale or
-    // anchor out of the bounds above is left out with one log line naming it; the rest is
-    // kept. A missing position reads as (0, 0), missing joint keys as none. Two records may
-    // share a name (joints that name it hold the first). Text that is not a map gives an
-    // empty map and one log line.
+    // a rotation or scale missing, a non-finite number, a zero scale, a position or scale out
+    // of the bounds above, or a place on or crowded by earlier blocks is left out with one log
+    // line naming it; the rest is kept. A weld anchor out of reach drops only the weld (one
+    // line); a weld naming no block, or its own, is kept as the loaders treat it (one line).
+    // A missing or empty name reads as "", a missing position as (0, 0), missing joint keys
+    // as none. Two records may share a name (joints that name it hold the first). Text that
+    // is not a map, or holds more than kMaxMapBlocks records, gives an empty map and one log
+    // line.
     static SaveData FromJson(std::string_view text, SaveDataReadReport* report = nullptr);
 
     // Authoring files live in a folder the caller gives (the persistent data folder), never in
@@ -52,6 +73,12 @@ public:
     static std::optional<SaveData> LoadMap(const std::filesystem::path& folder, int index,
                                            SaveDataReadReport* report = nullptr);
     static std::string AuthoringLoadName(int index);
+    // The whole of a map file, refused (false, `error` says why) when it is missing, not a
+    // plain file or larger than kMaxMapFileBytes.
+    static bool ReadMapFile(const std::filesystem::path& file, std::string& text, std::string& error);
+    // How many records the text's "jsonBlocks" holds, counted without building it and
+    // stopping once past `limit`; -1 when the text is not JSON.
+    static long CountRecords(std::string_view text, long limit);
     // A bare file name: not empty, no folder part, nothing that could leave the folder.
     static bool IsPlainFileName(std::string_view name);
 };
