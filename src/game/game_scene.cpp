@@ -480,7 +480,7 @@ void GameScene::BuildAuthoring(int slot) {
         if (SetBlockMode* m = SetBlockMode::instance()) m->StartMode();
     });
     // Over everything else, below the buttons: what a refused link or a save set aside says.
-    RectTransform* noticeBox = UiBuilder::Box("AuthoringNotice", canvas->transform(), kTopCenter, {1500, 110}, {0, -170});
+    RectTransform* noticeBox = UiBuilder::Box("AuthoringNotice", canvas->transform(), kTopCenter, {1500, 130}, {0, -230});
     UiBuilder::Panel(noticeBox, kPanelSolid);
     Text* message = UiBuilder::Label("Message", noticeBox->transform(), "", 36, Color::white(), true);
     noticeBox->gameObject()->AddComponent<AuthoringNotice>()->message = message;

@@ -138,38 +138,106 @@ struct RecordReader {
     }
 };
 
-// Kept records by the unit cell of their position, to find the ones near a new record.
-class PlaceGrid {
+// What a kept block covers: the box around it at its kind's size, scale and turn, as the
+// physics' broad phase sees it.
+struct Footprint {
+    float x0, y0, x1, y1;
+    eng::Vec2 centre;
+    size_t record;  // its number in the text
+    float Area() const { return (x1 - x0) * (y1 - y0); }
+};
+
+// A kind's size at scale 1, as the catalogue gives it (its own, else its overlay's).
+struct KindSize {
+    NodeID id;
+    float w, h;
+};
+constexpr KindSize kKindSizes[] = {
+#define DEMOLISH_KIND_SIZE(id, name, root, icon, crack, dirt, fire, hasOv, ow, oh, ox, oy, sw, sh, debris) \
+    {NodeID::name, (sw) > 0 ? (sw) : (ow), (sw) > 0 ? (sh) : (oh)},
+    DEMOLISH_NODE_KINDS(DEMOLISH_KIND_SIZE)
+#undef DEMOLISH_KIND_SIZE
+};
+
+eng::Vec2 KindSizeOf(std::string_view name) {
+    const auto kind = ParseNodeID(name);
+    if (kind)
+        for (const KindSize& k : kKindSizes)
+            if (k.id == *kind) return {k.w, k.h};
+    return {};
+}
+
+Footprint FootprintOf(const JsonBlock& b, size_t record) {
+    const eng::Vec2 size = KindSizeOf(b.iD);
+    // Kinds without a size still take some room.
+    const float w = std::max(size.x, SaveData::kMinFootprint) * std::fabs(b.scale.x);
+    const float h = std::max(size.y, SaveData::kMinFootprint) * std::fabs(b.scale.y);
+    const float turn = 2 * std::atan2(b.rot.z, b.rot.w);
+    const float c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    const float hw = (w * c + h * s) / 2, hh = (w * s + h * c) / 2;
+    return {b.pos.x - hw, b.pos.y - hh, b.pos.x + hw, b.pos.y + hh, b.pos, record};
+}
+
+// The kept blocks' footprints by the cells of a coarse grid they cover; the few that cover
+// very many cells are looked at one by one instead.
+class FootprintIndex {
 public:
-    // The index of a kept record within kSameSpot of `p`, or -1; `crowd` counts those within
-    // `radius`.
-    long Near(eng::Vec2 p, float radius, int& crowd) const {
-        crowd = 0;
-        long same = -1;
-        const int reach = static_cast<int>(std::ceil(radius));
-        const long cx = Cell(p.x), cy = Cell(p.y);
-        for (long dx = -reach; dx <= reach; ++dx)
-            for (long dy = -reach; dy <= reach; ++dy) {
-                auto it = cells_.find(Key(cx + dx, cy + dy));
-                if (it == cells_.end()) continue;
-                for (const Entry& e : it->second) {
-                    const float d = eng::Vec2::Distance(e.pos, p);
-                    if (d <= SaveData::kSameSpot && (same < 0 || e.index < same)) same = e.index;
-                    if (d < radius) ++crowd;
-                }
-            }
-        return same;
+    struct Near {
+        long on = -1;  // the record a new block lies on, or -1
+        int deep = 0;  // kept blocks it overlaps by more than kDeepOverlap of the smaller
+    };
+    Near Look(const Footprint& f) {
+        Near out;
+        ++stamp_;
+        auto visit = [&](size_t k) {
+            if (seen_[k] == stamp_) return;
+            seen_[k] = stamp_;
+            const Footprint& e = all_[k];
+            if (eng::Vec2::Distance(e.centre, f.centre) <= SaveData::kSameSpot &&
+                (out.on < 0 || e.record < static_cast<size_t>(out.on)))
+                out.on = static_cast<long>(e.record);
+            const float ix = std::min(f.x1, e.x1) - std::max(f.x0, e.x0);
+            const float iy = std::min(f.y1, e.y1) - std::max(f.y0, e.y0);
+            if (ix <= 0 || iy <= 0) return;
+            if (ix * iy > SaveData::kDeepOverlap * std::min(f.Area(), e.Area())) ++out.deep;
+        };
+        for (size_t k : large_) visit(k);
+        ForCells(f, [&](std::int64_t key) {
+            auto it = cells_.find(key);
+            if (it != cells_.end())
+                for (size_t k : it->second) visit(k);
+        });
+        return out;
     }
-    void Add(eng::Vec2 p, long index) { cells_[Key(Cell(p.x), Cell(p.y))].push_back({p, index}); }
+    void Add(const Footprint& f) {
+        const size_t k = all_.size();
+        all_.push_back(f);
+        seen_.push_back(0);
+        if (CellsOf(f) > kLargeCells) {
+            large_.push_back(k);
+            return;
+        }
+        ForCells(f, [&](std::int64_t key) { cells_[key].push_back(k); });
+    }
 
 private:
-    struct Entry {
-        eng::Vec2 pos;
-        long index;
-    };
-    static long Cell(float v) { return static_cast<long>(std::floor(v)); }
-    static std::int64_t Key(long x, long y) { return (static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y); }
-    std::unordered_map<std::int64_t, std::vector<Entry>> cells_;
+    static constexpr float kCell = 4.0f;
+    static constexpr long kLargeCells = 64;
+    static long Cell(float v) { return static_cast<long>(std::floor(v / kCell)); }
+    static long CellsOf(const Footprint& f) {
+        return (Cell(f.x1) - Cell(f.x0) + 1) * (Cell(f.y1) - Cell(f.y0) + 1);
+    }
+    template <class Fn>
+    static void ForCells(const Footprint& f, Fn&& fn) {
+        for (long x = Cell(f.x0); x <= Cell(f.x1); ++x)
+            for (long y = Cell(f.y0); y <= Cell(f.y1); ++y)
+                fn((static_cast<std::int64_t>(x) << 32) ^ static_cast<std::uint32_t>(y));
+    }
+    std::vector<Footprint> all_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+    std::vector<size_t> large_;
+    std::unordered_map<std::int64_t, std::vector<size_t>> cells_;
 };
 
 // Counts the elements of the top-level "jsonBlocks" array and gives up past a limit, so an
@@ -301,7 +369,7 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
     } else {
         rep.parsed = true;
         const ReadJson& list = root["jsonBlocks"];
-        PlaceGrid placed;
+        FootprintIndex placed;
         std::vector<size_t> keptFrom;  // the record number of each kept block
         for (size_t i = 0; i < list.size(); ++i) {
             ++rep.records;
@@ -315,14 +383,14 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
                 if (!r.Read(b)) why = r.why;
                 dropped = std::move(r.dropped);
             }
+            Footprint foot{};
             if (why.empty()) {
-                const float s = std::max({1.0f, std::fabs(b.scale.x), std::fabs(b.scale.y)});
-                int crowd = 0;
-                const long on = placed.Near(b.pos, kCrowdRadius * s, crowd);
-                if (on >= 0)
-                    why = eng::Log::Format("lies on block {0}", keptFrom[static_cast<size_t>(on)]);
-                else if (crowd >= kMaxCrowd)
-                    why = eng::Log::Format("{0} blocks already lie within {1} of it", crowd, kCrowdRadius * s);
+                foot = FootprintOf(b, i);
+                const FootprintIndex::Near near = placed.Look(foot);
+                if (near.on >= 0)
+                    why = eng::Log::Format("lies on block {0}", near.on);
+                else if (near.deep >= kMaxDeepOverlaps)
+                    why = eng::Log::Format("it lies deep inside {0} blocks already placed", near.deep);
             }
             std::string name = rec.is_object() && rec.contains("objName") && rec["objName"].is_string()
                                    ? rec["objName"].get<std::string>()
@@ -336,7 +404,7 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
                 ++rep.droppedWelds;
                 eng::Log::Warning(eng::Log::Format("SaveData: block {0} \"{1}\" kept without its weld: {2}", i, name, dropped));
             }
-            placed.Add(b.pos, static_cast<long>(out.jsonBlocks.size()));
+            placed.Add(foot);
             keptFrom.push_back(i);
             out.jsonBlocks.push_back(std::move(b));
         }

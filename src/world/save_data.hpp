@@ -40,18 +40,23 @@ public:
     static constexpr float kMinBlockScale = 0.1f;
     static constexpr float kMaxBlockScale = 10.0f;
     static constexpr float kMaxAnchorReach = 20.0f;
-    // How many blocks a map may hold: five times the densest built-in city and twice the
-    // largest stress city. A file past it is refused whole, before a record is read.
-    static constexpr int kMaxMapBlocks = 8000;
-    // A map of the largest budget takes about 2 MB; a file past this is not read at all.
+    // How many blocks a map may hold: three times the densest built-in city, and the largest
+    // stress city with room to spare. A file past it is refused whole, before a record is
+    // read. Past about 5,500 blocks a city flung apart by one blast lands on the ground's one
+    // body in such numbers that Box2D's new-contact check, which walks that body's contacts,
+    // takes seconds a frame (bench_map_load, hostile files).
+    static constexpr int kMaxMapBlocks = 5000;
+    // A map of the largest budget takes about 1.2 MB; a file past this is not read at all.
     static constexpr std::uintmax_t kMaxMapFileBytes = 16u << 20;
     // Two blocks closer than this lie on each other: the later is a copy and is left out.
     static constexpr float kSameSpot = 0.05f;
-    // No built-in block has another within half a unit of it. Past kMaxCrowd such neighbours
-    // (the radius grows with a record's scale) a block is left out: a pile of near-copies
-    // would otherwise have the physics touch every pair of it each step.
-    static constexpr float kCrowdRadius = 0.5f;
-    static constexpr int kMaxCrowd = 4;
+    // No two blocks of the built-in or stress cities overlap (the box of a block at its kind's
+    // size, scale and turn, against another's, more than a quarter of the smaller one). A
+    // block that overlaps kMaxDeepOverlaps blocks already read that much is left out: a pile
+    // of near-copies would otherwise have the physics test every pair of it each step.
+    static constexpr float kDeepOverlap = 0.25f;
+    static constexpr int kMaxDeepOverlaps = 4;
+    static constexpr float kMinFootprint = 0.2f;  // a kind without a size still takes this much
 
     // Defensive read: a record with an unknown or empty kind (None and Magnet included),
     // a rotation or scale missing, a non-finite number, a zero scale, a position or scale out

@@ -191,7 +191,7 @@ TEST_F(HeadlessRuns, PilesAndOversizedMapFilesLoadBoundedOrAreRefused) {
         {"300 copies on one spot", city(300, spot, ground), 0, 1, 1, ""},
         {"3,000 mixed kinds on one spot, chained", city(3000, spot, ground), 0, 1, 1, ""},
         {"3,000 near-copies within half a unit", city(3000, jitter, [&](int i) { return -20 + jitter(i * 31); }), 0,
-         4 * SaveData::kMaxCrowd, 1, ""},
+         4 * SaveData::kMaxDeepOverlaps, 1, ""},
         {"3,000 in a row, one apart", city(3000, [](int i) { return static_cast<float>(i % 300) - 150; },
                                            [](int i) { return -20.0f + static_cast<float>(i / 300); }),
          0, 3000, 3000, ""},

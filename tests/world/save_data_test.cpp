@@ -188,7 +188,7 @@ TEST(SaveData, PilesAndOversizedTextsAreBounded) {
     EXPECT_EQ(d.jsonBlocks.size(), 1u);
     EXPECT_EQ(rep.skipped, 499);
     d = SaveData::FromJson(pile(500, 0.4f), &rep);
-    EXPECT_LE(d.jsonBlocks.size(), static_cast<size_t>(SaveData::kMaxCrowd));
+    EXPECT_LE(d.jsonBlocks.size(), static_cast<size_t>(SaveData::kMaxDeepOverlaps));
     EXPECT_FALSE(rep.overBudget);
     eng::Log::Clear();
     d = SaveData::FromJson(pile(SaveData::kMaxMapBlocks + 1, 0), &rep);

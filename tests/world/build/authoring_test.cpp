@@ -381,12 +381,29 @@ TEST_F(Authoring, DraggingTheSkyPansAndLinksNothing) {
         Input::QueuePointer(0, PointerAction::Move, sky - Vec2{40.0f * i, 0});
         Frames(1);
     }
-    const SaveData before = SaveMapManager::instance()->Collect();
     Input::QueuePointer(0, PointerAction::Up, sky - Vec2{800, 0});
     Frames(30);
     EXPECT_GT(touch.transform()->position().x, x0 + 5);
-    EXPECT_TRUE(LinkingBlockManager::instance()->selectingBlocks.empty());
-    EXPECT_EQ(CountWelds(SaveMapManager::instance()->Collect()), CountWelds(before));
+    // A drag that ends on a block picks nothing; a tap on it does.
+    LinkingBlockManager& link = *LinkingBlockManager::instance();
+    GameObject* wall = Block("StoneWall_46");
+    auto screenOf = [&](GameObject* go) { return static_cast<Vec2>(cam->WorldToScreenPoint(go->transform().position())); };
+    Input::QueuePointer(0, PointerAction::Down, screenOf(wall) + Vec2{0, 200});
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        Input::QueuePointer(0, PointerAction::Move, screenOf(wall) + Vec2{0, 200.0f - 50.0f * i});
+        Frames(1);
+    }
+    Input::QueuePointer(0, PointerAction::Up, screenOf(wall));
+    Frames(1);
+    EXPECT_TRUE(link.selectingBlocks.empty());
+    Frames(30);
+    Input::QueuePointer(0, PointerAction::Down, screenOf(wall));
+    Frames(1);
+    Input::QueuePointer(0, PointerAction::Up, screenOf(wall));
+    Frames(1);
+    ASSERT_EQ(link.selectingBlocks.size(), 1u);
+    EXPECT_EQ(link.selectingBlocks[0]->gameObject(), wall);
 }
 
 // The editor screen: its first child shown, the sixteen tools bound, the eight materials with
