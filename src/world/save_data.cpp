@@ -349,23 +349,26 @@ std::string SaveData::ToJson() const {
     return root.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
+SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report, bool quiet) {
     SaveData out;
     SaveDataReadReport rep;
+    auto warn = [quiet](std::string line) {
+        if (!quiet) eng::Log::Warning(std::move(line));
+    };
     const long counted = CountRecords(text, kMaxMapBlocks);
     ReadJson root;
     if (counted > kMaxMapBlocks) {
         rep.overBudget = true;
-        eng::Log::Warning(eng::Log::Format("SaveData: map text holds more than {0} blocks; no blocks read", kMaxMapBlocks));
+        warn(eng::Log::Format("SaveData: map text holds more than {0} blocks; no blocks read", kMaxMapBlocks));
         if (report) *report = rep;
         return out;
     }
     if (counted >= 0) root = ReadJson::parse(text.begin(), text.end(), nullptr, false);
     else root = ReadJson(ReadJson::value_t::discarded);
     if (root.is_discarded()) {
-        eng::Log::Warning("SaveData: map text is not JSON; no blocks read");
+        warn("SaveData: map text is not JSON; no blocks read");
     } else if (!root.is_object() || !root.contains("jsonBlocks") || !root["jsonBlocks"].is_array()) {
-        eng::Log::Warning("SaveData: map text has no \"jsonBlocks\" list; no blocks read");
+        warn("SaveData: map text has no \"jsonBlocks\" list; no blocks read");
     } else {
         rep.parsed = true;
         const ReadJson& list = root["jsonBlocks"];
@@ -397,12 +400,14 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
                                    : std::string("?");
             if (!why.empty()) {
                 ++rep.skipped;
-                eng::Log::Warning(eng::Log::Format("SaveData: skipped block {0} \"{1}\": {2}", i, name, why));
+                if (rep.firstLeftOut.empty()) rep.firstLeftOut = name;
+                warn(eng::Log::Format("SaveData: skipped block {0} \"{1}\": {2}", i, name, why));
                 continue;
             }
             if (!dropped.empty()) {
                 ++rep.droppedWelds;
-                eng::Log::Warning(eng::Log::Format("SaveData: block {0} \"{1}\" kept without its weld: {2}", i, name, dropped));
+                if (rep.firstLeftOut.empty()) rep.firstLeftOut = name;
+                warn(eng::Log::Format("SaveData: block {0} \"{1}\" kept without its weld: {2}", i, name, dropped));
             }
             placed.Add(foot);
             keptFrom.push_back(i);
@@ -418,7 +423,7 @@ SaveData SaveData::FromJson(std::string_view text, SaveDataReadReport* report) {
             auto it = firstOf.find(b.connectedRbName);
             if (it != firstOf.end() && it->second != k) continue;
             ++rep.looseWelds;
-            eng::Log::Warning(eng::Log::Format("SaveData: block {0} \"{1}\": its weld names {2}", keptFrom[k], b.objName,
+            warn(eng::Log::Format("SaveData: block {0} \"{1}\": its weld names {2}", keptFrom[k], b.objName,
                                                it == firstOf.end() ? "no block \"" + b.connectedRbName + "\" of the map"
                                                                    : std::string("the block itself")));
         }

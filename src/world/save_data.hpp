@@ -19,6 +19,7 @@ struct SaveDataReadReport {
     int droppedWelds = 0;     // records kept without the weld they asked for
     int looseWelds = 0;       // welds naming no block of the text, or their own block
     bool overBudget = false;  // more records than a map may hold: nothing was read
+    std::string firstLeftOut;  // the name of the first record skipped or kept without its weld
     // Something the text holds did not come through: writing the map back would lose it.
     bool Lossy() const { return !parsed || skipped > 0 || droppedWelds > 0; }
 };
@@ -67,7 +68,8 @@ public:
     // as none. Two records may share a name (joints that name it hold the first). Text that
     // is not a map, or holds more than kMaxMapBlocks records, gives an empty map and one log
     // line.
-    static SaveData FromJson(std::string_view text, SaveDataReadReport* report = nullptr);
+    // `quiet` leaves the log alone, for a text checked before it is written.
+    static SaveData FromJson(std::string_view text, SaveDataReadReport* report = nullptr, bool quiet = false);
 
     // Authoring files live in a folder the caller gives (the persistent data folder), never in
     // the source tree. Save writes "mapmap.json" there; load reads "map{index}.json" with the

@@ -80,12 +80,24 @@ bool SaveMapManager::SaveMap() {
         AuthoringNotice::Show(Log::Format("Map slot {0} could not be read whole: its old file is kept as {1}", slot,
                                           aside.filename().string()));
     }
-    if (!Collect().SaveMap(folder, name)) {
+    const SaveData data = Collect();
+    if (!data.SaveMap(folder, name)) {
         Log::Error("SaveMapManager: the map could not be saved to " + (folder / name).string() + "; the old file is kept");
         return false;
     }
     ++saves_;
     Log::Debug("SaveMapManager: saved " + (folder / name).string());
+    // Everything is written; the author hears at once of what the reader will leave out.
+    SaveDataReadReport check;
+    SaveData::FromJson(data.ToJson(), &check, true);
+    if (check.overBudget)
+        AuthoringNotice::Show(Log::Format("Saved, but map slot {0} holds {1} blocks and a map holds at most {2}: it will "
+                                          "not open until some are taken out",
+                                          slot, data.jsonBlocks.size(), SaveData::kMaxMapBlocks));
+    else if (check.skipped > 0 || check.droppedWelds > 0)
+        AuthoringNotice::Show(Log::Format("Saved, but {0} blocks lie on or deep inside others, or weld too far, and will be "
+                                          "left out when the map is read (the first: {1})",
+                                          check.skipped + check.droppedWelds, check.firstLeftOut));
     return true;
 }
 

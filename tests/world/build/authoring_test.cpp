@@ -343,6 +343,32 @@ TEST_F(Authoring, DamagedSlotIsMovedAsideBeforeTheFirstSave) {
     }
 }
 
+// A block moved onto another is saved with the rest, and the author is told at once that the
+// reader will leave it out; opening the slot again leaves it out, and the next save sets the
+// file that still holds it aside.
+TEST_F(Authoring, ABlockMovedOntoAnotherIsSavedNamedAndKeptAside) {
+    Start();
+    SaveMapManager& save = *SaveMapManager::instance();
+    const size_t all = save.Collect().jsonBlocks.size();
+    GameObject* a = Block("BrickWall_2");
+    GameObject* b = Block("BrickWall_3");
+    ASSERT_TRUE(a && b);
+    b->transform().setPosition(a->transform().position());
+    Log::Clear();
+    ASSERT_TRUE(save.SaveMap());
+    EXPECT_EQ(SaveData::FromJson(ReadFile(dir / "map4.json"), nullptr, true).jsonBlocks.size(), all - 1);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 1);
+    const std::string shown = AuthoringNotice::instance()->shown();
+    EXPECT_NE(shown.find("left out"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("BrickWall_3"), std::string::npos) << shown;
+    const std::string written = ReadFile(dir / "map4.json");
+    save.LoadMap(4);
+    EXPECT_TRUE(save.loadedWithLosses());
+    EXPECT_EQ(save.Collect().jsonBlocks.size(), all - 1);
+    ASSERT_TRUE(save.SaveMap());
+    EXPECT_EQ(ReadFile(save.movedAside()), written);
+}
+
 // A save killed before its rename leaves a temporary file; opening the slot clears it, and
 // what a save leaves is only the slot's file.
 TEST_F(Authoring, StaleTemporaryIsClearedWhenTheSlotOpens) {
