@@ -293,6 +293,19 @@ struct RecordCounter : nlohmann::json_sax<ReadJson> {
 
 }  // namespace
 
+std::string SaveData::PlaceConflict(const std::vector<JsonBlock>& placed, const JsonBlock& b) {
+    FootprintIndex one;
+    one.Add(FootprintOf(b, 0));
+    int deep = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const FootprintIndex::Near near = one.Look(FootprintOf(placed[i], i));
+        if (near.on >= 0) return "it would lie on " + (placed[i].objName.empty() ? std::string("a block") : placed[i].objName);
+        deep += near.deep;
+    }
+    if (deep >= kMaxDeepOverlaps) return eng::Log::Format("it would lie deep inside {0} blocks", deep);
+    return {};
+}
+
 long SaveData::CountRecords(std::string_view text, long limit) {
     RecordCounter counter(limit);
     ReadJson::sax_parse(text.begin(), text.end(), &counter, nlohmann::detail::input_format_t::json, false);

@@ -80,6 +80,10 @@ public:
     static std::optional<SaveData> LoadMap(const std::filesystem::path& folder, int index,
                                            SaveDataReadReport* report = nullptr);
     static std::string AuthoringLoadName(int index);
+    // Why the reader would leave `b` out when it follows `placed` (a copy on one of them, or
+    // deep inside kMaxDeepOverlaps of them), or "" when it would keep it. One look at each.
+    static std::string PlaceConflict(const std::vector<JsonBlock>& placed, const JsonBlock& b);
+
     // The whole of a map file, refused (false, `error` says why) when it is missing, not a
     // plain file or larger than kMaxMapFileBytes.
     static bool ReadMapFile(const std::filesystem::path& file, std::string& text, std::string& error);

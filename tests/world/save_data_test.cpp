@@ -200,6 +200,23 @@ TEST(SaveData, PilesAndOversizedTextsAreBounded) {
     EXPECT_EQ(SaveData::CountRecords(R"({"x":[[1,2,3]],"jsonBlocks":[{"a":[1,2]},{}]})", 10), 2);
 }
 
+// The painter's question: would the reader keep a block placed after these?
+TEST(SaveData, PlaceConflictAnswersAsTheReaderWould) {
+    std::vector<JsonBlock> placed = {Block("a", "WoodenBox", {0, 0}), Block("b", "WoodenBox", {10, 0})};
+    EXPECT_NE(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {0.02f, 0})).find("lie on a"), std::string::npos);
+    EXPECT_EQ(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {5, 0})), "");
+    EXPECT_EQ(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {1, 0})), "") << "half over one block";
+    for (int i = 0; i < 4; ++i) placed.push_back(Block("p" + std::to_string(i), "WoodenBox", {20 + 0.3f * i, 0}));
+    EXPECT_NE(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {20.5f, 0.2f})).find("deep inside 4"), std::string::npos);
+    // The same list read as a text gives the same answers.
+    placed.push_back(Block("c", "WoodenBox", {20.5f, 0.2f}));
+    SaveData d;
+    d.jsonBlocks = placed;
+    SaveDataReadReport rep;
+    SaveData::FromJson(d.ToJson(), &rep, true);
+    EXPECT_EQ(rep.skipped, 1);
+}
+
 // Names need not be unique: every record is kept (the map loader joins a weld to the first).
 TEST(SaveData, DuplicateNamesKeepEveryRecord) {
     SaveData d;

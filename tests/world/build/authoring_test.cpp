@@ -22,17 +22,17 @@
 #include "engine/render/camera.hpp"
 #include "engine/storage/data_dir.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/game_scene.hpp"
 #include "frame/camera_touch_event.hpp"
+#include "frame/tolve_function.hpp"
+#include "game/game_scene.hpp"
 #include "world/build/authoring_notice.hpp"
 #include "world/build/linking_block_manager.hpp"
 #include "world/build/map_editor_ui.hpp"
 #include "world/build/save_map_manager.hpp"
 #include "world/build/set_block_mode.hpp"
-#include "frame/tolve_function.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/image.hpp"
 #include "world/save_data.hpp"
 #include "world/vehicle/vehicle_control.hpp"
 
@@ -227,6 +227,28 @@ TEST_F(Authoring, PaintedBlocksGetNamesOfTheirOwnAndAFailedSaveKeepsTheOldFile) 
     std::set<std::string> names;
     for (const JsonBlock& r : data.jsonBlocks) EXPECT_TRUE(names.insert(r.objName).second) << r.objName;
 
+    // Taps again and again on one spot paint only what the reader will keep; the rest are
+    // refused on screen, one line a stroke, and the saved map reads back whole.
+    auto tap = [&](Vec2 w) {
+        Input::QueuePointer(0, PointerAction::Down, screen(w));
+        Frames(1);
+        Input::QueuePointer(0, PointerAction::Up, screen(w));
+        Frames(1);
+    };
+    const Vec2 spot = at + Vec2{8, 0};
+    const int painted = SetBlockMode::stats().painted;
+    Log::Clear();
+    for (int i = 0; i < 8; ++i) tap(spot);
+    const int more = SetBlockMode::stats().painted - painted;
+    EXPECT_GE(more, 1);
+    EXPECT_LE(more, SaveData::kMaxDeepOverlaps);
+    EXPECT_EQ(Log::Count(LogLevel::Warning), 8 - more);
+    EXPECT_NE(AuthoringNotice::instance()->shown().find("Not painted: it would lie"), std::string::npos)
+        << AuthoringNotice::instance()->shown();
+    SaveDataReadReport check;
+    SaveData::FromJson(SaveMapManager::instance()->Collect().ToJson(), &check, true);
+    EXPECT_EQ(check.skipped, 0);
+
     const std::string before = ReadFile(dir / "map4.json");
     fs::create_directories(dir / "map4.json.tmp");  // the temporary file cannot be made
     EXPECT_FALSE(SaveMapManager::instance()->SaveMap());
@@ -254,7 +276,6 @@ TEST_F(Authoring, FarWeldIsRefusedAndALinkSaveReopenSaveKeepsEveryBlockAndWeld) 
     GameObject* far = Block("Glass_48");    // 26.5 units to the right
     GameObject* near = Block("StoneWall_46");  // 18.5
     ASSERT_TRUE(a && far && near);
-    Rigidbody2D* before = Partner(a);
     ASSERT_TRUE(link.TapAt(a->transform().position()));
     Log::Clear();
     EXPECT_FALSE(link.TapAt(far->transform().position()));
@@ -269,7 +290,6 @@ TEST_F(Authoring, FarWeldIsRefusedAndALinkSaveReopenSaveKeepsEveryBlockAndWeld) 
     // The chain goes on from the same block to one within reach.
     ASSERT_TRUE(link.TapAt(near->transform().position()));
     ASSERT_EQ(Partner(a), near->GetComponent<Rigidbody2D>());
-    (void)before;
     const Vec2 anchor = a->GetComponent<FixedJoint2D>()->anchor();
     EXPECT_GT(std::fabs(anchor.x), 15.0f) << "a long weld, still within what the reader holds";
 
