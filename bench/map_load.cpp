@@ -13,10 +13,16 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
@@ -34,6 +40,7 @@
 #include "world/fire/burning_object_loop_main.hpp"
 #include "world/ground/terrain_templates.hpp"
 #include "world/main_map.hpp"
+#include "world/save_data.hpp"
 #include "frontend/ui_main.hpp"
 #include "frontend/ui_menu.hpp"
 #include "frame/main_game.hpp"
@@ -117,6 +124,87 @@ void BM_DensestMap(benchmark::State& st) {
                 (st.range(1) == 0 ? "whole frame" : st.range(1) == 1 ? "engine step" : "bare Box2D step"));
 }
 BENCHMARK(BM_DensestMap)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Map files a careless author or a hostile one might write: each is read, loaded and played
+// awake for a second; the figures are the read, the load and the worst frame. A pile of copies
+// must load as one block and a file past the budget or the size cap must be refused at once;
+// no case may make a frame take seconds.
+std::string HostileCity(int n, float spacing, int kinds, bool chained, float jitter) {
+    static const char* kKinds[] = {"BrickWall", "EliteRedIron", "WoodenBox", "SteelBlock", "TemperedGlass", "StoneWall"};
+    std::string t = R"({"jsonBlocks":[)";
+    eng::Random::InitState(7);
+    const int row = std::max(1, static_cast<int>(std::sqrt(static_cast<float>(n))));
+    for (int i = 0; i < n; ++i) {
+        const float x = spacing * static_cast<float>(i % row) + jitter * eng::Random::Range(-1.0f, 1.0f);
+        const float y = -18 + spacing * static_cast<float>(i / row) + jitter * eng::Random::Range(-1.0f, 1.0f);
+        t += std::string(i ? "," : "") + R"({"objName":"b)" + std::to_string(i) + R"(","iD":")" + kKinds[i % kinds] +
+             R"(","pos":{"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) +
+             R"(},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":")" +
+             (chained && i ? "b" + std::to_string(i - 1) : std::string()) + R"(","connectedAnchor":{"x":0,"y":-1}})";
+    }
+    return t + "]}";
+}
+
+void BM_HostileMapFiles(benchmark::State& st) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::vector<Case> cases;
+    const int budget = SaveData::kMaxMapBlocks;
+    cases.push_back({"5,000 copies on one spot", HostileCity(5000, 0, 1, false, 0)});
+    cases.push_back({"1,000 mixed, one spot, chained", HostileCity(1000, 0, 6, true, 0)});
+    cases.push_back({"1,000 mixed, within 0.3, chained", HostileCity(1000, 0, 6, true, 0.3f)});
+    cases.push_back({"3,000 mixed, 0.4 apart, chained", HostileCity(3000, 0.4f, 6, true, 0)});
+    cases.push_back({"budget of beams, 0.5 apart", HostileCity(budget, 0.5f, 2, false, 0)});
+    cases.push_back({"4,000 mixed, 2.2 apart, chained", HostileCity(4000, 2.2f, 6, true, 0)});
+    cases.push_back({"budget of mixed, 2.2 apart, chained", HostileCity(budget, 2.2f, 6, true, 0)});
+    cases.push_back({"one past the budget", HostileCity(budget + 1, 0, 1, false, 0)});
+    std::string big = HostileCity(1000, 2.2f, 6, true, 0);
+    big.insert(big.size() - 2, std::string(50u << 20, ' '));
+    cases.push_back({"50 MB (past the size cap)", big});
+    std::printf("\nHostile map files: read, load, then 60 frames awake\n");
+    std::printf("  %-34s %8s %9s %9s %8s %12s\n", "file", "records", "read ms", "load ms", "blocks", "worst frame");
+    for (auto _ : st) {
+        const char* only = std::getenv("HOSTILE_CASE");  // a part of one case's name, to profile it
+        for (const Case& c : cases) {
+            if (only && std::string(c.what).find(only) == std::string::npos) continue;
+            const std::string path = "/tmp/demolish_bench_hostile.json";
+            { std::ofstream(path, std::ios::binary) << c.text; }
+            eng::Log::SetEcho(false);
+            std::string error;
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool ok = MainMap::CheckMapFile(path, error);
+            SaveDataReadReport rep;
+            if (ok) SaveData::FromJson(c.text, &rep);
+            const auto t1 = std::chrono::steady_clock::now();
+            double loadMs = 0, worst = 0;
+            int blocks = 0;
+            if (ok) {
+                MainMap::customMapFile = path;
+                const auto l0 = std::chrono::steady_clock::now();
+                World w(1);
+                loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - l0).count();
+                blocks = w.map->lastLoad().blocks;
+                if (blocks > 0) w.Blast();
+                for (int f = 0; f < 60; ++f) {
+                    const auto f0 = std::chrono::steady_clock::now();
+                    w.scene->Tick(kDt);
+                    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - f0).count();
+                    if (only) std::printf("    frame %d: %.1f ms\n", f, ms);
+                    worst = std::max(worst, ms);
+                }
+                MainMap::customMapFile.clear();
+            }
+            eng::Log::Clear();
+            std::printf("  %-34s %8d %9.1f %9.1f %8s %12s\n", c.what, rep.records,
+                        std::chrono::duration<double, std::milli>(t1 - t0).count(), loadMs,
+                        ok ? std::to_string(blocks).c_str() : "refused", ok ? (std::to_string(worst).substr(0, 6) + " ms").c_str() : "-");
+            std::remove(path.c_str());
+        }
+    }
+}
+BENCHMARK(BM_HostileMapFiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 using bench::kLoadWindow;
 using bench::LoadFigures;

@@ -64,9 +64,11 @@
 #include "world/art/block_art.hpp"
 #include "world/blocks/block_templates.hpp"
 #include "world/debris/break_part_templates.hpp"
-#include "world/build/set_block_mode.hpp"
+#include "world/build/authoring_notice.hpp"
 #include "world/build/linking_block_manager.hpp"
+#include "world/build/map_editor_ui.hpp"
 #include "world/build/save_map_manager.hpp"
+#include "world/build/set_block_mode.hpp"
 #include "world/devices/click_on_toggle_building_block.hpp"
 #include "world/dig_in_ground.hpp"
 #include "world/fire/burning_object_loop_main.hpp"
@@ -444,6 +446,30 @@ public:
 
 }  // namespace
 
+// The map editor's screen: sixteen tools (bound, not yet doing anything) in two rows along the
+// bottom left, the material palette above them; clear of the block palette's column.
+static void BuildMapEditorScreen(Transform* parent) {
+    RectTransform* screen = UiBuilder::Box("MapEditorUI", parent, {0, 0}, {1210, 330}, {30, 24});
+    RectTransform* panel = UiBuilder::Fill("MapEditorPanel", screen->transform());
+    panel->gameObject()->SetActive(false);  // the screen shows it as it starts
+    static constexpr const char* kLabels[] = {"Quit",  "Select", "Move",     "Zoom in",  "Zoom out",   "Material",
+                                              "Land",  "Building", "Erase",  "New map",  "Rotate right", "Load map",
+                                              "Rotate left", "Save", "Copy", "Play"};
+    constexpr Color kTool{0.16f, 0.19f, 0.25f, 0.75f};
+    for (size_t i = 0; i < MapEditorUI::kButtonNames.size(); ++i) {
+        const float x = static_cast<float>(i % 8) * 151, y = static_cast<float>(1 - static_cast<int>(i / 8)) * 66;
+        UiBuilder::MakeButton(std::string(MapEditorUI::kButtonNames[i]), panel->transform(), {0, 0}, {145, 58}, {x, y}, kTool,
+                              kLabels[i], 24);
+    }
+    RectTransform* board = UiBuilder::Box("materialBoard", panel->transform(), {0, 0}, {8 * 100 + 7 * 10, 100}, {0, 140});
+    GridLayoutGroup* grid = board->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 100};
+    grid->spacing = {10, 10};
+    grid->constraint = GridConstraint::FixedRowCount;
+    grid->constraintCount = 1;
+    screen->gameObject()->AddComponent<MapEditorUI>();
+}
+
 void GameScene::BuildAuthoring(int slot) {
     TagAndLayer::RegisterLayersAndSortingLayers();
     RegisterBlockArt();
@@ -486,6 +512,7 @@ void GameScene::BuildAuthoring(int slot) {
     saveButton->onClick.AddListener([] {
         if (SaveMapManager* s = SaveMapManager::instance()) s->SaveMap();
     });
+    BuildMapEditorScreen(root->transform());
     GameObject* modeGo = SetBlockPanel::Build(canvas->transform());
     SetBlockMode* mode = modeGo->GetComponent<SetBlockMode>();
     mode->authoring = true;
@@ -493,6 +520,11 @@ void GameScene::BuildAuthoring(int slot) {
     blocks->onClick.AddListener([] {
         if (SetBlockMode* m = SetBlockMode::instance()) m->StartMode();
     });
+    // Over everything else, below the buttons: what a refused link or a save set aside says.
+    RectTransform* noticeBox = UiBuilder::Box("AuthoringNotice", canvas->transform(), kTopCenter, {1500, 130}, {0, -230});
+    UiBuilder::Panel(noticeBox, kPanelSolid);
+    Text* message = UiBuilder::Label("Message", noticeBox->transform(), "", 36, Color::white(), true);
+    noticeBox->gameObject()->AddComponent<AuthoringNotice>()->message = message;
     scene.EndBuild();
     save->LoadMap(slot);
 }

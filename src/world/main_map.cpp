@@ -27,19 +27,20 @@
 using namespace eng;
 
 bool MainMap::CheckMapFile(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        error = "not found file: " + path;
+    std::string text;
+    if (!SaveData::ReadMapFile(path, text, error)) return false;
+    // Counted before it is parsed: a file of copies past the budget costs a scan, not memory.
+    const long records = SaveData::CountRecords(text, SaveData::kMaxMapBlocks);
+    if (records < 0) {
+        error = "map file " + path + " is not JSON";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (std::filesystem::is_directory(path, ec) || !in) {
-        error = "map file " + path + " cannot be read";
+    if (records > SaveData::kMaxMapBlocks) {
+        error = Log::Format("map file {0} holds more than {1} blocks, more than a map may hold", path,
+                            SaveData::kMaxMapBlocks);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(ss.str(), nullptr, false);
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = "map file " + path + " is not JSON";
         return false;
@@ -203,14 +204,9 @@ const SaveData* MainMap::MapData(int mapIndex, SaveDataReadReport& report) {
             fileLoaded_ = customMapFile;
             fileReport_ = {};
             fileData_.reset();
-            std::ifstream in(customMapFile, std::ios::binary);
-            if (!in) {
-                Log::Error("not found file: " + customMapFile);
-            } else {
-                std::stringstream ss;
-                ss << in.rdbuf();
-                fileData_ = SaveData::FromJson(ss.str(), &fileReport_);
-            }
+            std::string text, error;
+            if (!SaveData::ReadMapFile(customMapFile, text, error)) Log::Error(error);
+            else fileData_ = SaveData::FromJson(text, &fileReport_);
         }
         report = fileReport_;
         return fileData_ ? &*fileData_ : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/app/app.hpp"
 #include "game/game_scene.hpp"
 #include "weapons/weapon_stats.hpp"
+#include "world/save_data.hpp"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -149,7 +150,8 @@ TEST_F(HeadlessRuns, MapFileWithBadRecordsPlaysTheRest) {
         {"objName": "C", "iD": "StoneWall", "pos": {"x": 8, "y": -20.15}, "rot": {"x": 0, "y": 0, "z": 0, "w": 1},
          "scale": {"x": 0, "y": 1, "z": 1}},
         "not a record",
-        {"objName": "E", )" + good + R"(}]})");
+        {"objName": "E", )" + good.substr(0, good.find("\"x\": 0")) + R"("x": 12)" +
+                                      good.substr(good.find("\"x\": 0") + 6) + R"(}]})");
     ASSERT_EQ(Run(), 0);
     const nlohmann::json r = ReadJson(o.report);
     EXPECT_EQ(r["map"]["records"], 5);
@@ -159,6 +161,66 @@ TEST_F(HeadlessRuns, MapFileWithBadRecordsPlaysTheRest) {
     for (const auto& m : r["log"]["messages"])
         if (m.get<std::string>().find("skipped block") != std::string::npos) ++skippedLines;
     EXPECT_EQ(skippedLines, 3);
+}
+
+// Generated map files of many blocks: piles of copies load as one block, crowds of near-copies
+// as a few, a spread city whole; a file past the block budget or the size cap stops the run
+// before it starts with one message and exit code 2.
+TEST_F(HeadlessRuns, PilesAndOversizedMapFilesLoadBoundedOrAreRefused) {
+    const char* kinds[] = {"BrickWall", "StoneWall", "WoodenWall", "SteelBlock", "WoodenBox", "TemperedGlass"};
+    // n records chained each to the one before, at (x(i), y(i)).
+    auto city = [&](int n, auto x, auto y) {
+        std::string t = R"({"jsonBlocks":[)";
+        for (int i = 0; i < n; ++i)
+            t += std::string(i ? "," : "") + R"({"objName":"b)" + std::to_string(i) + R"(","iD":")" + kinds[i % 6] +
+                 R"(","pos":{"x":)" + std::to_string(x(i)) + R"(,"y":)" + std::to_string(y(i)) +
+                 R"(},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":")" +
+                 (i ? "b" + std::to_string(i - 1) : std::string()) + R"(","connectedAnchor":{"x":0,"y":-1}})";
+        return t + "]}";
+    };
+    auto spot = [](int) { return 0.0f; };
+    auto ground = [](int) { return -20.0f; };
+    auto jitter = [](int i) { return 0.45f * static_cast<float>((i * 7919) % 101) / 101.0f; };
+    struct Case {
+        const char* what;
+        std::string text;
+        int exit, maxBlocks, minBlocks;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"300 copies on one spot", city(300, spot, ground), 0, 1, 1, ""},
+        {"3,000 mixed kinds on one spot, chained", city(3000, spot, ground), 0, 1, 1, ""},
+        {"3,000 near-copies within half a unit", city(3000, jitter, [&](int i) { return -20 + jitter(i * 31); }), 0,
+         4 * SaveData::kMaxDeepOverlaps, 1, ""},
+        {"3,000 in a row, one apart", city(3000, [](int i) { return static_cast<float>(i % 300) - 150; },
+                                           [](int i) { return -20.0f + static_cast<float>(i / 300); }),
+         0, 3000, 3000, ""},
+        {"one block past the budget", city(SaveData::kMaxMapBlocks + 1, spot, ground), 2, 0, 0, "more than"},
+        {"a file past the size cap",
+         R"({"jsonBlocks":[]})" + std::string(static_cast<size_t>(SaveData::kMaxMapFileBytes), ' '), 2, 0, 0, "bytes"},
+    };
+    o.frames = 60;  // the blocks are made at 0.75 s
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(o.report);
+        o.mapFile = Write("gen" + std::to_string(n++) + ".json", c.text);
+        ::testing::internal::CaptureStderr();
+        const int code = Run();
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(code, c.exit) << err.substr(0, 400);
+        if (c.exit != 0) {
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_FALSE(fs::exists(o.report));
+            continue;
+        }
+        const nlohmann::json r = ReadJson(o.report);
+        const int made = r["map"]["records"].get<int>() - r["map"]["skipped"].get<int>();
+        EXPECT_LE(made, c.maxBlocks);
+        EXPECT_GE(made, c.minBlocks);
+        EXPECT_EQ(r["log"]["errors"], 0);
+    }
 }
 
 // A run asked for a picture or a report it cannot write does not end as a success.

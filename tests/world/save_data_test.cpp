@@ -99,14 +99,18 @@ TEST(SaveData, BadRecordsAreSkippedOneLineEach) {
         {"huge scale", with(R"("scale":{"x":1,)", R"("scale":{"x":3e38,)")},
         {"tiny scale", with(R"("y":1,"z":1})", R"("y":-0.001,"z":1})")},
         {"scale past a block's", with(R"("scale":{"x":1,)", R"("scale":{"x":-10.5,)")},
-        {"anchor far away", with(R"("connectedAnchor":{"x":0,)", R"("connectedAnchor":{"x":5000,)")},
         {"zero rotation", with(R"("w":1)", R"("w":0)")},
         {"name not a string", with(R"("objName":"ok")", R"("objName":7)")},
         {"not an object", "42"},
     };
     for (const auto& c : cases) {
-        std::string text = "{\"jsonBlocks\":[" + with(R"("objName":"ok")", R"("objName":"first")") + "," + c.record +
-                           "," + with(R"("objName":"ok")", R"("objName":"last")") + "]}";
+        std::string text = "{\"jsonBlocks\":[" +
+                           with(R"("objName":"ok","iD":"BrickWall","pos":{"x":0)",
+                                R"("objName":"first","iD":"BrickWall","pos":{"x":-5)") +
+                           "," + c.record + "," +
+                           with(R"("objName":"ok","iD":"BrickWall","pos":{"x":0)",
+                                R"("objName":"last","iD":"BrickWall","pos":{"x":5)") +
+                           "]}";
         eng::Log::Clear();
         SaveDataReadReport rep;
         SaveData d = SaveData::FromJson(text, &rep);
@@ -119,6 +123,98 @@ TEST(SaveData, BadRecordsAreSkippedOneLineEach) {
         EXPECT_EQ(Warnings(), 1) << c.what;
         EXPECT_TRUE(eng::Log::Contains("skipped block 1")) << c.what;
     }
+}
+
+// Records that are sound but for their weld, or that lie where blocks already are. A block is
+// never lost for its weld: the weld alone goes, or stays as the loaders treat it, with one line.
+TEST(SaveData, WeldsAndPlacesTheReaderCannotHoldAreNamedOnce) {
+    const std::string rest = R"("rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1})";
+    auto rec = [&](const std::string& head, float x, const std::string& weld = "", float ax = 0) {
+        return "{" + head + R"("iD":"BrickWall","pos":{"x":)" + std::to_string(x) + R"(,"y":0},)" + rest +
+               R"(,"connectedRbName":")" + weld + R"(","connectedAnchor":{"x":)" + std::to_string(ax) + R"(,"y":0}})";
+    };
+    struct Case {
+        const char* what;
+        std::string record;  // follows a block "base" at x 0
+        int kept, skipped, dropped, loose;
+        const char* says;  // the one warning, or "" for none
+    };
+    const Case cases[] = {
+        {"empty name kept as \"\"", rec(R"("objName":"",)", 3, "base"), 2, 0, 0, 0, ""},
+        {"missing name kept as \"\"", rec("", 3, "base"), 2, 0, 0, 0, ""},
+        {"far anchor drops the weld", rec(R"("objName":"far",)", 24, "base", -22.5f), 2, 0, 1, 0, "kept without its weld"},
+        {"anchor at the reach kept", rec(R"("objName":"edge",)", 21, "base", -20), 2, 0, 0, 0, ""},
+        {"weld names nobody", rec(R"("objName":"lost",)", 3, "nobody"), 2, 0, 0, 1, "no block \"nobody\""},
+        {"weld names itself", rec(R"("objName":"self",)", 3, "self"), 2, 0, 0, 1, "the block itself"},
+        {"weld names a later twin", rec(R"("objName":"base",)", 3, "base"), 2, 0, 0, 0, ""},
+        {"copy on the block", rec(R"("objName":"copy",)", 0.04f, "base"), 1, 1, 0, 0, "lies on block 0"},
+        {"near but apart", rec(R"("objName":"near",)", 0.3f, "base"), 2, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Log::Clear();
+        SaveDataReadReport rep;
+        const SaveData d = SaveData::FromJson("{\"jsonBlocks\":[" + rec(R"("objName":"base",)", 0) + "," + c.record + "]}", &rep);
+        EXPECT_EQ(static_cast<int>(d.jsonBlocks.size()), c.kept);
+        EXPECT_EQ(rep.skipped, c.skipped);
+        EXPECT_EQ(rep.droppedWelds, c.dropped);
+        EXPECT_EQ(rep.looseWelds, c.loose);
+        EXPECT_EQ(Warnings(), *c.says ? 1 : 0);
+        if (*c.says) EXPECT_TRUE(eng::Log::Contains(c.says));
+        if (c.dropped) {
+            EXPECT_EQ(d.jsonBlocks[1].connectedRbName, "");
+            EXPECT_EQ(d.jsonBlocks[1].connectedAnchor, eng::Vec2(0, 0));
+        }
+        EXPECT_EQ(rep.Lossy(), c.skipped + c.dropped > 0);
+    }
+}
+
+// A pile of copies reads as one block, a crowd of near-copies as a few, and a text with more
+// records than a map may hold as none, refused before it is built.
+TEST(SaveData, PilesAndOversizedTextsAreBounded) {
+    auto pile = [](int n, float jitter) {
+        std::string t = "{\"jsonBlocks\":[";
+        for (int i = 0; i < n; ++i) {
+            const float x = jitter * static_cast<float>(i % 7) / 7, y = jitter * static_cast<float>(i % 5) / 5;
+            t += std::string(i ? "," : "") + R"({"objName":"b)" + std::to_string(i) + R"(","iD":"BrickWall","pos":{"x":)" +
+                 std::to_string(x) + R"(,"y":)" + std::to_string(y) +
+                 R"(},"rot":{"x":0,"y":0,"z":0,"w":1},"scale":{"x":1,"y":1,"z":1},"connectedRbName":"b)" +
+                 std::to_string(i ? i - 1 : 0) + R"(","connectedAnchor":{"x":0,"y":0}})";
+        }
+        return t + "]}";
+    };
+    SaveDataReadReport rep;
+    SaveData d = SaveData::FromJson(pile(500, 0), &rep);
+    EXPECT_EQ(d.jsonBlocks.size(), 1u);
+    EXPECT_EQ(rep.skipped, 499);
+    d = SaveData::FromJson(pile(500, 0.4f), &rep);
+    EXPECT_LE(d.jsonBlocks.size(), static_cast<size_t>(SaveData::kMaxDeepOverlaps));
+    EXPECT_FALSE(rep.overBudget);
+    eng::Log::Clear();
+    d = SaveData::FromJson(pile(SaveData::kMaxMapBlocks + 1, 0), &rep);
+    EXPECT_TRUE(rep.overBudget);
+    EXPECT_TRUE(d.jsonBlocks.empty());
+    EXPECT_EQ(Warnings(), 1);
+    EXPECT_EQ(SaveData::CountRecords(pile(3, 0), 10), 3);
+    EXPECT_EQ(SaveData::CountRecords("{\"jsonBlocks\":[1,2", 10), -1);
+    EXPECT_EQ(SaveData::CountRecords(R"({"x":[[1,2,3]],"jsonBlocks":[{"a":[1,2]},{}]})", 10), 2);
+}
+
+// The painter's question: would the reader keep a block placed after these?
+TEST(SaveData, PlaceConflictAnswersAsTheReaderWould) {
+    std::vector<JsonBlock> placed = {Block("a", "WoodenBox", {0, 0}), Block("b", "WoodenBox", {10, 0})};
+    EXPECT_NE(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {0.02f, 0})).find("lie on a"), std::string::npos);
+    EXPECT_EQ(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {5, 0})), "");
+    EXPECT_EQ(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {1, 0})), "") << "half over one block";
+    for (int i = 0; i < 4; ++i) placed.push_back(Block("p" + std::to_string(i), "WoodenBox", {20 + 0.3f * i, 0}));
+    EXPECT_NE(SaveData::PlaceConflict(placed, Block("c", "WoodenBox", {20.5f, 0.2f})).find("deep inside 4"), std::string::npos);
+    // The same list read as a text gives the same answers.
+    placed.push_back(Block("c", "WoodenBox", {20.5f, 0.2f}));
+    SaveData d;
+    d.jsonBlocks = placed;
+    SaveDataReadReport rep;
+    SaveData::FromJson(d.ToJson(), &rep, true);
+    EXPECT_EQ(rep.skipped, 1);
 }
 
 // Names need not be unique: every record is kept (the map loader joins a weld to the first).

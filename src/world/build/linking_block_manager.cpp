@@ -1,8 +1,10 @@
 #include "world/build/linking_block_manager.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -16,6 +18,8 @@
 #include "engine/ui/image.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "world/build/authoring_notice.hpp"
+#include "world/save_data.hpp"
 
 using namespace eng;
 
@@ -68,10 +72,13 @@ void LinkingBlockManager::Toggle() {
 void LinkingBlockManager::Update() {
     if (!activeLinkingMode) return;
     if (Input::GetKeyDown(KeyCode::Space)) ClearChain();
+    if (Input::GetMouseButtonDown(0)) pressedAt_ = Input::mousePosition();
     if (!Input::GetMouseButtonUp(0) || TolveFunction::isClickInUI()) return;
     Camera* cam = Camera::main();
     if (!cam) return;
     const Vec2 p = Input::mousePosition();
+    // A finger that travelled was panning the view, not picking the block it stopped on.
+    if (Vec2::Distance(p, pressedAt_) > kTapSlopPixels) return;
     TapAt(static_cast<Vec2>(cam->ScreenToWorldPoint({p.x, p.y, 0})));
 }
 
@@ -96,9 +103,19 @@ bool LinkingBlockManager::TapAt(Vec2 world) {
         auto* lastJoint = last->GetComponent<FixedJoint2D>();
         auto* body = go->GetComponent<Rigidbody2D>();
         if (lastJoint && body && last != go) {
-            lastJoint->setConnectedBody(body);
             const Vec2 nearest = Physics2D::ClosestPoint(static_cast<Vec2>(last->transform().position()), hit);
-            lastJoint->setAnchor(static_cast<Vec2>(last->transform().InverseTransformPoint({nearest.x, nearest.y, 0})));
+            const Vec2 anchor = static_cast<Vec2>(last->transform().InverseTransformPoint({nearest.x, nearest.y, 0}));
+            // The map reader holds no weld whose anchor lies further out; made here it would be
+            // lost at the next load.
+            if (std::fabs(anchor.x) > SaveData::kMaxAnchorReach || std::fabs(anchor.y) > SaveData::kMaxAnchorReach) {
+                const long apart = std::lround(Vec2::Distance(static_cast<Vec2>(last->transform().position()), nearest));
+                AuthoringNotice::Show(Log::Format("Too far to weld: {0} is {1} units from {2}; a weld reaches {3}",
+                                                  go->name(), apart, last->name(), SaveData::kMaxAnchorReach));
+                LinkBlockByLineRender();
+                return false;
+            }
+            lastJoint->setConnectedBody(body);
+            lastJoint->setAnchor(anchor);
         }
     }
     if (block) {

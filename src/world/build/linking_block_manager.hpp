@@ -29,12 +29,17 @@ public:
     void Update() override;
 
     void Toggle();
-    // The chain step for the block under a tap at `world`; false when nothing weldable is there.
+    // The chain step for the block under a tap at `world`; false when nothing weldable is there
+    // or the weld would reach further than a map may hold (said on screen; nothing changes).
     bool TapAt(eng::Vec2 world);
     void ClearChain();  // the Space key
     void LinkBlockByLineRender();
     void ResetLineList();
 
+    // How far a press may travel and still be a tap, in screen pixels.
+    static constexpr float kTapSlopPixels = 12.0f;
+
 private:
     void ShowCount();
+    eng::Vec2 pressedAt_{};
 };

@@ -1,5 +1,7 @@
 #include "world/build/save_map_manager.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
@@ -7,12 +9,18 @@
 #include "engine/core/time.hpp"
 #include "engine/physics/fixed_joint2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "frame/camera_shake.hpp"
+#include "frame/camera_touch_event.hpp"
+#include "world/build/authoring_notice.hpp"
 #include "world/build/linking_block_manager.hpp"
+#include "world/build/set_block_mode.hpp"
+#include "world/main_map.hpp"
 #include "world/build/virtual_block.hpp"
 #include "world/obj_base.hpp"
 #include "world/rubblon_data.hpp"
 
 using namespace eng;
+namespace fs = std::filesystem;
 
 SaveData SaveMapManager::Collect() const {
     SaveData data;
@@ -53,19 +61,64 @@ SaveData SaveMapManager::Collect() const {
 
 bool SaveMapManager::SaveMap() {
     const std::string name = SaveData::AuthoringLoadName(slot);
-    if (!Collect().SaveMap(folder, name)) {
+    const fs::path file = folder / name;
+    std::error_code ec;
+    if (lossy_ && loadedSlot_ == slot && fs::exists(file, ec)) {
+        // Never write over what could not be read: the old bytes go aside, whole.
+        const std::string stamp = std::to_string(Time::UtcNowSeconds());
+        fs::path aside = folder / (name + ".damaged-" + stamp);
+        for (int n = 1; fs::exists(aside, ec); ++n) aside = folder / (name + ".damaged-" + stamp + "-" + std::to_string(n));
+        fs::rename(file, aside, ec);
+        if (ec) {
+            AuthoringNotice::Show(Log::Format("Not saved: map slot {0} could not be read whole and its file cannot be moved "
+                                              "aside ({1}); it is left as it was",
+                                              slot, ec.message()));
+            return false;
+        }
+        movedAside_ = aside;
+        lossy_ = false;
+        AuthoringNotice::Show(Log::Format("Map slot {0} could not be read whole: its old file is kept as {1}", slot,
+                                          aside.filename().string()));
+    }
+    const SaveData data = Collect();
+    if (!data.SaveMap(folder, name)) {
         Log::Error("SaveMapManager: the map could not be saved to " + (folder / name).string() + "; the old file is kept");
         return false;
     }
     ++saves_;
     Log::Debug("SaveMapManager: saved " + (folder / name).string());
+    // Everything is written; the author hears at once of what the reader will leave out.
+    SaveDataReadReport check;
+    SaveData::FromJson(data.ToJson(), &check, true);
+    if (check.overBudget)
+        AuthoringNotice::Show(Log::Format("Saved, but map slot {0} holds {1} blocks and a map holds at most {2}: it will "
+                                          "not open until some are taken out",
+                                          slot, data.jsonBlocks.size(), SaveData::kMaxMapBlocks));
+    else if (check.skipped > 0 || check.droppedWelds > 0)
+        AuthoringNotice::Show(Log::Format("Saved, but {0} blocks lie on or deep inside others, or weld too far, and will be "
+                                          "left out when the map is read (the first: {1})",
+                                          check.skipped + check.droppedWelds, check.firstLeftOut));
     return true;
 }
 
 void SaveMapManager::LoadMap(int index) {
     SaveDataReadReport report;
     std::optional<SaveData> data;
-    if (std::filesystem::exists(folder / SaveData::AuthoringLoadName(index))) data = SaveData::LoadMap(folder, index, &report);
+    const fs::path file = folder / SaveData::AuthoringLoadName(index);
+    std::error_code ec;
+    // A save killed between writing its temporary file and the rename leaves it behind; the
+    // slot's own file is whole either way.
+    fs::path temp = file;
+    temp += ".tmp";
+    if (fs::exists(temp, ec) && !fs::is_directory(temp, ec)) {
+        fs::remove(temp, ec);
+        Log::Warning("SaveMapManager: removed " + temp.filename().string() + ", left by a save that did not finish");
+    }
+    const bool there = fs::exists(file, ec);
+    if (there) data = SaveData::LoadMap(folder, index, &report);
+    loadedSlot_ = index;
+    movedAside_.clear();
+    lossy_ = there && (!data || report.Lossy());
     if (!data) {
         Log::Debug("File is Empty: " + std::to_string(Time::realtimeSinceStartup()));
         data = SaveData{};
@@ -112,6 +165,45 @@ void SaveMapManager::LoadMap(int index) {
         }
     }
     if (LinkingBlockManager* linking = LinkingBlockManager::instance()) linking->ResetLineList();
+    framedCount_ = static_cast<size_t>(-1);
+    if (lossy_)
+        AuthoringNotice::Display(Log::Format("Map slot {0} could not be read whole; its file is kept aside at the first save",
+                                             index));
+}
+
+void SaveMapManager::Update() {
+    if (transform()->children().size() != framedCount_) FrameCamera();
+}
+
+void SaveMapManager::FrameCamera() {
+    CameraShake* rig = CameraShake::instance();
+    CameraTouchEvent* cam = CameraTouchEvent::instance();
+    if (!rig || !cam) return;
+    // A new load starts the view as a played map's does, at its left edge; blocks painted or
+    // removed since only move the borders.
+    const bool fresh = framedCount_ == static_cast<size_t>(-1);
+    if (fresh) {
+        rig->SaveOriginalCameraPos();
+        rig->ResetCamera();
+    }
+    const auto& children = transform()->children();
+    framedCount_ = children.size();
+    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest(), top = hi;
+    for (Transform* c : children) {
+        const Vec3 p = c->position();
+        lo = std::min(lo, p.x), hi = std::max(hi, p.x), top = std::max(top, p.y);
+    }
+    if (children.empty()) lo = -MainMap::kEmptyMapHalfSpan, hi = MainMap::kEmptyMapHalfSpan, top = 0;
+    // The same margins as a played map's, so the whole map can be reached and no more.
+    const float w = CameraShake::cameraHalfWidth();
+    const Vec2 leftEdge = rig->GetCameraLeftEdgePos(), topEdge = rig->GetCameraTopEdgePos();
+    MainMap::leftBorderPos = {lo - w * MainMap::kLeftBorderMarginOfHalfWidth, leftEdge.y};
+    MainMap::topBorderPos = {topEdge.x, std::max(top + MainMap::kTopBorderAboveBlocks, topEdge.y)};
+    MainMap::rightBorderPos = {hi + w * MainMap::kRightBorderMarginOfHalfWidth, leftEdge.y};
+    cam->SetLimitCamera();
+    if (fresh) cam->SetCameraToLeftEdge();
+    // Dragging the sky pans, as in play (the block palette holds the camera while it is open).
+    if (!SetBlockMode::instance() || !SetBlockMode::instance()->isOpen()) cam->blockCameraMove = false;
 }
 
 void SaveMapManager::FixedUpdate() {

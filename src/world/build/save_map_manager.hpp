@@ -17,12 +17,20 @@ public:
 
     // One record per direct child of the holder, in child order.
     SaveData Collect() const;
+    // Writes the slot. A slot whose file was read with losses (not a map, records or welds
+    // left out) has that file moved aside first, as "mapN.json.damaged-<time>", said on screen
+    // and in the log; when it cannot be moved nothing is written.
     bool SaveMap();
     // Rebuilds the holder from the slot's file (empty when there is none), every body still.
+    // A temporary file left by a save cut short is removed first.
     void LoadMap(int index);
     static int GetBlocksSll(const std::filesystem::path& folder, int index);
 
     int saves() const { return saves_; }
+    bool loadedWithLosses() const { return lossy_; }
+    const std::filesystem::path& movedAside() const { return movedAside_; }
+
+    void Update() override;
 
     // Every body under the holder is held kinematic and at rest before each physics step: the
     // authoring scene has no ground, and some loaded blocks (cars) make their own bodies
@@ -31,6 +39,12 @@ public:
 
 private:
     int saves_ = 0;
+    int loadedSlot_ = 0;
+    bool lossy_ = false;  // the loaded file held what the holder does not
+    std::filesystem::path movedAside_;
+    // The camera's borders follow the holder's blocks, as a played map's do.
+    size_t framedCount_ = static_cast<size_t>(-1);
+    void FrameCamera();
     // What each loaded block was read with, and where the load left it. A save writes back the
     // values read where nothing has moved the block since (a transform keeps its rotation
     // normalised, which can change the last digit), and the anchor read for a block without a

@@ -21,7 +21,9 @@
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
 #include "world/block_base.hpp"
+#include "world/build/authoring_notice.hpp"
 #include "world/obj_base.hpp"
+#include "world/save_data.hpp"
 
 using namespace eng;
 
@@ -225,6 +227,37 @@ void SetBlockMode::Drag() {
     }
 }
 
+bool SetBlockMode::FitsTheMap(Vec2 at) {
+    // The map is saved for its reader: a block the reader would leave out is not painted.
+    std::vector<JsonBlock> placed;
+    placed.reserve(paintParent->children().size());
+    for (Transform* c : paintParent->children()) {
+        JsonBlock r;
+        r.objName = c->gameObject()->name();
+        if (auto* obj = c->gameObject()->GetComponent<ObjBase>()) r.iD = std::string(NodeIDName(obj->GetID()));
+        r.pos = static_cast<Vec2>(c->position());
+        r.rot = c->rotation();
+        r.scale = c->localScale();
+        placed.push_back(std::move(r));
+    }
+    std::string why;
+    if (placed.size() >= static_cast<size_t>(SaveData::kMaxMapBlocks)) {
+        why = Log::Format("the map holds {0} blocks, as many as a map may", placed.size());
+    } else {
+        JsonBlock b;
+        b.iD = blocksKind[currenBlockSelect];
+        b.pos = at;
+        b.rot = Quat::identity();
+        b.scale = {1, 1, 1};
+        why = SaveData::PlaceConflict(placed, b);
+    }
+    if (why.empty()) return true;
+    // Once a stroke: a finger held over a full spot would repeat it every frame.
+    if (!refusedThisStroke_) AuthoringNotice::Show("Not painted: " + why);
+    refusedThisStroke_ = true;
+    return false;
+}
+
 void SetBlockMode::Paint() {
     if (Input::touchCount() != 1) return;
     const Touch t = Input::GetTouch(0);
@@ -232,6 +265,7 @@ void SetBlockMode::Paint() {
         clickOutUI = !TolveFunction::isClickInUI();
         // Each stroke starts afresh: the first block goes where the finger lands.
         hasLastDrop_ = false;
+        refusedThisStroke_ = false;
         touchPainting_ = true;
     }
     if (!touchPainting_ || !clickOutUI) return;
@@ -251,6 +285,7 @@ void SetBlockMode::Paint() {
 GameObject* SetBlockMode::PaintOne(Vec2 at) {
     PoolMgr* pool = PoolMgr::instance();
     if (!pool || currenBlockSelect < 0) return nullptr;
+    if (authoring && paintParent && !FitsTheMap(at)) return nullptr;
     GameObject* block = pool->zzSpawnBlock(blocksPrefabs[currenBlockSelect], at, Quat(0, 0, 0, 0), true);
     if (!block) return nullptr;
     if (paintParent) block->transform().SetParent(paintParent.get(), true);

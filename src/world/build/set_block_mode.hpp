@@ -73,6 +73,9 @@ private:
     void Paint();
     void Drag();
     eng::GameObject* PaintOne(eng::Vec2 at);
+    // Authoring: whether the map's reader would keep a block painted at `at` (said on screen
+    // once a stroke when not).
+    bool FitsTheMap(eng::Vec2 at);
     eng::Routine WakePainted();
 
     bool open_ = false;
@@ -80,6 +83,7 @@ private:
     bool cameraBlockedBefore_ = false;
     bool touchPainting_ = false;
     bool hasLastDrop_ = false;
+    bool refusedThisStroke_ = false;
     int paintedNames_ = 0;
     eng::Handle<eng::Component> held_;
     eng::Vec2 lastTouchPosInWorld{};
