@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "skills/managers/vehicle_managers.hpp"
 #include "weapons/vehicles/aircraft.hpp"
 #include "weapons/vehicles/launcher_trucks.hpp"
@@ -21,6 +22,35 @@
 using namespace eng;
 
 namespace {
+
+// Where, seen from the node, the pixels of a sprite that pick out lie: the picked pixels'
+// centre, in world units, turned and mirrored as the sprite is drawn.
+template <class Pick>
+Vec2 PickedSide(const SpriteRenderer* r, Pick pick) {
+    const Sprite& sp = *r->sprite();
+    const Texture& tex = *sp.texture();
+    const Rect px = sp.rect();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < static_cast<int>(px.height); ++y)
+        for (int x = 0; x < static_cast<int>(px.width); ++x) {
+            const Color c = tex.GetPixel(static_cast<int>(px.x) + x, static_cast<int>(px.y) + y);
+            if (c.a < 0.5f || !pick(c)) continue;
+            sx += x;
+            sy += y;
+            ++n;
+        }
+    if (n == 0) return {};
+    Vec2 local{(static_cast<float>(sx / n) - sp.pivot().x) / sp.pixelsPerUnit(),
+               (static_cast<float>(sy / n) - sp.pivot().y) / sp.pixelsPerUnit()};
+    if (r->flipX) local.x = -local.x;
+    if (r->flipY) local.y = -local.y;
+    const Transform* t = r->transform();
+    const Vec3 a = t->TransformPoint({local.x, local.y, 0}), o = t->position();
+    return {a.x - o.x, a.y - o.y};
+}
+bool Glass(Color c) { return c.b > 0.7f && c.b > c.r + 0.25f; }
+bool Yellow(Color c) { return c.r > 0.75f && c.g > 0.6f && c.b < 0.45f; }
 
 struct Vehicles : WeaponsFixture {
     void SetUp() override {
@@ -186,6 +216,39 @@ TEST_F(Vehicles, CargoPlaneDrawsCarpetMostOftenAimedSometimesAtomRarely) {
     EXPECT_NEAR(counts[static_cast<int>(T::carpetBombing)] / double(n), 0.931, 0.01);
     EXPECT_NEAR(counts[static_cast<int>(T::bombingTarget)] / double(n), 0.05, 0.006);
     EXPECT_NEAR(counts[static_cast<int>(T::dropAtomBomb)] / double(n), 0.019, 0.004);
+}
+
+// The cargo plane crosses the view right to left with its cockpit ahead, and its aimed bombs
+// go at the target nose first (the band behind the nose, the fins behind).
+TEST_F(Vehicles, CargoPlaneAndItsAimedBombsFlyNoseFirst) {
+    auto* plane = Take<C130Hercules>(PrefabsSkillName::C130Hercules);
+    ASSERT_NE(plane, nullptr);
+    ASSERT_NE(plane->mainSprite, nullptr);
+    plane->dropBombType = C130Hercules::DropBombType::bombingTarget;
+    plane->remainBomb = C130Hercules::bombingTargetBombCount;
+    const Vec3 from = plane->transform()->position();
+    plane->bombingTargetPos = {from.x - 30, from.y - 40};
+    Frames(10);
+    const Vec3 to = plane->transform()->position();
+    const Vec2 flight{to.x - from.x, to.y - from.y};
+    ASSERT_LT(flight.x, 0) << "flies right to left";
+    const Vec2 cockpit = PickedSide(plane->mainSprite, Glass);
+    ASSERT_GT(cockpit.magnitude(), 0.5f) << "the cockpit glass is drawn";
+    EXPECT_GT(Vec2::Dot(cockpit, flight), 0) << "the plane flies tail first";
+
+    C130HerculesBomb* bomb = nullptr;
+    for (int i = 0; i < 120 && !bomb; ++i) {
+        Frames(1);
+        for (Transform* t : pools->skillObjHolder->children())
+            if (auto* b = t->GetComponent<C130HerculesBomb>(); b && t->gameObject()->activeSelf()) bomb = b;
+    }
+    ASSERT_NE(bomb, nullptr) << "no aimed bomb dropped";
+    const Vec2 v = bomb->GetComponent<Rigidbody2D>()->velocity();
+    ASSERT_GT(v.magnitude(), 10);
+    auto* look = bomb->transform()->Find("mainSprite")->gameObject()->GetComponent<SpriteRenderer>();
+    const Vec2 band = PickedSide(look, Yellow);
+    ASSERT_GT(band.magnitude(), 0.05f);
+    EXPECT_GT(Vec2::Dot(band, v), 0) << "the bomb falls fins first";
 }
 
 TEST_F(Vehicles, SaucerBeamsAHoleAndFiresThirtyOneShotsOrOnlyHumsWithoutGround) {
