@@ -34,7 +34,6 @@ struct FieldFixture : WeaponsFixture {
     void SetUp() override {
         WeaponsFixture::SetUp();
         FieldTemplates::Register();
-        TeleportSuck::ClearGuards();
         scene.AddSystem<AudioSystem>();
         for (const SoundRow& r : kSoundRows)  // silent clips: the tests count what was asked for
             Resources::RegisterClip(std::string(r.clipPath), [p = std::string(r.clipPath)] {
@@ -253,10 +252,51 @@ TEST_F(FieldFixture, GateCarriesObjectsAcrossWithTheirVelocityAfterItOpens) {
     EXPECT_NEAR(Pos(d).y, a.y, 0.2f);
     EXPECT_NEAR(d->GetComponent<Rigidbody2D>()->velocity().x, 3, 0.05f);
     EXPECT_NEAR(Pos(tagged).x, b.x, 0.1f) << "\"notTeleport\" objects pass untouched";
-    // It now sits inside the first port's own trigger: the guard keeps it from going straight
-    // back (without it, it would be at the second port again).
-    Seconds(0.3f);
-    EXPECT_LT(Pos(d).x, 3.0f);
+}
+
+// One way: what comes out of the first port, or is put on it, stays there; only the second
+// port takes objects in. A gate placed inside a building used to pass its blocks back and forth.
+TEST_F(FieldFixture, GatesAreOneWay) {
+    const Vec2 a{0, 0}, b{20, 6};
+    auto* gate = Spawn<TeleportGate>(PrefabsSkillName::TeleportGate, {});
+    gate->SetStart();
+    gate->SetPortIn(a);
+    gate->SetPortOut(b);
+    gate->OpenGate();
+    Seconds(0.5f);
+    ASSERT_TRUE(gate->isOpen());
+    WeaponStats::Reset();
+    struct Case {
+        const char* what;
+        Vec2 at, velocity;
+        Vec2 expect;
+        int teleports;
+    };
+    const Case cases[] = {
+        {"put on the exit port, drifting", a, {0.5f, 0}, a, 0},
+        {"through the entry, out at the exit and on", b, {0.5f, 0}, a, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeaponStats::Reset();
+        Dummy* d = MakeDummy(c.at, {0.3f, 0.3f});
+        d->GetComponent<Rigidbody2D>()->setVelocity(c.velocity);
+        Seconds(1.0f);
+        // The entry port's suction speeds what it takes in; the ports stand 20 apart.
+        EXPECT_NEAR(Pos(d).x, c.expect.x, 2.5f);
+        EXPECT_NEAR(Pos(d).y, c.expect.y, 2.5f);
+        EXPECT_EQ(WeaponStats::teleports(), c.teleports);
+        Destroy(d->gameObject());
+        Frames(1);
+    }
+    EXPECT_EQ(TolveFunction::FindFirstChildWithName(gate->transform(), "TeleportSuckReturn"), nullptr);
+    int triggers = 0;
+    for (TeleportSuck* s : gate->gameObject()->GetComponentsInChildren<TeleportSuck>(true)) {
+        ++triggers;
+        EXPECT_EQ(s->portIn.get(), gate->portOut.get()) << "objects enter by the second port";
+        EXPECT_EQ(s->portOut.get(), gate->portIn.get()) << "and leave by the first";
+    }
+    EXPECT_EQ(triggers, 1);
 }
 
 TEST_F(FieldFixture, GateManagerPlacesTwoTouchesAndClosesAHalfPlacedGateWhenSwitchedOff) {

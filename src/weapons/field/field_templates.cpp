@@ -260,6 +260,7 @@ void BuildPort(GameObject& root, const char* port, const char* effect, const cha
     AddSprite(*e, portal, 3);
     GameObject* l = Child(*p, lightning);
     AddSparks(*l, col, Color{1, 1, 1, 1}, 1.3f, 1.5f, 30, 0.25f, false);
+    if (!suckName) return;
     GameObject* suck = Child(*p, suckName);
     AddTrigger(*suck, 1.4f);
     suck->AddComponent<TeleportSuck>();
@@ -267,9 +268,9 @@ void BuildPort(GameObject& root, const char* port, const char* effect, const cha
 
 void BuildTeleportGate(GameObject& root) {
     root.setTag(std::string(TagAndLayer::teleportGateTag));
-    // Objects come in by the second port and out of the first (the creature's laser reads
-    // that exit), and go back the other way through the first port's own trigger.
-    BuildPort(root, "portIn", "portInEffect", "remainLighting1", kPortalBlueSprite, kBlue, "TeleportSuckReturn");
+    // One way: objects come in by the second port and out of the first (the creature's laser
+    // reads that exit); the first port has no trigger of its own.
+    BuildPort(root, "portIn", "portInEffect", "remainLighting1", kPortalBlueSprite, kBlue, nullptr);
     BuildPort(root, "portOut", "portOutEffect", "remainLighting2", kPortalOrangeSprite, kOrange, "TeleportSuck");
     // The entry port draws what is around it in: a gentle suction on a body of its own that
     // stays awake, so it reaches the sleeping city.
