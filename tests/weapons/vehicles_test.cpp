@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/physics/physics2d.hpp"
@@ -288,6 +289,60 @@ TEST_F(Vehicles, TankFiresFiveShellsAndFourOrFiveVolleysThenLeaves) {
     Seconds(8);
     EXPECT_EQ(ActiveCopies(PrefabsSkillName::Tank), 0);
     EXPECT_EQ(tank->shellsFired, 5) << "no sixth shell";
+}
+
+// A blast pushes the ground vehicles like any damageable object: a bomb going off just ahead
+// of one shoves it back, and it stays on the ground. They used to shrug every push off.
+TEST_F(Vehicles, BlastsPushTheGroundVehiclesBack) {
+    struct Case {
+        const char* name;
+        std::function<GroundVehicle*(Vehicles&)> spawn;
+    };
+    const Vec2 target{10, 3};
+    const Case cases[] = {
+        {"tank", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<Tank>(PrefabsSkillName::Tank);
+             if (v) v->SpawnTank(target);
+             return v;
+         }},
+        {"artillery truck", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<RocketArtilleryTruck>(PrefabsSkillName::ArtilleryTruck);
+             if (v) v->SpawnTruck(target);
+             return v;
+         }},
+        {"ballistic launcher", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<Hwasong12>(PrefabsSkillName::Hwasong12);
+             if (v) v->SpawnTruck(target);
+             return v;
+         }},
+        {"coastal launcher", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<K300PBastion>(PrefabsSkillName::K300PBastionTruck);
+             if (v) v->SpawnTruck(target);
+             return v;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MakeGround(0);
+        GroundVehicle* v = c.spawn(*this);
+        ASSERT_NE(v, nullptr);
+        Seconds(1.5f);
+        const float x0 = v->transform()->position().x;
+        Frames(10);
+        const float x1 = v->transform()->position().x;
+        const float ahead = x1 >= x0 ? 1.0f : -1.0f;
+        auto* bomb = Take<C130HerculesBomb>(PrefabsSkillName::C130HerculesBomb, {x1 + ahead * 3, 1.2f});
+        ASSERT_NE(bomb, nullptr);
+        bomb->Explode();
+        Seconds(1.0f);
+        const Vec3 p = v->transform()->position();
+        EXPECT_LT((p.x - x1) * ahead, -1.5f) << "not pushed back";
+        EXPECT_NEAR(p.y, 0, 0.5f) << "back on the ground";
+        Seconds(3.0f);
+        EXPECT_LT(v->pushVelocity().magnitude(), 0.1f) << "the push dies away";
+    }
 }
 
 TEST_F(Vehicles, TankCountFollowsTheTanksInPlayWhicheverWayTheyLeave) {
