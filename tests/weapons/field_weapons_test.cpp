@@ -119,14 +119,18 @@ TEST_F(FieldFixture, BlackHoleSwallowsBombsForGoodAndThrowsKeptBodiesOutWhenItCo
     EXPECT_EQ(Played(audioEnum::MediumExplosion), booms + 1);
     EXPECT_TRUE(core->holdBackAfewItem.empty());
     EXPECT_EQ(ActiveCopies(PrefabsSkillName::BlackHoleExplodeEffect), 1);
+    // Thrown out around the core, then caught by the collapse's distortion wave, which sends
+    // them on outward at up to its own force.
+    const float fastest = std::max(BlackHoleSuck::kRadialSpeedMax,
+                                   BlackHoleDistostion::explodeInfo.force * ShockWaveExplode::kForceSpreadMax);
     for (auto& h : kept) {
         ASSERT_TRUE(h);
         EXPECT_TRUE(h->activeSelf()) << "thrown out again";
         const Vec3 p = h->transform().position();
-        EXPECT_LE(std::fabs(p.x), BlackHoleSuck::kThrowSpread + 1.0f);
-        EXPECT_LE(std::fabs(p.y), BlackHoleSuck::kThrowSpread + 1.0f);
+        EXPECT_LE(std::fabs(p.x), BlackHoleSuck::kThrowSpread + 3.0f);
+        EXPECT_LE(std::fabs(p.y), BlackHoleSuck::kThrowSpread + 3.0f);
         const float speed = h->GetComponent<Rigidbody2D>()->velocity().magnitude();
-        EXPECT_LE(speed, BlackHoleSuck::kRadialSpeedMax + 0.5f);
+        EXPECT_LE(speed, fastest + 0.5f);
     }
 }
 
@@ -378,6 +382,58 @@ TEST_F(FieldFixture, ShockWavePassStopsAtTheFirstObjectOverItsLimit) {
     EXPECT_NEAR(ring->localScale().x, ShockWaveExplode::kRingScale, 0.5f);
     Seconds(1.6f);
     EXPECT_FALSE(wave->gameObject()->activeSelf());
+}
+
+// The collapse of a black hole sets off its distortion wave where the hole stood: a wide, heavy
+// circle pass (radius 25, force 110, at most 100 objects, 30 to 50 damage each) with a ring
+// that grows to 2.5 in 0.3 s, and the effect goes back to its pool; the next collapse does it
+// all again from a clean start.
+TEST_F(FieldFixture, ACollapsingBlackHoleSetsOffItsDistortionWave) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WeaponStats::Reset();
+        const Vec2 at{200.0f * round, 0};
+        // Outside the hole's pull, inside the wave; one beyond it.
+        Dummy* near = MakeDummy({at.x + 20, at.y}, {0.5f, 0.5f});
+        Dummy* far = MakeDummy({at.x + 27, at.y}, {0.5f, 0.5f});
+        BlackHole* hole = Spawn<BlackHole>(PrefabsSkillName::BlackHole, at);
+        hole->StartBlackHole();
+        hole->remainMainTime = 0.05f;
+        for (int i = 0; i < 30 && hole->gameObject()->activeSelf(); ++i) Frames(1);
+        ASSERT_FALSE(hole->gameObject()->activeSelf());
+        EXPECT_EQ(Explosions("BlackHoleDistostion"), 1);
+        const float lost = 1000 - near->health();
+        EXPECT_GE(lost, 30.0f);
+        EXPECT_LE(lost, 50.0f);
+        EXPECT_GT(near->GetComponent<Rigidbody2D>()->velocity().x, 50.0f) << "thrown outward";
+        EXPECT_EQ(far->health(), 1000) << "beyond its reach";
+
+        BlackHoleDistostion* wave = nullptr;
+        for (Transform* t : pools->skillObjHolder->children())
+            if (auto* w = t->GetComponent<BlackHoleDistostion>(); w && t->gameObject()->activeSelf()) wave = w;
+        ASSERT_NE(wave, nullptr) << "the hole's explosion effect carries the wave";
+        EXPECT_NEAR(wave->transform()->position().x, at.x, 0.01f);
+        ASSERT_NE(wave->smoke.get(), nullptr);
+        Seconds(0.35f);
+        EXPECT_NEAR(wave->smoke->transform()->localScale().x, BlackHoleDistostion::kRingScale, 0.05f);
+        Seconds(2.0f);
+        EXPECT_FALSE(wave->gameObject()->activeSelf()) << "back in its pool";
+        Destroy(near->gameObject());
+        Destroy(far->gameObject());
+        Frames(1);
+    }
+}
+
+// However many lie in its reach, the wave damages a hundred.
+TEST_F(FieldFixture, DistortionWaveDamagesAtMostAHundred) {
+    GameObject* anchor = scene.CreateGameObject("anchor");
+    auto* anchorBody = anchor->AddComponent<Rigidbody2D>();
+    anchorBody->setBodyType(RigidbodyType2D::Static);
+    for (int i = 0; i < 120; ++i) MakeBlock({-20.0f + (i % 40), -6.0f + 2 * (i / 40)}, anchorBody, {0.4f, 0.4f});
+    GameObject* go = scene.CreateGameObject("distortion");
+    auto* wave = go->AddComponent<BlackHoleDistostion>();
+    Frames(1);
+    EXPECT_EQ(wave->ShockWavePhysic(), 100) << "120 in reach";
 }
 
 // ---------------- gravity weapon ----------------

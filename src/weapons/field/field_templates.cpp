@@ -442,6 +442,15 @@ void FieldTemplates::Register() {
     });
     Resources::RegisterPrefab(std::string(PoolIdPath(PrefabsSkillName::BlackHoleExplodeEffect)), [](GameObject& root) {
         BuildHoleEffect(root, EffectFamily::Explosion, kViolet, Color{0.2f, 0.08f, 0.3f, 1}, 9, 1.0f, 14, kRing | kSparks);
+        // The collapse's distortion wave rides on its explosion and goes off with it.
+        GameObject* smoke = Child(root, "smoke");
+        // Drawn 20 wide, so at its full 2.5 the ring spans the wave's reach of 25 each way.
+        SpriteRenderer* ring = AddSprite(*smoke, kShockRingSprite, 7, TagAndLayer::EffectOverlaySortingLayer);
+        ring->setColor(Color{0.75f, 0.55f, 1, 0});
+        ring->drawMode = SpriteDrawMode::Sliced;
+        ring->setSize({20, 20});
+        smoke->transform().setLocalScale({0, 0, 0});
+        root.AddComponent<BlackHoleDistostion>()->beginOnEnable = true;
     });
     RegisterTemplate(PrefabsSkillName::TeleportGate, &BuildTeleportGate);
     RegisterTemplate(PrefabsSkillName::ShockWaveExplode, &BuildShockWave);
