@@ -252,6 +252,49 @@ TEST_F(Vehicles, CargoPlaneAndItsAimedBombsFlyNoseFirst) {
     EXPECT_GT(Vec2::Dot(band, v), 0) << "the bomb falls fins first";
 }
 
+// The other fliers lead with their cockpits too: the jet either way it attacks, the helicopter
+// on its run to the right.
+TEST_F(Vehicles, JetAndHelicopterFlyCockpitFirst) {
+    struct Case {
+        const char* name;
+        std::function<ObjBase*(Vehicles&)> start;
+    };
+    const Case cases[] = {
+        {"jet to the right", [](Vehicles& f) -> ObjBase* {
+             auto* j = f.Take<A10Warthog>(PrefabsSkillName::a10Warthog);
+             if (j) j->StartAttack({-20, 5}, {20, 12});
+             return j;
+         }},
+        {"jet to the left", [](Vehicles& f) -> ObjBase* {
+             auto* j = f.Take<A10Warthog>(PrefabsSkillName::a10Warthog);
+             if (j) j->StartAttack({20, 5}, {-20, 12});
+             return j;
+         }},
+        {"helicopter", [](Vehicles& f) -> ObjBase* {
+             auto* h = f.Take<AH64Apache>(PrefabsSkillName::AH64Apache, {-35, 10});
+             if (h) h->StartStormAttack();
+             return h;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ObjBase* craft = c.start(*this);
+        ASSERT_NE(craft, nullptr);
+        ASSERT_NE(craft->mainSprite, nullptr);
+        Frames(2);
+        const Vec3 from = craft->transform()->position();
+        Frames(10);
+        const Vec3 to = craft->transform()->position();
+        const Vec2 flight{to.x - from.x, to.y - from.y};
+        ASSERT_GT(flight.magnitude(), 0.1f);
+        const Vec2 cockpit = PickedSide(craft->mainSprite, Glass);
+        ASSERT_GT(cockpit.magnitude(), 0.3f);
+        EXPECT_GT(Vec2::Dot(cockpit, flight), 0) << "flies tail first";
+    }
+}
+
 TEST_F(Vehicles, SaucerBeamsAHoleAndFiresThirtyOneShotsOrOnlyHumsWithoutGround) {
     EXPECT_EQ(AUFO::VolleyShotCount(), 31);
     for (bool ground : {true, false}) {
