@@ -10,6 +10,7 @@
 #include "frame/audio.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/tolve_function.hpp"
+#include "world/human/human_part.hpp"
 #include "world/rubblon_data.hpp"
 
 using namespace eng;
@@ -188,6 +189,12 @@ void BlockBase::SetCreateBreakPartsTime() {
 void BlockBase::OnCollisionEnter2D(const Collision2D& c) {
     const float damage = c.relativeVelocity.magnitude() / factorCollisionDamager;
     if (damage < minCollisionDame) return;
+    // A walking person's feet swing faster than a thrown block falls: a city left to its
+    // people would kick its furniture and canisters apart. Only a person off its feet (thrown,
+    // falling) lands hard enough to hurt a block.
+    if (const HumanPart* part = c.gameObject ? c.gameObject->GetComponent<HumanPart>() : nullptr;
+        part && part->humanControl && !part->humanControl->inAir)
+        return;
     IDamage(damage, Vec2{});
 }
 

@@ -113,7 +113,8 @@ TEST_F(FieldOnMap, EachFieldSkillDoesItsThingToTheCity) {
         {"NutOfVines", R"({"t": 3.0, "tap": {"world": [22, -20]}})", 10, PrefabsSkillName::NutOfVines,
          [](const nlohmann::json& b, const nlohmann::json& a) {
              EXPECT_EQ(b["vined"].get<int>(), 0);
-             EXPECT_GE(a["vined"].get<int>(), 10) << "the vines crept over the block";
+             // How far the roots reach is drawn at random: 7 to 47 blocks over the first seeds.
+             EXPECT_GE(a["vined"].get<int>(), 5) << "the vines crept over the block";
          }},
         {"Magnet", R"({"t": 3.0, "tap": {"world": [55, 0]}})", 6, PrefabsSkillName::Magnet,
          [](const nlohmann::json&, const nlohmann::json& a) {

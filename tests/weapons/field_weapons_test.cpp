@@ -34,7 +34,6 @@ struct FieldFixture : WeaponsFixture {
     void SetUp() override {
         WeaponsFixture::SetUp();
         FieldTemplates::Register();
-        TeleportSuck::ClearGuards();
         scene.AddSystem<AudioSystem>();
         for (const SoundRow& r : kSoundRows)  // silent clips: the tests count what was asked for
             Resources::RegisterClip(std::string(r.clipPath), [p = std::string(r.clipPath)] {
@@ -120,14 +119,18 @@ TEST_F(FieldFixture, BlackHoleSwallowsBombsForGoodAndThrowsKeptBodiesOutWhenItCo
     EXPECT_EQ(Played(audioEnum::MediumExplosion), booms + 1);
     EXPECT_TRUE(core->holdBackAfewItem.empty());
     EXPECT_EQ(ActiveCopies(PrefabsSkillName::BlackHoleExplodeEffect), 1);
+    // Thrown out around the core, then caught by the collapse's distortion wave, which sends
+    // them on outward at up to its own force.
+    const float fastest = std::max(BlackHoleSuck::kRadialSpeedMax,
+                                   BlackHoleDistostion::explodeInfo.force * ShockWaveExplode::kForceSpreadMax);
     for (auto& h : kept) {
         ASSERT_TRUE(h);
         EXPECT_TRUE(h->activeSelf()) << "thrown out again";
         const Vec3 p = h->transform().position();
-        EXPECT_LE(std::fabs(p.x), BlackHoleSuck::kThrowSpread + 1.0f);
-        EXPECT_LE(std::fabs(p.y), BlackHoleSuck::kThrowSpread + 1.0f);
+        EXPECT_LE(std::fabs(p.x), BlackHoleSuck::kThrowSpread + 3.0f);
+        EXPECT_LE(std::fabs(p.y), BlackHoleSuck::kThrowSpread + 3.0f);
         const float speed = h->GetComponent<Rigidbody2D>()->velocity().magnitude();
-        EXPECT_LE(speed, BlackHoleSuck::kRadialSpeedMax + 0.5f);
+        EXPECT_LE(speed, fastest + 0.5f);
     }
 }
 
@@ -253,10 +256,51 @@ TEST_F(FieldFixture, GateCarriesObjectsAcrossWithTheirVelocityAfterItOpens) {
     EXPECT_NEAR(Pos(d).y, a.y, 0.2f);
     EXPECT_NEAR(d->GetComponent<Rigidbody2D>()->velocity().x, 3, 0.05f);
     EXPECT_NEAR(Pos(tagged).x, b.x, 0.1f) << "\"notTeleport\" objects pass untouched";
-    // It now sits inside the first port's own trigger: the guard keeps it from going straight
-    // back (without it, it would be at the second port again).
-    Seconds(0.3f);
-    EXPECT_LT(Pos(d).x, 3.0f);
+}
+
+// One way: what comes out of the first port, or is put on it, stays there; only the second
+// port takes objects in. A gate placed inside a building used to pass its blocks back and forth.
+TEST_F(FieldFixture, GatesAreOneWay) {
+    const Vec2 a{0, 0}, b{20, 6};
+    auto* gate = Spawn<TeleportGate>(PrefabsSkillName::TeleportGate, {});
+    gate->SetStart();
+    gate->SetPortIn(a);
+    gate->SetPortOut(b);
+    gate->OpenGate();
+    Seconds(0.5f);
+    ASSERT_TRUE(gate->isOpen());
+    WeaponStats::Reset();
+    struct Case {
+        const char* what;
+        Vec2 at, velocity;
+        Vec2 expect;
+        int teleports;
+    };
+    const Case cases[] = {
+        {"put on the exit port, drifting", a, {0.5f, 0}, a, 0},
+        {"through the entry, out at the exit and on", b, {0.5f, 0}, a, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WeaponStats::Reset();
+        Dummy* d = MakeDummy(c.at, {0.3f, 0.3f});
+        d->GetComponent<Rigidbody2D>()->setVelocity(c.velocity);
+        Seconds(1.0f);
+        // The entry port's suction speeds what it takes in; the ports stand 20 apart.
+        EXPECT_NEAR(Pos(d).x, c.expect.x, 2.5f);
+        EXPECT_NEAR(Pos(d).y, c.expect.y, 2.5f);
+        EXPECT_EQ(WeaponStats::teleports(), c.teleports);
+        Destroy(d->gameObject());
+        Frames(1);
+    }
+    EXPECT_EQ(TolveFunction::FindFirstChildWithName(gate->transform(), "TeleportSuckReturn"), nullptr);
+    int triggers = 0;
+    for (TeleportSuck* s : gate->gameObject()->GetComponentsInChildren<TeleportSuck>(true)) {
+        ++triggers;
+        EXPECT_EQ(s->portIn.get(), gate->portOut.get()) << "objects enter by the second port";
+        EXPECT_EQ(s->portOut.get(), gate->portIn.get()) << "and leave by the first";
+    }
+    EXPECT_EQ(triggers, 1);
 }
 
 TEST_F(FieldFixture, GateManagerPlacesTwoTouchesAndClosesAHalfPlacedGateWhenSwitchedOff) {
@@ -338,6 +382,58 @@ TEST_F(FieldFixture, ShockWavePassStopsAtTheFirstObjectOverItsLimit) {
     EXPECT_NEAR(ring->localScale().x, ShockWaveExplode::kRingScale, 0.5f);
     Seconds(1.6f);
     EXPECT_FALSE(wave->gameObject()->activeSelf());
+}
+
+// The collapse of a black hole sets off its distortion wave where the hole stood: a wide, heavy
+// circle pass (radius 25, force 110, at most 100 objects, 30 to 50 damage each) with a ring
+// that grows to 2.5 in 0.3 s, and the effect goes back to its pool; the next collapse does it
+// all again from a clean start.
+TEST_F(FieldFixture, ACollapsingBlackHoleSetsOffItsDistortionWave) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WeaponStats::Reset();
+        const Vec2 at{200.0f * round, 0};
+        // Outside the hole's pull, inside the wave; one beyond it.
+        Dummy* near = MakeDummy({at.x + 20, at.y}, {0.5f, 0.5f});
+        Dummy* far = MakeDummy({at.x + 27, at.y}, {0.5f, 0.5f});
+        BlackHole* hole = Spawn<BlackHole>(PrefabsSkillName::BlackHole, at);
+        hole->StartBlackHole();
+        hole->remainMainTime = 0.05f;
+        for (int i = 0; i < 30 && hole->gameObject()->activeSelf(); ++i) Frames(1);
+        ASSERT_FALSE(hole->gameObject()->activeSelf());
+        EXPECT_EQ(Explosions("BlackHoleDistostion"), 1);
+        const float lost = 1000 - near->health();
+        EXPECT_GE(lost, 30.0f);
+        EXPECT_LE(lost, 50.0f);
+        EXPECT_GT(near->GetComponent<Rigidbody2D>()->velocity().x, 50.0f) << "thrown outward";
+        EXPECT_EQ(far->health(), 1000) << "beyond its reach";
+
+        BlackHoleDistostion* wave = nullptr;
+        for (Transform* t : pools->skillObjHolder->children())
+            if (auto* w = t->GetComponent<BlackHoleDistostion>(); w && t->gameObject()->activeSelf()) wave = w;
+        ASSERT_NE(wave, nullptr) << "the hole's explosion effect carries the wave";
+        EXPECT_NEAR(wave->transform()->position().x, at.x, 0.01f);
+        ASSERT_NE(wave->smoke.get(), nullptr);
+        Seconds(0.35f);
+        EXPECT_NEAR(wave->smoke->transform()->localScale().x, BlackHoleDistostion::kRingScale, 0.05f);
+        Seconds(2.0f);
+        EXPECT_FALSE(wave->gameObject()->activeSelf()) << "back in its pool";
+        Destroy(near->gameObject());
+        Destroy(far->gameObject());
+        Frames(1);
+    }
+}
+
+// However many lie in its reach, the wave damages a hundred.
+TEST_F(FieldFixture, DistortionWaveDamagesAtMostAHundred) {
+    GameObject* anchor = scene.CreateGameObject("anchor");
+    auto* anchorBody = anchor->AddComponent<Rigidbody2D>();
+    anchorBody->setBodyType(RigidbodyType2D::Static);
+    for (int i = 0; i < 120; ++i) MakeBlock({-20.0f + (i % 40), -6.0f + 2 * (i / 40)}, anchorBody, {0.4f, 0.4f});
+    GameObject* go = scene.CreateGameObject("distortion");
+    auto* wave = go->AddComponent<BlackHoleDistostion>();
+    Frames(1);
+    EXPECT_EQ(wave->ShockWavePhysic(), 100) << "120 in reach";
 }
 
 // ---------------- gravity weapon ----------------

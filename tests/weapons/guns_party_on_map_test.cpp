@@ -93,7 +93,8 @@ struct GunsOnMap : ::testing::Test {
 };
 
 // A drag of each gun from the left edge of the first tower toward the city.
-constexpr const char* kAimPath = R"({"world": [[-16, -20], [-4, -17]], "duration": 0.5})";
+// Up over the heads of the people in the street, into the buildings beyond.
+constexpr const char* kAimPath = R"({"world": [[-16, -20], [-4, -15]], "duration": 0.5})";
 
 std::string GunScript(const char* skill) {
     return std::string(R"([{"t": 0.0, "skill": ")") + skill + R"("}, {"t": 0.5, "path": )" + kAimPath + "}]";
@@ -141,10 +142,10 @@ TEST_F(GunsOnMap, EachGunIsPlacedAimedAndReleasedToWreckTheCity) {
         EXPECT_TRUE(gun->activeShooting());
         EXPECT_FALSE(GameObject::Find("DirectionArrow")->transform().GetChild(0)->gameObject()->activeSelf());
         EXPECT_EQ(SkillManagerCore::ReleaseCount(c.id), 1);
-        // Placed near where the drag began and facing along it (12 right, 3 up).
+        // Placed near where the drag began and facing along it (12 right, 5 up).
         EXPECT_NEAR(gun->transform()->position().x, -16, 1.5f);
         const Vec2 r = gun->Right();
-        EXPECT_NEAR(std::atan2(r.y, r.x) * kRad2Deg, std::atan2(3.0f, 12.0f) * kRad2Deg, 3.0f);
+        EXPECT_NEAR(std::atan2(r.y, r.x) * kRad2Deg, std::atan2(5.0f, 12.0f) * kRad2Deg, 3.0f);
         Seconds(c.seconds);
         if (c.bullet) {
             EXPECT_GE(Explosions(c.bullet), c.minExplosions);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "skills/managers/vehicle_managers.hpp"
 #include "weapons/vehicles/aircraft.hpp"
 #include "weapons/vehicles/launcher_trucks.hpp"
@@ -21,6 +23,35 @@
 using namespace eng;
 
 namespace {
+
+// Where, seen from the node, the pixels of a sprite that pick out lie: the picked pixels'
+// centre, in world units, turned and mirrored as the sprite is drawn.
+template <class Pick>
+Vec2 PickedSide(const SpriteRenderer* r, Pick pick) {
+    const Sprite& sp = *r->sprite();
+    const Texture& tex = *sp.texture();
+    const Rect px = sp.rect();
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < static_cast<int>(px.height); ++y)
+        for (int x = 0; x < static_cast<int>(px.width); ++x) {
+            const Color c = tex.GetPixel(static_cast<int>(px.x) + x, static_cast<int>(px.y) + y);
+            if (c.a < 0.5f || !pick(c)) continue;
+            sx += x;
+            sy += y;
+            ++n;
+        }
+    if (n == 0) return {};
+    Vec2 local{(static_cast<float>(sx / n) - sp.pivot().x) / sp.pixelsPerUnit(),
+               (static_cast<float>(sy / n) - sp.pivot().y) / sp.pixelsPerUnit()};
+    if (r->flipX) local.x = -local.x;
+    if (r->flipY) local.y = -local.y;
+    const Transform* t = r->transform();
+    const Vec3 a = t->TransformPoint({local.x, local.y, 0}), o = t->position();
+    return {a.x - o.x, a.y - o.y};
+}
+bool Glass(Color c) { return c.b > 0.7f && c.b > c.r + 0.25f; }
+bool Yellow(Color c) { return c.r > 0.75f && c.g > 0.6f && c.b < 0.45f; }
 
 struct Vehicles : WeaponsFixture {
     void SetUp() override {
@@ -188,6 +219,82 @@ TEST_F(Vehicles, CargoPlaneDrawsCarpetMostOftenAimedSometimesAtomRarely) {
     EXPECT_NEAR(counts[static_cast<int>(T::dropAtomBomb)] / double(n), 0.019, 0.004);
 }
 
+// The cargo plane crosses the view right to left with its cockpit ahead, and its aimed bombs
+// go at the target nose first (the band behind the nose, the fins behind).
+TEST_F(Vehicles, CargoPlaneAndItsAimedBombsFlyNoseFirst) {
+    auto* plane = Take<C130Hercules>(PrefabsSkillName::C130Hercules);
+    ASSERT_NE(plane, nullptr);
+    ASSERT_NE(plane->mainSprite, nullptr);
+    plane->dropBombType = C130Hercules::DropBombType::bombingTarget;
+    plane->remainBomb = C130Hercules::bombingTargetBombCount;
+    const Vec3 from = plane->transform()->position();
+    plane->bombingTargetPos = {from.x - 30, from.y - 40};
+    Frames(10);
+    const Vec3 to = plane->transform()->position();
+    const Vec2 flight{to.x - from.x, to.y - from.y};
+    ASSERT_LT(flight.x, 0) << "flies right to left";
+    const Vec2 cockpit = PickedSide(plane->mainSprite, Glass);
+    ASSERT_GT(cockpit.magnitude(), 0.5f) << "the cockpit glass is drawn";
+    EXPECT_GT(Vec2::Dot(cockpit, flight), 0) << "the plane flies tail first";
+
+    C130HerculesBomb* bomb = nullptr;
+    for (int i = 0; i < 120 && !bomb; ++i) {
+        Frames(1);
+        for (Transform* t : pools->skillObjHolder->children())
+            if (auto* b = t->GetComponent<C130HerculesBomb>(); b && t->gameObject()->activeSelf()) bomb = b;
+    }
+    ASSERT_NE(bomb, nullptr) << "no aimed bomb dropped";
+    const Vec2 v = bomb->GetComponent<Rigidbody2D>()->velocity();
+    ASSERT_GT(v.magnitude(), 10);
+    auto* look = bomb->transform()->Find("mainSprite")->gameObject()->GetComponent<SpriteRenderer>();
+    const Vec2 band = PickedSide(look, Yellow);
+    ASSERT_GT(band.magnitude(), 0.05f);
+    EXPECT_GT(Vec2::Dot(band, v), 0) << "the bomb falls fins first";
+}
+
+// The other fliers lead with their cockpits too: the jet either way it attacks, the helicopter
+// on its run to the right.
+TEST_F(Vehicles, JetAndHelicopterFlyCockpitFirst) {
+    struct Case {
+        const char* name;
+        std::function<ObjBase*(Vehicles&)> start;
+    };
+    const Case cases[] = {
+        {"jet to the right", [](Vehicles& f) -> ObjBase* {
+             auto* j = f.Take<A10Warthog>(PrefabsSkillName::a10Warthog);
+             if (j) j->StartAttack({-20, 5}, {20, 12});
+             return j;
+         }},
+        {"jet to the left", [](Vehicles& f) -> ObjBase* {
+             auto* j = f.Take<A10Warthog>(PrefabsSkillName::a10Warthog);
+             if (j) j->StartAttack({20, 5}, {-20, 12});
+             return j;
+         }},
+        {"helicopter", [](Vehicles& f) -> ObjBase* {
+             auto* h = f.Take<AH64Apache>(PrefabsSkillName::AH64Apache, {-35, 10});
+             if (h) h->StartStormAttack();
+             return h;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ObjBase* craft = c.start(*this);
+        ASSERT_NE(craft, nullptr);
+        ASSERT_NE(craft->mainSprite, nullptr);
+        Frames(2);
+        const Vec3 from = craft->transform()->position();
+        Frames(10);
+        const Vec3 to = craft->transform()->position();
+        const Vec2 flight{to.x - from.x, to.y - from.y};
+        ASSERT_GT(flight.magnitude(), 0.1f);
+        const Vec2 cockpit = PickedSide(craft->mainSprite, Glass);
+        ASSERT_GT(cockpit.magnitude(), 0.3f);
+        EXPECT_GT(Vec2::Dot(cockpit, flight), 0) << "flies tail first";
+    }
+}
+
 TEST_F(Vehicles, SaucerBeamsAHoleAndFiresThirtyOneShotsOrOnlyHumsWithoutGround) {
     EXPECT_EQ(AUFO::VolleyShotCount(), 31);
     for (bool ground : {true, false}) {
@@ -225,6 +332,60 @@ TEST_F(Vehicles, TankFiresFiveShellsAndFourOrFiveVolleysThenLeaves) {
     Seconds(8);
     EXPECT_EQ(ActiveCopies(PrefabsSkillName::Tank), 0);
     EXPECT_EQ(tank->shellsFired, 5) << "no sixth shell";
+}
+
+// A blast pushes the ground vehicles like any damageable object: a bomb going off just ahead
+// of one shoves it back, and it stays on the ground. They used to shrug every push off.
+TEST_F(Vehicles, BlastsPushTheGroundVehiclesBack) {
+    struct Case {
+        const char* name;
+        std::function<GroundVehicle*(Vehicles&)> spawn;
+    };
+    const Vec2 target{10, 3};
+    const Case cases[] = {
+        {"tank", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<Tank>(PrefabsSkillName::Tank);
+             if (v) v->SpawnTank(target);
+             return v;
+         }},
+        {"artillery truck", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<RocketArtilleryTruck>(PrefabsSkillName::ArtilleryTruck);
+             if (v) v->SpawnTruck(target);
+             return v;
+         }},
+        {"ballistic launcher", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<Hwasong12>(PrefabsSkillName::Hwasong12);
+             if (v) v->SpawnTruck(target);
+             return v;
+         }},
+        {"coastal launcher", [&](Vehicles& f) -> GroundVehicle* {
+             auto* v = f.Take<K300PBastion>(PrefabsSkillName::K300PBastionTruck);
+             if (v) v->SpawnTruck(target);
+             return v;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        MakeGround(0);
+        GroundVehicle* v = c.spawn(*this);
+        ASSERT_NE(v, nullptr);
+        Seconds(1.5f);
+        const float x0 = v->transform()->position().x;
+        Frames(10);
+        const float x1 = v->transform()->position().x;
+        const float ahead = x1 >= x0 ? 1.0f : -1.0f;
+        auto* bomb = Take<C130HerculesBomb>(PrefabsSkillName::C130HerculesBomb, {x1 + ahead * 3, 1.2f});
+        ASSERT_NE(bomb, nullptr);
+        bomb->Explode();
+        Seconds(1.0f);
+        const Vec3 p = v->transform()->position();
+        EXPECT_LT((p.x - x1) * ahead, -1.5f) << "not pushed back";
+        EXPECT_NEAR(p.y, 0, 0.5f) << "back on the ground";
+        Seconds(3.0f);
+        EXPECT_LT(v->pushVelocity().magnitude(), 0.1f) << "the push dies away";
+    }
 }
 
 TEST_F(Vehicles, TankCountFollowsTheTanksInPlayWhicheverWayTheyLeave) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "world/rubblon_data.hpp"
@@ -84,4 +85,14 @@ std::vector<std::string> CityBuilder::Check() const {
         if (!touches || !under) faults.push_back("not on its partner " + p.name + " -> " + q.name);
     }
     return faults;
+}
+
+float CityBuilder::NeighbourEdge(float x, int dir, float top) const {
+    float best = std::numeric_limits<float>::quiet_NaN();
+    for (const Placed& p : placed_) {
+        if (p.y0 >= top) continue;
+        if (dir < 0 && p.x1 <= x && !(best >= p.x1)) best = p.x1;
+        if (dir > 0 && p.x0 >= x && !(best <= p.x0)) best = p.x0;
+    }
+    return best;
 }

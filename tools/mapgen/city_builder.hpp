@@ -44,6 +44,10 @@ public:
     int Pick(int n);  // 0 .. n-1
 
     const SaveData& data() const { return data_; }
+    // The facing side of the nearest block beside x that reaches down below `top`: the right
+    // side of the nearest on the left (dir < 0) or the left side of the nearest on the right
+    // (dir > 0). NaN when nothing stands there.
+    float NeighbourEdge(float x, int dir, float top) const;
     // Overlaps and unsupported blocks; empty when the city stands.
     std::vector<std::string> Check() const;
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -342,7 +343,7 @@ SaveData StressCity(int count, std::vector<std::string>& faults) {
 
 // The people of a map: walkers in rooms and streets, people on some chairs, one or two cages
 // of people on ground floors, and a caged car parked against a building.
-nlohmann::json PeopleList(CityBuilder& b, int inRooms, int inStreets, int seated, int cages) {
+nlohmann::json PeopleList(CityBuilder& b, const CityBuilder& city, int inRooms, int inStreets, int seated, int cages) {
     nlohmann::json out = {{"people", nlohmann::json::array()}, {"seated", nlohmann::json::array()},
                           {"cages", nlohmann::json::array()}};
     auto person = [&](float x, float y) { return nlohmann::json{{"x", x}, {"y", y}, {"right", b.Rand(0, 1) < 0.5f}}; };
@@ -387,15 +388,21 @@ nlohmann::json PeopleList(CityBuilder& b, int inRooms, int inStreets, int seated
         out["people"].push_back(person(b.Rand(l.left + 0.5f, l.right - 0.5f), kG));
     }
     // The caged car stands in a street of its own; its wall reaches into the buildings on
-    // both sides.
-    constexpr float kWallIntoBuildings = 0.6f;
-    for (const Lane& g : gPlaces.garages)
-        out["cages"].push_back({{"x", (g.left + g.right) / 2},
+    // both sides (the one a street at the city's end has), measured from their outer walls:
+    // a wall that only comes near a building watches nothing and keeps its car for good.
+    constexpr float kWallIntoBuildings = 0.3f, kCageHeight = 4.0f;
+    for (const Lane& g : gPlaces.garages) {
+        const float l = city.NeighbourEdge(g.left, -1, kG + kCageHeight);
+        const float r = city.NeighbourEdge(g.right, 1, kG + kCageHeight);
+        const float x0 = std::isnan(l) ? g.left : l - kWallIntoBuildings;
+        const float x1 = std::isnan(r) ? g.right : r + kWallIntoBuildings;
+        out["cages"].push_back({{"x", (x0 + x1) / 2},
                                 {"y", kG},
-                                {"w", g.right - g.left + 2 * kWallIntoBuildings},
-                                {"h", 4.0f},
+                                {"w", x1 - x0},
+                                {"h", kCageHeight},
                                 {"car", "PoliceCar"},
                                 {"carHalfHeight", CityBuilder::Footprint(N::PoliceCar).y / 2}});
+    }
     return out;
 }
 
@@ -521,7 +528,7 @@ int main(int argc, char** argv) {
         // People of the map, from their own draws so the city above stays as it was.
         CityBuilder pb(0xBEEF0000ull + k);
         // The densest map keeps its people mostly in the streets: a person in a building keeps it awake.
-        const nlohmann::json people = k == 2 ? PeopleList(pb, 1, 2, 1, 1) : PeopleList(pb, 3, 6, 2, 1);
+        const nlohmann::json people = k == 2 ? PeopleList(pb, b, 1, 2, 1, 1) : PeopleList(pb, b, 3, 6, 2, 1);
         const std::filesystem::path peopleDir = out.parent_path() / "People";
         std::filesystem::create_directories(peopleDir);
         std::FILE* f = std::fopen((peopleDir / ("map" + std::to_string(k) + ".json")).string().c_str(), "wb");

@@ -260,6 +260,7 @@ void BuildPort(GameObject& root, const char* port, const char* effect, const cha
     AddSprite(*e, portal, 3);
     GameObject* l = Child(*p, lightning);
     AddSparks(*l, col, Color{1, 1, 1, 1}, 1.3f, 1.5f, 30, 0.25f, false);
+    if (!suckName) return;
     GameObject* suck = Child(*p, suckName);
     AddTrigger(*suck, 1.4f);
     suck->AddComponent<TeleportSuck>();
@@ -267,9 +268,9 @@ void BuildPort(GameObject& root, const char* port, const char* effect, const cha
 
 void BuildTeleportGate(GameObject& root) {
     root.setTag(std::string(TagAndLayer::teleportGateTag));
-    // Objects come in by the second port and out of the first (the creature's laser reads
-    // that exit), and go back the other way through the first port's own trigger.
-    BuildPort(root, "portIn", "portInEffect", "remainLighting1", kPortalBlueSprite, kBlue, "TeleportSuckReturn");
+    // One way: objects come in by the second port and out of the first (the creature's laser
+    // reads that exit); the first port has no trigger of its own.
+    BuildPort(root, "portIn", "portInEffect", "remainLighting1", kPortalBlueSprite, kBlue, nullptr);
     BuildPort(root, "portOut", "portOutEffect", "remainLighting2", kPortalOrangeSprite, kOrange, "TeleportSuck");
     // The entry port draws what is around it in: a gentle suction on a body of its own that
     // stays awake, so it reaches the sleeping city.
@@ -441,6 +442,15 @@ void FieldTemplates::Register() {
     });
     Resources::RegisterPrefab(std::string(PoolIdPath(PrefabsSkillName::BlackHoleExplodeEffect)), [](GameObject& root) {
         BuildHoleEffect(root, EffectFamily::Explosion, kViolet, Color{0.2f, 0.08f, 0.3f, 1}, 9, 1.0f, 14, kRing | kSparks);
+        // The collapse's distortion wave rides on its explosion and goes off with it.
+        GameObject* smoke = Child(root, "smoke");
+        // Drawn 20 wide, so at its full 2.5 the ring spans the wave's reach of 25 each way.
+        SpriteRenderer* ring = AddSprite(*smoke, kShockRingSprite, 7, TagAndLayer::EffectOverlaySortingLayer);
+        ring->setColor(Color{0.75f, 0.55f, 1, 0});
+        ring->drawMode = SpriteDrawMode::Sliced;
+        ring->setSize({20, 20});
+        smoke->transform().setLocalScale({0, 0, 0});
+        root.AddComponent<BlackHoleDistostion>()->beginOnEnable = true;
     });
     RegisterTemplate(PrefabsSkillName::TeleportGate, &BuildTeleportGate);
     RegisterTemplate(PrefabsSkillName::ShockWaveExplode, &BuildShockWave);

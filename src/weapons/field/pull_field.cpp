@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-void PullField2D::Affect(eng::Collider2D*, eng::Collider2D*, b2Body* body) {
+void PullField2D::Affect(eng::Collider2D*, eng::Collider2D* other, b2Body* body) {
+    if (leaveAlone && leaveAlone(other)) return;
     const float m = body->GetMass();
     if (m <= 0) return;
     b2Vec2 dir;

@@ -3,6 +3,8 @@
 // steel beam and a chair answer alike: toward (or, with a negative strength, away from) the
 // object's position, or along one fixed world direction. The black hole, the magnet and the
 // gravity weapon's lift and smash all pull through it; which layers it moves is its mask.
+#include <functional>
+
 #include "engine/physics/effector2d.hpp"
 
 class PullField2D final : public eng::Effector2D {
@@ -20,6 +22,8 @@ public:
     // A share of each body's velocity taken off per second, so pulled things settle instead of
     // orbiting for ever.
     float drag = 0;
+    // Colliders the field passes over for now (none when unset).
+    std::function<bool(eng::Collider2D*)> leaveAlone;
 
 protected:
     void Affect(eng::Collider2D* own, eng::Collider2D* other, b2Body* body) override;

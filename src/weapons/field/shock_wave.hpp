@@ -1,11 +1,13 @@
 #pragma once
 // A single ring-shaped blast: one circle pass that tears the joints of the blocks it reaches
 // and damages and throws a limited number of objects outward, drawn as a smoke ring that grows
-// and fades.
+// and fades. The shock-wave skill fires ShockWaveExplode; BlackHoleDistostion is the wide,
+// heavy wave of a collapsing black hole, started by the object it sits on.
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "weapons/explode_info.hpp"
 
 class ShockWaveExplode : public eng::Component {
 public:
@@ -33,6 +35,37 @@ public:
 
     void BeginShockWave();
     // The circle pass at the wave's position. Returns how many objects it damaged.
+    int ShockWavePhysic();
+    void ShowSmokeCircle();
+
+private:
+    eng::Routine StopAuto();
+};
+
+class BlackHoleDistostion : public eng::Component {
+public:
+    static constexpr float kRingAlpha = 0.4f;
+    static constexpr float kRingScale = 2.5f;
+    static constexpr float kRingGrowSeconds = 0.3f;
+    static constexpr float kRingFadeSeconds = 0.2f;
+    static constexpr float kRingFadeDelay = 0.1f;
+    static constexpr float kLifeSeconds = 2.0f;
+
+    static inline int affectLayer = -1;
+    // Radius 25, force 110, up to 100 objects damaged by 30 to 50; no effect of its own.
+    static inline ExplodeInfo explodeInfo;
+
+    eng::Handle<eng::SpriteRenderer> smoke;
+    // Template binding: the wave goes off each time its object is taken and shown.
+    bool beginOnEnable = false;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The whole wave: the circle pass runs inside it, between the timer and the ring.
+    void BeginShockWave();
+    // Returns how many objects it damaged.
     int ShockWavePhysic();
     void ShowSmokeCircle();
 

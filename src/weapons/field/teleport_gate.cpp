@@ -8,6 +8,7 @@
 #include "frame/audio.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "weapons/field/pull_field.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/block_base.hpp"
 #include "world/interfaces/i_teleportable.hpp"
@@ -33,27 +34,26 @@ Vec2 TeleportSuck::GetPortOut() const { return portOut ? Pos2(portOut.get()) : V
 
 Vec2 TeleportSuck::ExitPoint(Vec2 entry, Vec2 exit, Vec2 objectPos) { return exit + (entry - objectPos); }
 
-bool TeleportSuck::IsGuarded(const GameObject* go) {
+bool TeleportSuck::JustLeft(const GameObject* go) {
     const float now = Time::time();
-    std::erase_if(recentExits_, [now](const Exit& e) { return !e.object || now - e.time >= kGuardSeconds; });
-    return std::any_of(recentExits_.begin(), recentExits_.end(), [go](const Exit& e) { return e.object.get() == go; });
+    std::erase_if(exits_, [now](const Exit& e) { return !e.object || now - e.time >= kLeftAloneSeconds; });
+    return std::any_of(exits_.begin(), exits_.end(), [go](const Exit& e) { return e.object.get() == go; });
 }
-
-void TeleportSuck::Remember(GameObject* go) { recentExits_.push_back({Handle<GameObject>(go), Time::time()}); }
 
 void TeleportSuck::OnTriggerEnter2D(Collider2D* other) { Teleport(other); }
 
 bool TeleportSuck::Teleport(Collider2D* other) {
     if (!other || !portIn || !portOut) return false;
     GameObject* go = other->gameObject();
-    if (go->CompareTag(TagAndLayer::notTeleportTag) || IsGuarded(go)) return false;
+    if (go->CompareTag(TagAndLayer::notTeleportTag)) return false;
     const Vec2 t = ExitPoint(Pos2(portIn.get()), Pos2(portOut.get()), Pos2(other->transform()));
     // Free first: a block still welded would drag its partners (or be dragged back) across.
     if (BlockBase* b = go->GetComponent<BlockBase>()) {
         b->BreakFixedJointAttachToThis();
         b->BreakThisFixedJoint();
     }
-    Remember(go);
+    std::erase_if(exits_, [go](const Exit& e) { return e.object.get() == go; });
+    exits_.push_back({Handle<GameObject>(go), Time::time()});
     WeaponStats::RecordTeleport();
     if (ITeleportable* tp = go->GetComponent<ITeleportable>()) tp->ITeleport(t);
     else other->transform()->setPosition({t.x, t.y, 0});
@@ -74,11 +74,15 @@ void TeleportGate::Awake() {
         TeleportSuckCl2 = t->gameObject()->GetComponent<Collider2D>();
         if (auto* s = t->gameObject()->GetComponent<TeleportSuck>()) s->SetPortInOut(portIn.get(), portOut.get());
     }
-    if (Transform* t = Child(root, "TeleportSuckReturn")) {
-        returnSuckCl2 = t->gameObject()->GetComponent<Collider2D>();
-        if (auto* s = t->gameObject()->GetComponent<TeleportSuck>()) s->SetPortInOut(portOut.get(), portIn.get());
+    if (Transform* t = Child(root, "magnet")) {
+        magnetCl2 = t->gameObject()->GetComponent<Collider2D>();
+        TeleportSuck* suck = nullptr;
+        if (Transform* s = Child(root, "TeleportSuck")) suck = s->gameObject()->GetComponent<TeleportSuck>();
+        if (auto* pull = t->gameObject()->GetComponent<PullField2D>(); pull && suck) {
+            Handle<TeleportSuck> h(suck);
+            pull->leaveAlone = [h](Collider2D* c) { return h && c && h->JustLeft(c->gameObject()); };
+        }
     }
-    if (Transform* t = Child(root, "magnet")) magnetCl2 = t->gameObject()->GetComponent<Collider2D>();
 }
 
 void TeleportGate::OnDisable() {
@@ -88,13 +92,15 @@ void TeleportGate::OnDisable() {
 }
 
 void TeleportGate::SetTriggers(bool on) {
-    for (Collider2D* c : {TeleportSuckCl2.get(), returnSuckCl2.get(), magnetCl2.get()})
+    for (Collider2D* c : {TeleportSuckCl2.get(), magnetCl2.get()})
         if (c) c->setEnabled(on);
 }
 
 void TeleportGate::SetStart() {
     open_ = false;
     StopAllRoutines();
+    if (TeleportSuckCl2)
+        if (auto* s = TeleportSuckCl2->gameObject()->GetComponent<TeleportSuck>()) s->ForgetExits();
     for (Transform* p : {portIn.get(), portOut.get()})
         if (p) p->gameObject()->SetActive(false);
     for (ParticleSystem* ps : {remainLighting1.get(), remainLighting2.get()})

@@ -1,9 +1,7 @@
 #pragma once
-// A pair of portals: whatever enters one leaves the other with its velocity, its offset from
-// the entry mirrored through the exit, so it comes out on the far side moving on. Gates stay
-// until the map is reset. An object that has just come out of a gate is left alone by every
-// gate for a short guard time, so two ports within reach of each other cannot pass it back
-// and forth for ever.
+// A pair of portals, one way: whatever enters the second port leaves by the first with its
+// velocity, its offset from the entry mirrored through the exit, so it comes out on the far
+// side moving on. Nothing goes back the other way. Gates stay until the map is reset.
 #include <functional>
 #include <vector>
 
@@ -15,8 +13,6 @@
 
 class TeleportSuck : public eng::Component {
 public:
-    static constexpr float kGuardSeconds = 0.5f;
-
     eng::Handle<eng::Transform> portIn;   // where objects enter
     eng::Handle<eng::Transform> portOut;  // where they leave
 
@@ -26,21 +22,22 @@ public:
     // The exit point of an object at `objectPos`: the exit plus the object's offset from the
     // entry, mirrored.
     static eng::Vec2 ExitPoint(eng::Vec2 entry, eng::Vec2 exit, eng::Vec2 objectPos);
-    // Moves the object to the other port (and frees a block of its joints), unless it is
-    // tagged not to, or came out of a gate within the guard time. True when it moved.
+    // Moves the object to the exit port (and frees a block of its joints), unless it is
+    // tagged not to. True when it moved.
     bool Teleport(eng::Collider2D* other);
 
-    // Every gate's recent exits (class-wide: the guard holds across gates).
-    static bool IsGuarded(const eng::GameObject* go);
-    static void ClearGuards() { recentExits_.clear(); }
+    // The entry's suction lets what this gate has just put out get on its way: ports placed
+    // close together would otherwise pull it straight back in, round and round.
+    static constexpr float kLeftAloneSeconds = 1.0f;
+    bool JustLeft(const eng::GameObject* go);
+    void ForgetExits() { exits_.clear(); }
 
 private:
     struct Exit {
         eng::Handle<eng::GameObject> object;
         float time;
     };
-    static inline std::vector<Exit> recentExits_;
-    static void Remember(eng::GameObject* go);
+    std::vector<Exit> exits_;
 };
 
 class TeleportGate : public eng::Component {
@@ -54,8 +51,6 @@ public:
     eng::Handle<eng::Transform> portIn, portInEffect, portOut, portOutEffect;
     eng::Handle<eng::ParticleSystem> remainLighting1, remainLighting2;
     eng::Handle<eng::Collider2D> TeleportSuckCl2, magnetCl2;
-    // The trigger on the first port, sending objects the other way.
-    eng::Handle<eng::Collider2D> returnSuckCl2;
 
     void Awake() override;
     void OnDisable() override;

@@ -2,7 +2,8 @@
 // The driving attackers (the tank, the rocket artillery truck, both launcher trucks): a vehicle
 // that enters beyond a view edge on the ground, drives in with its wheels turning, follows the
 // ground's height, and later drives back out, fades and goes back to its pool. A reset, going
-// home or a return to the pool stops every tween and routine it runs.
+// home or a return to the pool stops every tween and routine it runs. Its drives add to where
+// it stands, so a blast's push during one carries it along instead of being undone.
 #include <functional>
 #include <vector>
 
@@ -20,9 +21,19 @@ public:
     eng::Vec2 spawnPos{};
     GroundFollower follower;
 
+    // How fast a push dies away on the ground, per second, and the speed where it is over.
+    static constexpr float kPushDrag = 5.0f;
+    static constexpr float kRestSpeed = 0.05f;
+
     void InitInAwake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+    // A blast pushes a vehicle like any other object: it slides (or hops) off the way it was
+    // sent and comes to rest on the ground, then drives on from there.
+    void ISetVelocity(eng::Vec2 velocity) override { pushVelocity_ = velocity; }
+    void IAddVelocityForce(eng::Vec2 force) override;
+    eng::Vec2 pushVelocity() const { return pushVelocity_; }
     // The interface's step does nothing: the vehicle's own per-frame step follows the ground.
     void FollowTerrain() override {}
     void FollowGround();
@@ -46,4 +57,7 @@ protected:
     virtual const char* WheelHolderName() const { return "WheelParent"; }
     virtual float WheelPeriod() const { return 2.5f; }
     virtual void KillOwnTweens() {}
+
+private:
+    eng::Vec2 pushVelocity_{};
 };

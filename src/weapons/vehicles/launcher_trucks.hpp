@@ -40,9 +40,6 @@ public:
     void InitInAwake() override;
     void OnEnable() override;
     void SpawnTruck(eng::Vec2 attackPos);
-    // Dead trucks keep working: being destroyed only marks them.
-    void ISetVelocity(eng::Vec2) override {}
-    void IAddVelocityForce(eng::Vec2) override {}
 
     virtual const LauncherSpec& Spec() const = 0;
 

@@ -33,8 +33,6 @@ public:
     void InitIndex() override;
     void OnEnable() override;
     void Dead() override;
-    void ISetVelocity(eng::Vec2) override {}
-    void IAddVelocityForce(eng::Vec2) override {}
 
     void SpawnTruck(eng::Vec2 attackPos);
     std::optional<eng::Vec2> ThrowProjectile(eng::Vec2 target) const;

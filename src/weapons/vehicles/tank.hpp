@@ -48,9 +48,6 @@ public:
     void HideTank();
     void fireMainCannon();
     void CreateTankDeadEffect();
-    // Pushes of blasts do not move a tank: it drives on its own.
-    void ISetVelocity(eng::Vec2) override {}
-    void IAddVelocityForce(eng::Vec2) override {}
 
 protected:
     void KillOwnTweens() override;

@@ -139,15 +139,16 @@ SpritePtr PaintHeliRocket() {
 
 SpritePtr PaintCargo() {
     ArtCanvas c({16, 4.6f}, ArtSeed(kCargo));
-    // High tail on the left, a deep fuselage, a shoulder wing with four engine pods.
-    c.Polygon({{0.2f, 2.2f}, {1.2f, 4.5f}, {2.4f, 4.5f}, {2.6f, 2.4f}}, kGreyDark);
-    c.Polygon({{0.3f, 2.0f}, {3.5f, 1.3f}, {13.5f, 1.1f}, {15.2f, 1.5f}, {15.9f, 2.2f}, {15.2f, 2.9f}, {13.0f, 3.1f}, {3.5f, 3.0f}},
+    // Nose to the left, the way it crosses the view; the high tail on the right, a deep
+    // fuselage, a shoulder wing with four engine pods.
+    c.Polygon({{15.8f, 2.2f}, {14.8f, 4.5f}, {13.6f, 4.5f}, {13.4f, 2.4f}}, kGreyDark);
+    c.Polygon({{15.7f, 2.0f}, {12.5f, 1.3f}, {2.5f, 1.1f}, {0.8f, 1.5f}, {0.1f, 2.2f}, {0.8f, 2.9f}, {3.0f, 3.1f}, {12.5f, 3.0f}},
               kSand);
-    c.Polygon({{6.0f, 2.9f}, {11.5f, 2.9f}, {10.5f, 3.3f}, {6.5f, 3.3f}}, kSandDark);
-    for (float x : {6.8f, 9.4f}) c.RoundRect(x, 2.2f, x + 1.5f, 2.75f, 0.25f, kSandDark);
-    c.Polygon({{14.3f, 2.3f}, {15.2f, 2.25f}, {15.6f, 2.5f}, {14.6f, 2.75f}}, kGlass);
-    c.Rect(3.5f, 1.25f, 13.0f, 1.4f, kSandDark);
-    c.Rect(7.0f, 1.05f, 10.0f, 1.3f, kGreyDark);
+    c.Polygon({{10.0f, 2.9f}, {4.5f, 2.9f}, {5.5f, 3.3f}, {9.5f, 3.3f}}, kSandDark);
+    for (float x : {9.2f, 6.6f}) c.RoundRect(x - 1.5f, 2.2f, x, 2.75f, 0.25f, kSandDark);
+    c.Polygon({{1.7f, 2.3f}, {0.8f, 2.25f}, {0.4f, 2.5f}, {1.4f, 2.75f}}, kGlass);
+    c.Rect(3.0f, 1.25f, 12.5f, 1.4f, kSandDark);
+    c.Rect(6.0f, 1.05f, 9.0f, 1.3f, kGreyDark);
     c.VerticalShade(0, 0, c.w(), c.h(), 0.75f, 1.12f);
     return Done(c, kCargo);
 }
@@ -159,10 +160,11 @@ SpritePtr PaintPropeller() {
 }
 
 SpritePtr PaintCargoBomb() {
+    // Nose to the left: an aimed bomb flies along its left axis, toward the target.
     ArtCanvas c({1.6f, 0.6f}, ArtSeed(kCargoBomb));
-    c.Ellipse(0.9f, 0.3f, 0.65f, 0.26f, kOliveDark);
-    c.Polygon({{0.0f, 0.02f}, {0.4f, 0.2f}, {0.4f, 0.4f}, {0.0f, 0.58f}}, kGreyDark);
-    c.Rect(1.1f, 0.05f, 1.2f, 0.55f, kYellow);
+    c.Ellipse(0.7f, 0.3f, 0.65f, 0.26f, kOliveDark);
+    c.Polygon({{1.6f, 0.02f}, {1.2f, 0.2f}, {1.2f, 0.4f}, {1.6f, 0.58f}}, kGreyDark);
+    c.Rect(0.4f, 0.05f, 0.5f, 0.55f, kYellow);
     return Done(c, kCargoBomb);
 }
 
@@ -525,10 +527,10 @@ void BuildCargo(GameObject& root) {
     KinematicBody(root);
     root.AddComponent<BoxCollider2D>()->setSize({15, 2});
     SpriteNode("mainSprite", root.transformPtr(), kCargo);
-    SpriteNode("propeller", root.transformPtr(), kPropeller, {0.5f, 0.2f}, 2);
-    SpriteNode("propeller2", root.transformPtr(), kPropeller, {3.1f, 0.2f}, 2);
+    SpriteNode("propeller", root.transformPtr(), kPropeller, {-0.5f, 0.2f}, 2);
+    SpriteNode("propeller2", root.transformPtr(), kPropeller, {-3.1f, 0.2f}, 2);
     // Below the hull with room for the atom bomb, which goes off at its first contact.
-    Node("bombingDropPos", root.transformPtr(), {1.0f, -3.6f});
+    Node("bombingDropPos", root.transformPtr(), {-1.0f, -3.6f});
     AddVehicle<C130Hercules>(root, 600);
 }
 

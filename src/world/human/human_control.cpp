@@ -146,16 +146,28 @@ Routine HumanControl::Walk() {
 }
 
 Routine HumanControl::CheckWall() {
-    static const int freeMask = Layers::GetMask(TagAndLayer::buildingLayerMask, TagAndLayer::buildingIronLayerMask,
-                                                TagAndLayer::limitColliderLayerMask);
+    // Furniture, machines and parked cars stand in the way as much as walls do: a person who
+    // only looked for walls kept kicking them, walking in place.
+    static const int freeMask =
+        Layers::GetMask(TagAndLayer::buildingLayerMask, TagAndLayer::buildingIronLayerMask,
+                        TagAndLayer::limitColliderLayerMask, TagAndLayer::decorateLayerMask,
+                        TagAndLayer::vehicleLayerMask, TagAndLayer::vehicleInCageLayerMask);
     static const int cageMask = Layers::GetMask(TagAndLayer::humanCage);
     while (true) {
         co_await Wait(Random::Range(kWallCheckMin, kWallCheckMax));
         const Vec3 p = transform()->position();
         const Vec2 dir{isMoveToRight ? 1.0f : -1.0f, 0};
-        RaycastHit2D hit = isInCage ? Physics2D::Raycast({p.x, p.y}, dir, kWallLookCaged, cageMask)
-                                    : Physics2D::Raycast({p.x, p.y}, dir, kWallLookFree, freeMask);
-        if (hit) Flip();
+        if (isInCage) {
+            if (Physics2D::Raycast({p.x, p.y}, dir, kWallLookCaged, cageMask)) Flip();
+            continue;
+        }
+        // The head's ray passes over what stands lower than a person; the shins' ray sees it.
+        bool blocked = static_cast<bool>(Physics2D::Raycast({p.x, p.y}, dir, kWallLookFree, freeMask));
+        if (!blocked && Foot1) {
+            const Vec3 f = Foot1->transform()->position();
+            blocked = static_cast<bool>(Physics2D::Raycast({f.x, f.y + kShinRayAboveFoot}, dir, kWallLookLow, freeMask));
+        }
+        if (blocked) Flip();
     }
 }
 

@@ -23,6 +23,8 @@ public:
     static constexpr float kWalkDelayMin = 0.75f, kWalkDelayMax = 1.25f;
     static constexpr float kWallCheckMin = 0.02f, kWallCheckMax = 0.04f;
     static constexpr float kWallLookFree = 4.0f, kWallLookCaged = 1.0f;
+    // The low look, from the shins: close enough that a person turns only at what it would walk into.
+    static constexpr float kWallLookLow = 1.5f, kShinRayAboveFoot = 0.45f;
     static constexpr float kFlipInterval = 1.75f;
     static constexpr float kNoFlipAfterDamage = 3.0f;
     static constexpr float kTeleportInterval = 0.05f;

@@ -45,7 +45,24 @@ void CarPart::OnBrokenEvent() {
     vehicle.get()->GetDamage();
 }
 
+void CarPart::LeaveCageOnHit() {
+    if (Caged()) vehicle.get()->OutCage();
+}
+
+void CarPart::IDamage(float damage, Vec2 hitPoint) {
+    // Out first: a blast that damages the car then throws it, and a kinematic part pushed
+    // while its car still counted as caged would drift away from the rest.
+    LeaveCageOnHit();
+    BlockBase::IDamage(damage, hitPoint);
+}
+
+void CarPart::IDamageByFire(float damage) {
+    LeaveCageOnHit();
+    BlockBase::IDamageByFire(damage);
+}
+
 void CarPart::ISetVelocity(Vec2 v) {
+    if (Caged()) return;
     const float x = std::clamp(v.x, -kMaxPushX, kMaxPushX);
     const float y = std::clamp(v.y + kPushLiftY, kMinPushY, kMaxPushY);
     ObjBase::ISetVelocity({x, y});

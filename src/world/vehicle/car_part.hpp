@@ -25,6 +25,10 @@ public:
     void OnCrackedEvent() override {}
     void Dead() override;
     void OnBrokenEvent() override;
+    // Any hit to a caged car lets it out of its cage, short of a break as much as with one.
+    void IDamage(float damage, eng::Vec2 hitPoint) override;
+    void IDamageByFire(float damage) override;
+    // A caged car is held still: its parts take no push while the cage holds.
     void ISetVelocity(eng::Vec2 velocity) override;
     void ISetAngularForce(float angularVelocity) override;
     void IStartErosive(bool spreadAround) override;
@@ -35,6 +39,8 @@ public:
     void ReturnCarOverlay(eng::Handle<eng::Transform>& overlay, bool toEffectHolder) { ReturnOverlay(overlay, toEffectHolder); }
 
 private:
+    bool Caged() const { return vehicle && vehicle.get()->isInCage; }
+    void LeaveCageOnHit();
     eng::SpritePtr ownSprite_;
     eng::Handle<eng::Rigidbody2D> jointPartner_;
 };

@@ -1,5 +1,6 @@
 #include "living_fixture.hpp"
 #include "world/cage/human_cage.hpp"
+#include "world/vehicle/car_part.hpp"
 #include "world/vehicle/vehicle_control.hpp"
 
 namespace {
@@ -97,4 +98,82 @@ TEST_F(CageTest, ACarCageHoldsItsCarUntilAWatchedBlockBreaks) {
     EXPECT_TRUE(cage->isHideCage);
     EXPECT_FALSE(v->isInCage);
     for (eng::Rigidbody2D* rb : v->bodies()) EXPECT_EQ(rb->bodyType(), eng::RigidbodyType2D::Dynamic);
+}
+
+// A blast damages a caged car short of breaking it, then pushes every part: the car leaves its
+// cage first (the wall goes) and flies off in one piece. A push that damages nothing leaves a
+// caged car where it stands: kinematic parts that took it would drift apart.
+TEST_F(CageTest, ACagedCarHitShortOfABreakLeavesItsCageInOnePiece) {
+    struct Case {
+        float damage;
+        bool freed;
+    };
+    for (const Case& k : {Case{5, true}, Case{0, false}}) {
+        SCOPED_TRACE(k.damage);
+        TearDown();
+        SetUp();
+        Ground();
+        FloorBlocks(3);
+        eng::GameObject* c = HumanTemplates::BuildCage(nullptr, {0, 0}, {12, 4}, true);
+        eng::GameObject* car = scene.Instantiate(*eng::Resources::LoadPrefab("Blocks/PoliceCar"), c->transform().children().back());
+        car->transform().setPosition({0, 1.65f, 0});
+        auto* cage = c->GetComponent<VehicleCage>();
+        Seconds(1);
+        VehicleControl* v = cage->vehicleControl.at(0).get();
+        ASSERT_TRUE(v->isInCage);
+        std::vector<CarPart*> parts = v->parts();
+        ASSERT_GE(parts.size(), 2u);
+        // The farthest any part stands from the first: a car in one piece keeps it.
+        auto span = [&] {
+            float far = 0;
+            for (CarPart* p : parts)
+                far = std::max(far, eng::Vec3::Distance(parts.front()->transform()->position(), p->transform()->position()));
+            return far;
+        };
+        const float spanBefore = span();
+        const eng::Vec3 rootBefore = parts.front()->transform()->position();
+        for (CarPart* p : parts) {
+            if (k.damage > 0) p->IDamage(k.damage, {});
+            const eng::Vec3 at = p->transform()->position();
+            p->ISetVelocity({at.x > 0 ? 14.0f : -14.0f, 6});
+        }
+        Seconds(0.5f);
+        for (CarPart* p : parts) EXPECT_GT(p->health(), 0) << "short of a break";
+        EXPECT_EQ(v->isInCage, !k.freed);
+        EXPECT_EQ(cage->isHideCage, k.freed);
+        EXPECT_NEAR(span(), spanBefore, 0.3f) << "the car came apart";
+        for (eng::Rigidbody2D* rb : v->bodies())
+            EXPECT_EQ(rb->bodyType(), k.freed ? eng::RigidbodyType2D::Dynamic : eng::RigidbodyType2D::Kinematic);
+        if (!k.freed)
+            EXPECT_LT(eng::Vec3::Distance(parts.front()->transform()->position(), rootBefore), 0.01f) << "pushed in its cage";
+    }
+}
+
+// The caged car of every built-in map is held by a wall that reaches into the buildings on
+// both sides of its street (one side for the street at the end of the city): a wall that only
+// comes near a building watches nothing, so the car would stay caged for good.
+TEST_F(CageTest, EveryShippedCarCageWatchesTheBuildingsBesideIt) {
+    struct Case {
+        int map;
+        int sides;
+    };
+    for (const Case& k : {Case{1, 2}, Case{2, 2}, Case{3, 1}, Case{5, 2}}) {
+        SCOPED_TRACE(k.map);
+        TearDown();
+        SetUp();
+        LoadMap(k.map);
+        Frames(2);
+        std::vector<VehicleCage*> cages = scene.FindObjectsOfType<VehicleCage>();
+        ASSERT_EQ(cages.size(), 1u);
+        VehicleCage* cage = cages[0];
+        EXPECT_FALSE(cage->isHideCage) << "the wall touches nothing";
+        ASSERT_FALSE(cage->vehicleControl.empty());
+        const float carX = cage->vehicleControl[0]->transform()->position().x;
+        bool left = false, right = false;
+        for (auto& rb : cage->watched) {
+            if (!rb) continue;
+            (rb->position().x < carX ? left : right) = true;
+        }
+        EXPECT_EQ(int(left) + int(right), k.sides);
+    }
 }

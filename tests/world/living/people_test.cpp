@@ -36,6 +36,48 @@ TEST_F(PeopleTest, WalksAndTurnsAtAWall) {
     EXPECT_GT(h->transform()->position().y, 1.2f) << "fell over instead of walking";
 }
 
+// What stands lower than a person blocks its way as much as a wall: it turns back before it
+// instead of kicking it, and leaves it whole. A canister kicked often enough would go off.
+TEST_F(PeopleTest, TurnsAtLowFurnitureAndMachinesAndLeavesThemWhole) {
+    struct Case {
+        NodeID kind;
+        float y;  // centre height of the block standing on the floor
+    };
+    for (const Case& k : {Case{NodeID::Gas, 1.2f}, Case{NodeID::WoodenBox, 1.0f}}) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        TearDown();
+        SetUp();
+        Ground();
+        BlockBase* block = nullptr;
+        Load([&] { block = SpawnFree(k.kind, {-8, k.y}); });
+        HumanControl* h = Person({0, 0});
+        float leftMost = X(h);
+        bool turned = false;
+        for (int i = 0; i < 60 * 40 && !turned; ++i) {
+            Frame();
+            leftMost = std::min(leftMost, X(h));
+            turned = h->isMoveToRight;
+        }
+        ASSERT_TRUE(turned) << "walked in place, or through it";
+        EXPECT_LT(leftMost, -2.5f) << "did not walk toward it";
+        Seconds(20);
+        EXPECT_TRUE(block->gameObject()->activeSelf());
+        EXPECT_EQ(block->health(), block->maxHealth) << "kicked by a walking person";
+    }
+}
+
+// A person off its feet still lands as hard as it falls: thrown against a block, it hurts it.
+TEST_F(PeopleTest, AThrownPersonStillHurtsTheBlockItHits) {
+    Ground();
+    BlockBase* block = nullptr;
+    Load([&] { block = SpawnFree(NodeID::WoodenBox, {-4, 1.0f}); });
+    HumanControl* h = Person({0, 0});
+    Seconds(0.5f);
+    for (auto* rb : h->gameObject()->GetComponentsInChildren<eng::Rigidbody2D>()) rb->setVelocity({-25, 4});
+    Seconds(0.5f);
+    EXPECT_LT(block->health(), block->maxHealth);
+}
+
 // Every part of one person wears the same skin, and at least two skins exist.
 TEST_F(PeopleTest, EveryPartShowsTheSkinOfItsPerson) {
     Ground();
