@@ -7,7 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "weapons/explode_info.hpp"
+#include "world/explosive/explode_info.hpp"
 
 class ShockWaveExplode : public eng::Component {
 public:
