@@ -155,9 +155,19 @@ void BuildInGameDisplay(Transform* canvas) {
     disc->raycastTarget = false;
 
     RectTransform* arrow = UiBuilder::Box("DirectionArrow", root->transform(), kCenter, {0, 0});
-    const char* pieces[] = {"tail", "middle", "head"};
-    for (const char* piece : pieces)
-        UiBuilder::Panel(UiBuilder::Box(piece, arrow->transform(), kCenter, {60, 60}), kAimRed)->raycastTarget = false;
+    // Tail, shaft and head, laid along the aim by the skill; each points along its +x.
+    const struct {
+        const char* name;
+        const SpritePtr& art;
+        Vec2 size;
+    } pieces[] = {{"tail", UiArt::ArrowTail(), {110, 56}}, {"middle", UiArt::ArrowShaft(), {150, 56}},
+                  {"head", UiArt::ArrowHead(), {110, 56}}};
+    for (const auto& piece : pieces) {
+        Image* img = UiBuilder::Box(piece.name, arrow->transform(), kCenter, piece.size)->gameObject()->AddComponent<Image>();
+        img->setSprite(piece.art);
+        img->setColor(kAimRed);
+        img->raycastTarget = false;
+    }
 
     // The detonator stands in the bottom right corner, clear of the palette's column and of the
     // panels it opens, however tall; it is built where it will show so nothing jumps.

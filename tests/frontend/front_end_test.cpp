@@ -22,7 +22,9 @@
 #include "frame/event_dispatcher.hpp"
 #include "frame/event_names.hpp"
 #include "frame/main_game.hpp"
+#include "engine/ui/image.hpp"
 #include "frontend/loading.hpp"
+#include "frontend/ui_art.hpp"
 #include "frontend/setting_main.hpp"
 #include "frontend/show_text_at_mouse.hpp"
 #include "frontend/transfer_scene_main.hpp"
@@ -439,4 +441,22 @@ TEST_F(FrontEnd, TheNativePanelShowsItsAdAndKeepsTheBannerAwayUntilClosed) {
     ui->nativeOpenPanel->FindChild("CloseNativeOpenButton", true)->GetComponent<Button>()->onClick.Invoke();
     EXPECT_FALSE(ui->nativeOpenPanel->activeSelf());
     EXPECT_TRUE(client->bannerAds.visible());
+}
+
+TEST_F(FrontEnd, TheAimArrowsPiecesAreItsTailShaftAndHead) {
+    StartRun(1);
+    GameObject* arrow = GameObject::Find("DirectionArrow");
+    ASSERT_NE(arrow, nullptr);
+    const struct {
+        const char* piece;
+        const SpritePtr& art;
+    } pieces[] = {{"tail", UiArt::ArrowTail()}, {"middle", UiArt::ArrowShaft()}, {"head", UiArt::ArrowHead()}};
+    ASSERT_EQ(arrow->transform().childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* g = arrow->transform().GetChild(i)->gameObject();
+        EXPECT_EQ(g->name(), pieces[i].piece);
+        Image* img = g->GetComponent<Image>();
+        ASSERT_NE(img, nullptr) << pieces[i].piece;
+        EXPECT_EQ(img->sprite(), pieces[i].art) << pieces[i].piece;
+    }
 }
