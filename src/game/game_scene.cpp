@@ -40,8 +40,10 @@
 #include "frontend/set_block_panel.hpp"
 #include "engine/input/input.hpp"
 #include "engine/storage/data_dir.hpp"
+#include "frame/tolve_function.hpp"
 #include "services/ad_manager.hpp"
 #include "services/ad_network_client.hpp"
+#include "services/native_ads.hpp"
 #include "services/ad_sim_network.hpp"
 #include "services/analytics_events.hpp"
 #include "services/check_ip_location.hpp"
@@ -187,7 +189,7 @@ void BuildInGameDisplay(Transform* canvas) {
     RectTransform* native = UiBuilder::Fill("NativeOpen", root->transform());
     UiBuilder::Panel(native, kScreenDim, false);
     RectTransform* card = UiBuilder::Box("NativeCard", native->transform(), kCenter, {1000, 560});
-    UiBuilder::Panel(card, kPanelDark);
+    UiBuilder::Panel(card, {kPanelDark.r, kPanelDark.g, kPanelDark.b, 1});  // the ad is read, not seen through
     UiBuilder::Label("NativeAdvertiser", UiBuilder::Box("NativeTagBox", card->transform(), kTopLeft, {300, 50}, {24, -16})->transform(),
                      "Ad", 30, kMapButton, true);
     RectTransform* pic = UiBuilder::Box("NativeImage", card->transform(), kTopCenter, {320, 160}, {0, -80});
@@ -201,6 +203,25 @@ void BuildInGameDisplay(Transform* canvas) {
                                         "Learn more", 40);
     if (Text* t = cta->gameObject()->GetComponentInChildren<Text>()) t->gameObject()->setName("NativeCta");
     UiBuilder::MakeButton("CloseNativeOpenButton", card->transform(), kBottomCenter, {340, 90}, {190, 30}, kButtonDark, "Close", 40);
+    {
+        // The card shows the ad of the "NativeOpen" slot, filled when it shows or when the ad comes.
+        auto* item = card->gameObject()->AddComponent<NativeAdsItem>();
+        item->ids = AdNetworkClient::kNativeOpenSlot;
+        auto find = [card](const char* name) -> GameObject* {
+            Transform* t = TolveFunction::FindFirstChildWithName(card->transform(), name);
+            return t ? t->gameObject() : nullptr;
+        };
+        if (GameObject* g = find("NativeImage")) item->img = g->GetComponent<Image>();
+        if (GameObject* g = find("NativeHeadline")) item->headline = g->GetComponent<Text>();
+        if (GameObject* g = find("NativeBody")) item->description = g->GetComponent<Text>();
+        if (GameObject* g = find("NativeCta")) item->ctaText = g->GetComponent<Text>();
+        if (GameObject* g = find("NativeAdvertiser")) item->adText = g->GetComponent<Text>();
+        RectTransform* choices = UiBuilder::Box("NativeChoices", card->transform(), {1, 1}, {40, 40}, {-16, -16});
+        Image* logo = choices->gameObject()->AddComponent<Image>();
+        logo->raycastTarget = false;
+        logo->setColor({1, 1, 1, 0.9f});
+        item->adChoiseIcon = logo;
+    }
 
     RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
     UiBuilder::Panel(popup, kPanelDark);

@@ -187,7 +187,10 @@ TEST_F(FrontEnd, TheLoadingScreenEndsOnTheAdOnAdsOffOrAfterItsOpenTime) {
             Seconds(c.endsBy);
         }
         EXPECT_FALSE(loading->waiting());
+        // The spinner keeps turning while the cover stays.
+        const float angle = loading->spinAngle();
         Seconds(Loading::kCoverAfterEnd - 0.1f);
+        EXPECT_NEAR(loading->spinAngle() - angle, -360 * (Loading::kCoverAfterEnd - 0.1f), 8);
         EXPECT_TRUE(loading->StartCover->activeSelf());
         Seconds(0.15f);
         EXPECT_FALSE(loading->StartCover->activeSelf());
@@ -415,7 +418,7 @@ TEST_F(FrontEnd, TheMapListIsSizedToTwoColumnsAfterTheScreenSettles) {
 // The native panel fills every field of its ad, call to action included, and keeps the banner
 // away while it covers the game, even when a full-screen ad closes under it.
 TEST_F(FrontEnd, TheNativePanelShowsItsAdAndKeepsTheBannerAwayUntilClosed) {
-    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true, "use_native_open": true})");
+    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true, "use_native_open": true, "show_default_native": true})");
     StartRun();
     SettleStartUp();
     AdNetworkClient* client = AdManager::Instance()->networkClient;
