@@ -30,6 +30,9 @@ GameObject* UIMain::Child(const char* name) const {
 
 void UIMain::GetUIComponents() {
     InGamePanel = Child("InGamePanel");
+    // A menu already up keeps the in-game controls away until a map starts.
+    if (UIMenu* menu = UIMenu::instance(); menu && menu->gameObject()->activeInHierarchy() && InGamePanel)
+        InGamePanel->SetActive(false);
     if (Transform* changer = TolveFunction::FindFirstChildWithName(transform(), "ChangerMapPanel")) {
         ChangerMapPanel = changer->gameObject();
         changer->gameObject()->SetActive(false);

@@ -463,3 +463,24 @@ TEST_F(FrontEnd, TheAimArrowsPiecesAreItsTailShaftAndHead) {
         EXPECT_EQ(img->sprite(), pieces[i].art) << pieces[i].piece;
     }
 }
+
+TEST_F(FrontEnd, TheInGameControlsAndPaletteAreAwayWhileTheMenuIsUp) {
+    StartRun();
+    UIMain* ui = UIMain::instance();
+    ASSERT_NE(ui, nullptr);
+    auto shown = [](const char* name) {
+        GameObject* g = GameObject::Find(name);
+        return g && g->activeInHierarchy();
+    };
+    EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf());
+    for (const char* name : {"InGamePanel", "ResetMapButton", "HomeButton", "tagButtons"}) EXPECT_FALSE(shown(name)) << name;
+    SettleStartUp();
+    GameObject::Find("StartMap1")->GetComponent<Button>()->onClick.Invoke();
+    Seconds(2.5f);
+    EXPECT_FALSE(UIMenu::instance()->gameObject()->activeSelf());
+    for (const char* name : {"InGamePanel", "ResetMapButton", "HomeButton", "tagButtons"}) EXPECT_TRUE(shown(name)) << name;
+    ui->OnButtonHome();
+    Seconds(2.5f);
+    EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf());
+    EXPECT_FALSE(shown("InGamePanel"));
+}
