@@ -56,14 +56,14 @@ float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) 
     return std::hypot(x - (ax + vx * t), y - (ay + vy * t));
 }
 
-// A hand pointing up and to the left, its fingertip near the top-left corner (texture rows
-// run downwards, so small y is the top).
-float HandCoverage(float x, float y, int w, int h) {
+// A hand pointing up and to the left, its fingertip near the top-left corner. Texture rows run
+// upwards, so the shape is laid out with y measured down from the top.
+float HandCoverage(float x, float yUp, int w, int h) {
     const float s = static_cast<float>(w);
+    const float y = h - yUp;
     const float finger = SegmentDistance(x, y, 0.16f * s, 0.12f * s, 0.42f * s, 0.52f * s) - 0.085f * s;
     const float palm = SegmentDistance(x, y, 0.5f * s, 0.62f * s, 0.66f * s, 0.76f * s) - 0.2f * s;
     const float thumb = SegmentDistance(x, y, 0.33f * s, 0.72f * s, 0.5f * s, 0.66f * s) - 0.07f * s;
-    (void)h;
     return Soft(std::min({finger, palm, thumb}));
 }
 bool InsideStar(float x, float y, int w) {
@@ -82,8 +82,9 @@ bool InsideStar(float x, float y, int w) {
     return inside;
 }
 
-float StarCoverage(float x, float y, int w, int h) {
-    (void)h;
+float StarCoverage(float x, float yUp, int w, int h) {
+    // The corners are laid out downwards from the top; texture rows run upwards.
+    const float y = h - yUp;
     float n = 0;
     for (float dy : {-0.25f, 0.25f})
         for (float dx : {-0.25f, 0.25f}) n += InsideStar(x + dx, y + dy, w) ? 0.25f : 0;

@@ -72,3 +72,19 @@ TEST(UiArtTest, TheAimArrowIsATailAShaftAndAPointedHead) {
     EXPECT_GT(Alpha(tail, 0.2f, 0.8f), 0.9f);
     EXPECT_EQ(Alpha(tail, 0.95f, 0.8f), 0.0f);
 }
+
+TEST(UiArtTest, TheHandPointsUpAtItsFingertipAndTheStarStandsOnTwoPoints) {
+    // Texture rows run upwards: (u, v) with v = 1 at the top of the picture.
+    const struct {
+        const char* name;
+        const eng::SpritePtr& art;
+        float u, v;
+        bool opaque;
+    } cases[] = {
+        {"hand at its fingertip (the pivot)", UiArt::Hand(), 0.2f, 0.84f, true},
+        {"hand below its fingertip", UiArt::Hand(), 0.16f, 0.12f, false},
+        {"star's top point", UiArt::Star(), 0.5f, 0.93f, true},
+        {"under the star's middle", UiArt::Star(), 0.5f, 0.06f, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Alpha(c.art, c.u, c.v) > 0.5f, c.opaque) << c.name;
+}
