@@ -484,3 +484,17 @@ TEST_F(FrontEnd, TheInGameControlsAndPaletteAreAwayWhileTheMenuIsUp) {
     EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf());
     EXPECT_FALSE(shown("InGamePanel"));
 }
+
+TEST_F(FrontEnd, NoBannerShowsOverTheStartUpCover) {
+    // The network answers after a delay, so the cover outlasts the menu's first transition,
+    // whose end asks for the banner.
+    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true})");
+    AdSimNetwork::settings().mode = AdSimNetwork::Mode::Sim;
+    AdSimNetwork::settings().fillRate = 1;
+    StartRun();
+    Seconds(3.0f);
+    Loading* loading = Loading::Instance();
+    ASSERT_TRUE(loading->StartCover->activeSelf());
+    EXPECT_FALSE(AdManager::Instance()->networkClient->bannerAds.visible());
+    AdSimNetwork::settings() = {};
+}
