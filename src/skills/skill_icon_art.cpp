@@ -10,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/image.hpp"
@@ -318,30 +319,44 @@ SpritePtr SkillIconArt::RenderTemplate(std::string_view path, int size) {
     if (span <= 0) return nullptr;
     const float unitsPerPixel = span / (size * 0.9f);
     const Vec2 mid{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+    // Painted piece by piece over a finer grid (2x2 samples a pixel, for smooth edges), each
+    // piece only over its own box, then averaged down.
+    constexpr int kSub = 2;
+    const int n = size * kSub;
+    const float unitsPerSample = unitsPerPixel / kSub;
+    std::vector<Color> grid(static_cast<size_t>(n) * static_cast<size_t>(n), Color{0, 0, 0, 0});
+    auto toGrid = [&](float w, float m) { return (w - m) / unitsPerSample + n * 0.5f; };
+    for (const auto& [key, p] : pieces) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(toGrid(p.wmin.x, mid.x))));
+        const int x1 = std::min(n, static_cast<int>(std::ceil(toGrid(p.wmax.x, mid.x))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(toGrid(p.wmin.y, mid.y))));
+        const int y1 = std::min(n, static_cast<int>(std::ceil(toGrid(p.wmax.y, mid.y))));
+        for (int gy = y0; gy < y1; ++gy)
+            for (int gx = x0; gx < x1; ++gx) {
+                const float wx = mid.x + (gx + 0.5f - n * 0.5f) * unitsPerSample;
+                const float wy = mid.y + (gy + 0.5f - n * 0.5f) * unitsPerSample;
+                const Vec3 l = p.toLocal.MultiplyPoint({wx, wy, 0});
+                const Color c = Sample(p, {l.x, l.y});
+                if (c.a > 0) {
+                    Color& d = grid[static_cast<size_t>(gy) * n + gx];
+                    d = Over(d, c);
+                }
+            }
+    }
     auto tex = std::make_shared<Texture>(size, size, "SkillPortrait");
     tex->filterMode = FilterMode::Bilinear;
-    constexpr int kSub = 3;  // samples a side, for smooth edges
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSub; ++sy)
                 for (int sx = 0; sx < kSub; ++sx) {
-                    const Vec2 w{mid.x + (x + (sx + 0.5f) / kSub - size * 0.5f) * unitsPerPixel,
-                                 mid.y + (y + (sy + 0.5f) / kSub - size * 0.5f) * unitsPerPixel};
-                    Color c{0, 0, 0, 0};
-                    for (const auto& [key, p] : pieces) {
-                        if (w.x < p.wmin.x || w.x > p.wmax.x || w.y < p.wmin.y || w.y > p.wmax.y) continue;
-                        const Vec3 l = p.toLocal.MultiplyPoint({w.x, w.y, 0});
-                        const Color s = Sample(p, {l.x, l.y});
-                        if (s.a > 0) c = Over(c, s);
-                    }
+                    const Color& c = grid[static_cast<size_t>(y * kSub + sy) * n + (x * kSub + sx)];
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;
                     a += c.a;
                 }
-            const Color out = a > 0 ? Color{r / a, g / a, b / a, a / (kSub * kSub)} : Color{0, 0, 0, 0};
-            tex->SetPixel(x, y, out);
+            tex->SetPixel(x, y, a > 0 ? Color{r / a, g / a, b / a, a / (kSub * kSub)} : Color{0, 0, 0, 0});
         }
     tex->Apply();
     return Sprite::Create(tex, {0, 0, static_cast<float>(size), static_cast<float>(size)}, {0.5f, 0.5f}, 100,
@@ -499,6 +514,7 @@ SpritePtr SkillIconArt::Portrait(SkillID id, Glyph categoryGlyph) {
     SpritePtr s;
     for (const std::string& path : TemplatePaths(id))
         if ((s = RenderTemplate(path, kPortraitSize))) break;
+
     // A template that is mostly clear (a cloud of particles with a faint core) says less than
     // the drawn picture.
     if (s) {
@@ -512,9 +528,20 @@ SpritePtr SkillIconArt::Portrait(SkillID id, Glyph categoryGlyph) {
 }
 
 void SkillIconArt::ForgetPortraits() { Portraits().clear(); }
+bool SkillIconArt::HasPortrait(SkillID id) { return Portraits().count(static_cast<int>(id)) > 0; }
 
-void SkillIconImage::OnEnable() {
+void SkillIconImage::OnEnable() { Paint(); }
+void SkillIconImage::Update() { Paint(); }
+
+void SkillIconImage::Paint() {
     Image* img = gameObject()->GetComponent<Image>();
     if (!img || img->sprite()) return;
+    // A picture made before is put up at once. A new one is made at most one a frame across the
+    // whole palette: a panel of sixteen templates drawn in the frame it opens would stall it,
+    // so its pictures come in over its first frames instead.
+    static int lastPainted = -1;
+    const bool made = SkillIconArt::HasPortrait(skillID);
+    if (!made && lastPainted == Time::frameCount()) return;
+    if (!made) lastPainted = Time::frameCount();
     img->setSprite(SkillIconArt::Portrait(skillID, glyph));
 }

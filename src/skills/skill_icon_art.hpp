@@ -40,13 +40,18 @@ public:
     static eng::SpritePtr DrawnPicture(SkillID id, Glyph categoryGlyph, int size);
     // Forgets the made pictures (templates registered later are drawn at the next ask).
     static void ForgetPortraits();
+    static bool HasPortrait(SkillID id);
 };
 
-// On a skill button's picture: paints it the first time the button shows, so a palette whose
-// panels stay closed draws no template.
+// On a skill button's picture: paints it once the button shows, so a palette whose panels stay
+// closed draws no template; new pictures are made one a frame.
 class SkillIconImage final : public eng::Cloneable<SkillIconImage> {
 public:
     SkillID skillID = SkillID::none;
     SkillIconArt::Glyph glyph = SkillIconArt::Glyph::Bomb;
     void OnEnable() override;
+    void Update() override;
+
+private:
+    void Paint();
 };

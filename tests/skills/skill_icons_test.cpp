@@ -98,14 +98,23 @@ TEST_F(Icons, ATemplateIsDrawnFromItsShownSpritesInTheirOrder) {
 TEST_F(Icons, EveryTileOfEveryCategoryShowsAPictureAndNoLetters) {
     SkillIconArt::ForgetPortraits();
     GameScene::Build();
-    Frames(2);
+    Frames(30);  // the tutorial's set-up has shown and hidden the bombs' panel
     UIMenu::instance()->gameObject()->SetActive(false);
     const std::set<std::string> texts = {"Name", "countDownText", "adsRequest", "remainTimeUnlock", "Title"};
     const auto& cats = SkillSceneBuilder::Categories();
     int fromTemplates = 0;
     for (size_t i = 0; i < cats.size(); ++i) {
         TagsSkill::instance()->OnButtonChangerTag(static_cast<int>(i));
+        // New pictures come one a frame, so opening a panel never stalls on all of them.
+        auto made = [&] {
+            int n = 0;
+            for (SkillID id : cats[i].skills) n += SkillIconArt::HasPortrait(id);
+            return n;
+        };
+        const int before = made();
         Frames(1);
+        EXPECT_LE(made() - before, 2) << cats[i].title;  // the opening press's and the frame's
+        Frames(static_cast<int>(cats[i].skills.size()));
         for (SkillID id : cats[i].skills) {
             SCOPED_TRACE(std::string(SkillIDs::Name(id)));
             Transform* button = TolveFunction::FindFirstChildWithName(scene->FindObjectOfType<TagsSkill>()->transform(),
