@@ -343,6 +343,13 @@ SpritePtr SkillIconArt::RenderTemplate(std::string_view path, int size) {
                 }
             }
     }
+    // A see-through template (the tornado's funnel is a veil over the city) is made opaque
+    // enough to read on a small tile: its strongest pixels are lifted to nearly full.
+    float strongest = 0;
+    for (const Color& c : grid) strongest = std::max(strongest, c.a);
+    const float lift = strongest > 0 && strongest < 0.85f ? std::min(3.0f, 0.95f / strongest) : 1.0f;
+    if (lift != 1.0f)
+        for (Color& c : grid) c.a = std::min(1.0f, c.a * lift);
     auto tex = std::make_shared<Texture>(size, size, "SkillPortrait");
     tex->filterMode = FilterMode::Bilinear;
     for (int y = 0; y < size; ++y)
@@ -475,6 +482,14 @@ SpritePtr SkillIconArt::DrawnPicture(SkillID id, Glyph categoryGlyph, int n) {
             for (float cx : {0.34f, 0.5f, 0.66f})
                 add([cx](float x, float y) { return CircleDistance(x, y, cx, cx == 0.5f ? 0.84f : 0.76f, 0.09f); },
                     {0.7f, 0.88f, 1.0f, 1});
+            break;
+        }
+        case S::ShockWave: {
+            // A burst in the middle with two rings of its wave around it.
+            for (float r : {0.4f, 0.28f})
+                add([r](float x, float y) { return std::abs(CircleDistance(x, y, 0.5f, 0.5f, r)) - 0.03f; },
+                    {0.75f, 0.9f, 1.0f, r > 0.3f ? 0.75f : 1.0f});
+            add([](float x, float y) { return CircleDistance(x, y, 0.5f, 0.5f, 0.12f); }, {1.0f, 0.95f, 0.7f, 1});
             break;
         }
         case S::GravityWeapon: {

@@ -137,9 +137,10 @@ TEST_F(Icons, EveryTileOfEveryCategoryShowsAPictureAndNoLetters) {
                 EXPECT_TRUE(texts.count(t->gameObject()->name())) << "a label \"" << t->text() << "\" on the tile";
         }
     }
-    // The bombs, the jets, the vehicles are drawn from their own sprites.
+    // The bombs, the jets, the vehicles are drawn from their own sprites, and the tornado from its
+    // see-through funnel, lifted to be read.
     EXPECT_GT(fromTemplates, 25);
-    for (SkillID id : {SkillID::GBU_57, SkillID::A10Warthog, SkillID::Tank, SkillID::UFO})
+    for (SkillID id : {SkillID::GBU_57, SkillID::A10Warthog, SkillID::Tank, SkillID::UFO, SkillID::Tornado})
         EXPECT_EQ(SkillIconArt::Portrait(id, SkillIconArt::Glyph::Bomb)->name().rfind("SkillPortrait:", 0), 0u)
             << SkillIDs::Name(id);
 }
