@@ -56,14 +56,14 @@ float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) 
     return std::hypot(x - (ax + vx * t), y - (ay + vy * t));
 }
 
-// A hand pointing up and to the left, its fingertip near the top-left corner (texture rows
-// run downwards, so small y is the top).
-float HandCoverage(float x, float y, int w, int h) {
+// A hand pointing up and to the left, its fingertip near the top-left corner. Texture rows run
+// upwards, so the shape is laid out with y measured down from the top.
+float HandCoverage(float x, float yUp, int w, int h) {
     const float s = static_cast<float>(w);
+    const float y = h - yUp;
     const float finger = SegmentDistance(x, y, 0.16f * s, 0.12f * s, 0.42f * s, 0.52f * s) - 0.085f * s;
     const float palm = SegmentDistance(x, y, 0.5f * s, 0.62f * s, 0.66f * s, 0.76f * s) - 0.2f * s;
     const float thumb = SegmentDistance(x, y, 0.33f * s, 0.72f * s, 0.5f * s, 0.66f * s) - 0.07f * s;
-    (void)h;
     return Soft(std::min({finger, palm, thumb}));
 }
 bool InsideStar(float x, float y, int w) {
@@ -82,13 +82,41 @@ bool InsideStar(float x, float y, int w) {
     return inside;
 }
 
-float StarCoverage(float x, float y, int w, int h) {
-    (void)h;
+float StarCoverage(float x, float yUp, int w, int h) {
+    // The corners are laid out downwards from the top; texture rows run upwards.
+    const float y = h - yUp;
     float n = 0;
     for (float dy : {-0.25f, 0.25f})
         for (float dx : {-0.25f, 0.25f}) n += InsideStar(x + dx, y + dy, w) ? 0.25f : 0;
     return n;
 }
+// The aim arrow's three pieces, pointing along +x and symmetric about the middle row: the
+// fletched tail, a length of shaft, the head.
+float ArrowShaftDistance(float x, float y, int w, int h) {
+    const float half = h * 0.16f;
+    return std::max(std::abs(y - h * 0.5f) - half, std::max(-x, x - static_cast<float>(w)));
+}
+float ArrowTailCoverage(float x, float y, int w, int h) {
+    const float shaft = std::max(std::abs(y - h * 0.5f) - h * 0.16f, std::max(w * 0.3f - x, x - static_cast<float>(w)));
+    // Two feathers swept back from the shaft, a notch between them.
+    const float dy = std::abs(y - h * 0.5f);
+    const float feather = SegmentDistance(x, dy, w * 0.42f, h * 0.1f, w * 0.08f, h * 0.44f) - h * 0.08f;
+    const float feather2 = SegmentDistance(x, dy, w * 0.7f, h * 0.1f, w * 0.36f, h * 0.44f) - h * 0.08f;
+    return Soft(std::min({shaft, feather, feather2}));
+}
+float ArrowShaftCoverage(float x, float y, int w, int h) { return Soft(ArrowShaftDistance(x, y, w, h)); }
+float ArrowHeadCoverage(float x, float y, int w, int h) {
+    const float shaft = std::max(std::abs(y - h * 0.5f) - h * 0.16f, std::max(-x, x - w * 0.5f));
+    // A barbed point: the tip at the right edge, the barbs swept back to the left edge.
+    const float dy = std::abs(y - h * 0.5f);
+    const float tipX = w - 1.0f, baseX = w * 0.08f, barb = h * 0.48f;
+    // Inside the triangle (baseX, ±barb) - (tipX, 0): below the slanted edge and right of the base.
+    const float len = std::hypot(tipX - baseX, barb);
+    const float edge = ((x - baseX) * barb + dy * (tipX - baseX) - barb * (tipX - baseX)) / len;
+    const float head = std::max(edge, baseX - x);
+    return Soft(std::min(shaft, head));
+}
+
 // White, with this coverage as its opacity: widgets tint it.
 Color32 White(float coverage) { return Color32{255, 255, 255, static_cast<uint8_t>(std::lround(coverage * 255))}; }
 
@@ -170,6 +198,21 @@ const SpritePtr& UiArt::Spinner() {
 
 const SpritePtr& UiArt::Hand() {
     static SpritePtr s = Paint(kDiscSize, kDiscSize, HandCoverage, 0, "UiHand");
+    return s;
+}
+
+const SpritePtr& UiArt::ArrowTail() {
+    static SpritePtr s = Paint(kArrowPieceW, kArrowPieceH, ArrowTailCoverage, 0, "UiArrowTail");
+    return s;
+}
+
+const SpritePtr& UiArt::ArrowShaft() {
+    static SpritePtr s = Paint(kArrowPieceW, kArrowPieceH, ArrowShaftCoverage, 0, "UiArrowShaft");
+    return s;
+}
+
+const SpritePtr& UiArt::ArrowHead() {
+    static SpritePtr s = Paint(kArrowPieceW, kArrowPieceH, ArrowHeadCoverage, 0, "UiArrowHead");
     return s;
 }
 

@@ -21,6 +21,13 @@ public:
     // The tutorials' pointing hand; its fingertip is at (0.16, 0.88) of the picture.
     static const eng::SpritePtr& Hand();
     static const eng::SpritePtr& Star();
+    // The aim arrow of the drag skills in three pieces, each pointing along +x: the fletched
+    // tail, a length of shaft and the barbed head.
+    static constexpr int kArrowPieceW = 128;
+    static constexpr int kArrowPieceH = 64;
+    static const eng::SpritePtr& ArrowTail();
+    static const eng::SpritePtr& ArrowShaft();
+    static const eng::SpritePtr& ArrowHead();
 
 private:
     static eng::SpritePtr Paint(int w, int h, float (*coverage)(float x, float y, int w, int h), float border,

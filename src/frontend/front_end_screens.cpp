@@ -156,8 +156,16 @@ void FrontEndScreens::BuildMenuExtras(Transform* menuRoot) {
                                           kPanelDark, "", 0);
         RectTransform* icon = UiBuilder::Box("Icon", b->transform(), {0, 0.5f}, {120, 120}, {15, 0});
         Image* img = icon->gameObject()->AddComponent<Image>();
-        img->setSprite(SkillIconArt::Tile(SkillIconArt::Glyph::Titan, Color{0.9f, 0.6f, 0.18f, 1}));
+        img->setSprite(SkillIconArt::Backdrop(Color{0.9f, 0.6f, 0.18f, 1}));
         img->raycastTarget = false;
+        // The character's own picture, as its palette tile shows it.
+        RectTransform* portrait = UiBuilder::Box("Portrait", icon->transform(), {0.5f, 0.5f}, {104, 104});
+        Image* pic = portrait->gameObject()->AddComponent<Image>();
+        pic->preserveAspect = true;
+        pic->raycastTarget = false;
+        auto* painter = portrait->gameObject()->AddComponent<SkillIconImage>();
+        painter->skillID = characters[i];
+        painter->glyph = SkillIconArt::Glyph::Titan;
         RectTransform* nameBox = UiBuilder::Box("NameBox", b->transform(), {1, 1}, {255, 70}, {-12, -10});
         Text* label = UiBuilder::Label("Name", nameBox->transform(), name, 40, Color::white(), true);
         label->resizeTextForBestFit = true;

@@ -21,7 +21,10 @@ void Loading::OnInitialize() {
         if (Transform* t = TolveFunction::FindFirstChildWithName(transform(), "ImageLoading")) ImageLoading = t->gameObject();
     if (!StartCover) Log::Error("Loading: the loading screen has no \"StartCover\"");
     // Through the facade: before the remote settings arrive it has no controller yet.
-    if (AdManager* ads = Facade()) ads->HideBanner();
+    if (AdManager* ads = Facade()) {
+        ads->HideBanner();
+        ads->SetStartCover(true);
+    }
     using D = EventDispatcher<EventData>;
     D::AddListener(EventNames::AOA_LOADED, this, &Loading::OnAOALoadedEvent);
     D::AddListener(EventNames::REMOTE_FEATCHED, this, &Loading::OnRemoteFetched);
@@ -35,6 +38,8 @@ void Loading::Start() {
 }
 
 void Loading::OnDestroy() {
+    if (!finished_)
+        if (AdManager* ads = Facade()) ads->SetStartCover(false);
     if (listening_) {
         using D = EventDispatcher<EventData>;
         D::RemoveListener(EventNames::AOA_LOADED, this, &Loading::OnAOALoadedEvent);
@@ -58,17 +63,27 @@ void Loading::EndIfAdsOff() {
 Routine Loading::LoadingRoutine() {
     EndIfAdsOff();
     Transform* spinner = ImageLoading ? ImageLoading->transformPtr() : nullptr;
+    auto turn = [this, spinner](float dt) {
+        spinAngle_ -= kSpinDegreesPerSecond * dt;
+        if (spinner && ImageLoading) spinner->setLocalEulerAngles({0, 0, spinAngle_});
+    };
     while (elapsed_ < openTime && isLoadingOpen) {
         co_await NextFrame();
         const float dt = Time::unscaledDeltaTime();
         elapsed_ += dt;
-        spinAngle_ -= kSpinDegreesPerSecond * dt;
-        if (spinner && ImageLoading) spinner->setLocalEulerAngles({0, 0, spinAngle_});
+        turn(dt);
     }
     waiting_ = false;
-    co_await WaitRealtime(kCoverAfterEnd);
+    // The cover stays two seconds more, and a spinner standing still on it would look hung.
+    for (float after = 0; after < kCoverAfterEnd;) {
+        co_await NextFrame();
+        const float dt = Time::unscaledDeltaTime();
+        after += dt;
+        turn(dt);
+    }
     if (StartCover) StartCover->SetActive(false);
     finished_ = true;
+    if (AdManager* ads = Facade()) ads->SetStartCover(false);
     // With ads off no app-open ad was asked for, so there is nothing to show or to miss.
     if (AdManager* ads = Facade())
         if (ads->networkClient && ads->ShouldShowAds && !ads->forceRemoveAds()) ads->networkClient->appOpenAds.ShowAd();

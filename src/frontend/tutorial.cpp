@@ -73,6 +73,16 @@ Vec3 CameraPos() {
 }
 
 void PlaceAtWorld(Transform* ui, Vec3 world) { RectTransformUtility::SetWorldPosition(ui, world); }
+// The world point under the middle of a widget, wherever its pivot is (a corner-pivoted button
+// would put a hand aimed at its position off its face).
+Vec3 MiddleInWorld(const Transform* ui) {
+    if (const auto* rt = ui->GetComponent<RectTransform>()) {
+        Vec3 k[4];
+        rt->GetWorldCorners(k);
+        return RectTransformUtility::UIToWorldPoint({(k[0].x + k[2].x) / 2, (k[0].y + k[2].y) / 2, 0});
+    }
+    return RectTransformUtility::GetWorldPosition(ui);
+}
 }  // namespace
 
 bool Tutorial::IsCompleteAllTutorial() { return PlayerPrefs::GetInt(kCounterKey, 0) > kStepCount - 1; }
@@ -258,7 +268,7 @@ void Tutorial::HandClickAuto(Transform* target, int presses) {
 void Tutorial::StartSkillStep(const char* name, bool click, Vec2 first, Vec2 second) {
     CountStep();
     ShowStep(name);
-    if (darkPanel) darkPanel->SetActive(false);
+    ShowDarkPanelLettingTapsThrough();
     if (handTBackUp) handTBackUp->SetActive(false);
     if (!handT) {
         DisableTutorial();
@@ -269,6 +279,13 @@ void Tutorial::StartSkillStep(const char* name, bool click, Vec2 first, Vec2 sec
     const Vec3 b{c.x + second.x, c.y + second.y, 0};
     StartRoutine(click ? Click2Pos(a, b) : Drag2Pos(a, b));
     StartRoutine(WailClickMouse(&Tutorial::DisableTutorial));
+}
+
+void Tutorial::ShowDarkPanelLettingTapsThrough() {
+    if (!darkPanel) return;
+    // The dim shows what the step is about; the closing tap goes through it to the skill.
+    darkPanel->SetActive(true);
+    if (auto* img = darkPanel->GetComponent<Image>()) img->raycastTarget = false;
 }
 
 void Tutorial::TeleportGateTutorial() { StartSkillStep("TeleportGate", true, {-20, -4}, {10, 10}); }
@@ -323,7 +340,7 @@ Routine Tutorial::Drag2Pos(Vec3 first, Vec3 second) {
 void Tutorial::CruiseMissileTutorial() {
     CountStep();
     ShowStep("CruiseMissile");
-    if (darkPanel) darkPanel->SetActive(false);
+    ShowDarkPanelLettingTapsThrough();
     if (handTBackUp) handTBackUp->SetActive(false);
     if (CruiseMissileManager* m = CruiseMissileManager::instance()) m->DrawPathLine(missilePathPos);
     // A course with no points has nowhere to put the hand.
@@ -430,7 +447,7 @@ void Tutorial::PlaceCharges() {
         return;
     }
     fakeTimeBomb->gameObject()->SetActive(true);
-    PlaceAtWorld(handT->transformPtr(), RectTransformUtility::GetWorldPosition(fakeTimeBomb->transform()) + Vec3{0.25f, -0.12f, 0});
+    PlaceAtWorld(handT->transformPtr(), MiddleInWorld(fakeTimeBomb->transform()) + Vec3{0.25f, -0.12f, 0});
     HandClickAuto(handImage ? handImage->transformPtr() : handT->transformPtr());
 }
 

@@ -60,6 +60,7 @@ public:
     const std::string& currentStep() const { return step_; }
 
 private:
+    void ShowDarkPanelLettingTapsThrough();
     static void CountStep();
     void HandClickAuto(eng::Transform* target, int presses = 4);
     void RandomizeHandPosition();

@@ -10,7 +10,6 @@
 #include "frontend/transfer_scene_main.hpp"
 #include "frontend/ui_menu.hpp"
 #include "engine/tween/ui_tweens.hpp"
-#include "engine/render/texture.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "services/ad_manager.hpp"
@@ -31,6 +30,9 @@ GameObject* UIMain::Child(const char* name) const {
 
 void UIMain::GetUIComponents() {
     InGamePanel = Child("InGamePanel");
+    // A menu already up keeps the in-game controls away until a map starts.
+    if (UIMenu* menu = UIMenu::instance(); menu && menu->gameObject()->activeInHierarchy() && InGamePanel)
+        InGamePanel->SetActive(false);
     if (Transform* changer = TolveFunction::FindFirstChildWithName(transform(), "ChangerMapPanel")) {
         ChangerMapPanel = changer->gameObject();
         changer->gameObject()->SetActive(false);
@@ -79,6 +81,9 @@ void UIMain::SetUIEvents() {
     if (nativeOpenPanel)
         if (Transform* close = TolveFunction::FindFirstChildWithName(nativeOpenPanel->transformPtr(), "CloseNativeOpenButton"))
             if (auto* b = close->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, [this] { HideNativeOpen(); });
+    if (nativeOpenPanel)
+        if (Transform* cta = TolveFunction::FindFirstChildWithName(nativeOpenPanel->transformPtr(), "NativeCtaButton"))
+            if (auto* b = cta->gameObject()->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnNativeOpenClicked(); });
     if (GameObject* build = Child("setUpBlockButton"))
         if (auto* b = build->GetComponent<Button>()) b->onClick.AddListener(this, [this] { OnButtonOpenSetBlockPanel(); });
 }
@@ -126,49 +131,26 @@ void UIMain::ShowNativeOpen() {
     if (!rc || !rc->use_native_open || !nativeOpenPanel) return;
     AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
     AdNetworkClient* client = ads ? ads->networkClient : nullptr;
-    if (!client) return;
-    Handle<UIMain> self(this);
-    client->LoadNative([self](const SimAd* ad) {
-        if (!self || !ad || !self->nativeOpenPanel) return;
-        self->FillNative(*ad);
-        self->nativeOpenPanel->SetActive(true);
-        self->nativeOpenPanel->transform().SetAsLastSibling();
-        ++self->nativeShown;
-        // The banner stays hidden while the panel covers the game.
-        if (AdManager::Exists()) {
-            AdManager::Instance()->nativeOpenShown = true;
-            AdManager::Instance()->HideBanner();
-        }
-    });
+    NativeAdHandler* slot = client ? client->GetHandle(AdNetworkClient::kNativeOpenSlot) : nullptr;
+    // An ad panel with no ad in it is never shown: the slot is asked for one instead (the
+    // remote setting for native ads still decides whether it may load).
+    if (!slot || !slot->ad) {
+        if (slot) slot->LoadAd();
+        return;
+    }
+    nativeOpenPanel->SetActive(true);
+    nativeOpenPanel->transform().SetAsLastSibling();
+    ++nativeShown;
+    // The banner stays hidden while the panel covers the game.
+    ads->nativeOpenShown = true;
+    ads->HideBanner();
 }
 
-void UIMain::FillNative(const SimAd& ad) {
-    Transform* panel = nativeOpenPanel->transformPtr();
-    auto set = [&](const char* name, const std::string& text) {
-        if (text.empty()) return;
-        if (Transform* t = TolveFunction::FindFirstChildWithName(panel, name))
-            if (auto* label = t->gameObject()->GetComponent<Text>()) label->setText(text);
-    };
-    set("NativeHeadline", ad.headline);
-    set("NativeBody", ad.body);
-    set("NativeCta", ad.cta);
-    set("NativeAdvertiser", ad.advertiser);
-    Transform* img = TolveFunction::FindFirstChildWithName(panel, "NativeImage");
-    const auto size = NativeImageSize(ad.imageW, ad.imageH);
-    if (!img || !size) return;
-    auto tex = std::make_shared<Texture>(size->first, size->second);
-    const float hue = static_cast<float>(ad.id % 7) / 7.0f;
-    for (int y = 0; y < size->second; ++y)
-        for (int x = 0; x < size->first; ++x) {
-            const float t = static_cast<float>(y) / static_cast<float>(size->second);
-            tex->SetPixel(x, y, Color{0.3f + 0.6f * hue, 0.35f + 0.4f * t, 0.85f - 0.5f * hue, 1});
-        }
-    tex->Apply();
-    if (auto* image = img->gameObject()->GetComponent<Image>()) {
-        image->setSprite(Sprite::Create(tex, {0, 0, static_cast<float>(size->first), static_cast<float>(size->second)}, {0.5f, 0.5f}, 1));
-        if (auto* rt = img->gameObject()->GetComponent<RectTransform>())
-            rt->setSizeDelta({static_cast<float>(size->first) * 1.6f, static_cast<float>(size->second) * 1.6f});
-    }
+void UIMain::OnNativeOpenClicked() {
+    AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
+    AdNetworkClient* client = ads ? ads->networkClient : nullptr;
+    if (NativeAdHandler* slot = client ? client->GetHandle(AdNetworkClient::kNativeOpenSlot) : nullptr) slot->OnClicked();
+    ClickNativeOpen();
 }
 
 void UIMain::HideNativeOpen() {

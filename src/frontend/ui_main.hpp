@@ -26,6 +26,8 @@ public:
     void ShowNativeOpen();
     void HideNativeOpen();
     void ClickNativeOpen();  // closes the panel half a second later
+    // The panel's call to action: the ad is spent (its slot loads the next) and the panel closes.
+    void OnNativeOpenClicked();
     void HideNativeBanner();
     void ShowMainUIInGame();
     void HideMainUIInGame();
@@ -56,5 +58,4 @@ private:
     // Through the screen transition when the scene has one.
     void RunCovered(std::function<void()> action);
     eng::GameObject* Child(const char* name) const;
-    void FillNative(const struct SimAd& ad);
 };

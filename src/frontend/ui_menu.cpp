@@ -241,7 +241,16 @@ void UIMenu::SizeMapList() {
 
 // Each time the menu shows (the first time at its creation): the screen may have changed size
 // while a map was played.
-void UIMenu::OnEnable() { StartRoutine(SizeMapListLater()); }
+void UIMenu::OnEnable() {
+    StartRoutine(SizeMapListLater());
+    // The in-game controls and the palette would show through the menu's dim and answer no
+    // press: the display is switched off while the menu is up, and on again when it goes.
+    if (UIMain* ui = UIMain::instance()) ui->HideMainUIInGame();
+}
+
+void UIMenu::OnDisable() {
+    if (UIMain* ui = UIMain::instance()) ui->ShowMainUIInGame();
+}
 
 Routine UIMenu::SizeMapListLater() {
     co_await Wait(kMapListSizeDelay);

@@ -71,6 +71,7 @@ public:
     std::vector<eng::Handle<IapMenuButton>> IAPbuttons;
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     eng::Routine SizeMapListLater();

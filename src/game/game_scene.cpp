@@ -42,8 +42,10 @@
 #include "frontend/set_block_panel.hpp"
 #include "engine/input/input.hpp"
 #include "engine/storage/data_dir.hpp"
+#include "frame/tolve_function.hpp"
 #include "services/ad_manager.hpp"
 #include "services/ad_network_client.hpp"
+#include "services/native_ads.hpp"
 #include "services/ad_sim_network.hpp"
 #include "services/analytics_events.hpp"
 #include "services/check_ip_location.hpp"
@@ -159,9 +161,19 @@ void BuildInGameDisplay(Transform* canvas) {
     disc->raycastTarget = false;
 
     RectTransform* arrow = UiBuilder::Box("DirectionArrow", root->transform(), kCenter, {0, 0});
-    const char* pieces[] = {"tail", "middle", "head"};
-    for (const char* piece : pieces)
-        UiBuilder::Panel(UiBuilder::Box(piece, arrow->transform(), kCenter, {60, 60}), kAimRed)->raycastTarget = false;
+    // Tail, shaft and head, laid along the aim by the skill; each points along its +x.
+    const struct {
+        const char* name;
+        const SpritePtr& art;
+        Vec2 size;
+    } pieces[] = {{"tail", UiArt::ArrowTail(), {110, 56}}, {"middle", UiArt::ArrowShaft(), {150, 56}},
+                  {"head", UiArt::ArrowHead(), {110, 56}}};
+    for (const auto& piece : pieces) {
+        Image* img = UiBuilder::Box(piece.name, arrow->transform(), kCenter, piece.size)->gameObject()->AddComponent<Image>();
+        img->setSprite(piece.art);
+        img->setColor(kAimRed);
+        img->raycastTarget = false;
+    }
 
     // The detonator stands in the bottom right corner, clear of the palette's column and of the
     // panels it opens, however tall; it is built where it will show so nothing jumps.
@@ -181,7 +193,7 @@ void BuildInGameDisplay(Transform* canvas) {
     RectTransform* native = UiBuilder::Fill("NativeOpen", root->transform());
     UiBuilder::Panel(native, kScreenDim, false);
     RectTransform* card = UiBuilder::Box("NativeCard", native->transform(), kCenter, {1000, 560});
-    UiBuilder::Panel(card, kPanelDark);
+    UiBuilder::Panel(card, {kPanelDark.r, kPanelDark.g, kPanelDark.b, 1});  // the ad is read, not seen through
     UiBuilder::Label("NativeAdvertiser", UiBuilder::Box("NativeTagBox", card->transform(), kTopLeft, {300, 50}, {24, -16})->transform(),
                      "Ad", 30, kMapButton, true);
     RectTransform* pic = UiBuilder::Box("NativeImage", card->transform(), kTopCenter, {320, 160}, {0, -80});
@@ -195,6 +207,25 @@ void BuildInGameDisplay(Transform* canvas) {
                                         "Learn more", 40);
     if (Text* t = cta->gameObject()->GetComponentInChildren<Text>()) t->gameObject()->setName("NativeCta");
     UiBuilder::MakeButton("CloseNativeOpenButton", card->transform(), kBottomCenter, {340, 90}, {190, 30}, kButtonDark, "Close", 40);
+    {
+        // The card shows the ad of the "NativeOpen" slot, filled when it shows or when the ad comes.
+        auto* item = card->gameObject()->AddComponent<NativeAdsItem>();
+        item->ids = AdNetworkClient::kNativeOpenSlot;
+        auto find = [card](const char* name) -> GameObject* {
+            Transform* t = TolveFunction::FindFirstChildWithName(card->transform(), name);
+            return t ? t->gameObject() : nullptr;
+        };
+        if (GameObject* g = find("NativeImage")) item->img = g->GetComponent<Image>();
+        if (GameObject* g = find("NativeHeadline")) item->headline = g->GetComponent<Text>();
+        if (GameObject* g = find("NativeBody")) item->description = g->GetComponent<Text>();
+        if (GameObject* g = find("NativeCta")) item->ctaText = g->GetComponent<Text>();
+        if (GameObject* g = find("NativeAdvertiser")) item->adText = g->GetComponent<Text>();
+        RectTransform* choices = UiBuilder::Box("NativeChoices", card->transform(), {1, 1}, {40, 40}, {-16, -16});
+        Image* logo = choices->gameObject()->AddComponent<Image>();
+        logo->raycastTarget = false;
+        logo->setColor({1, 1, 1, 0.9f});
+        item->adChoiseIcon = logo;
+    }
 
     RectTransform* popup = UiBuilder::Box("warringShowInterPopup", root->transform(), kCenter, {900, 220});
     UiBuilder::Panel(popup, kPanelDark);

@@ -94,11 +94,27 @@ void AdManager::ShowInter() {
 
 void AdManager::ShowBanner() {
     if (!ShouldShowAds) return;
+    // The full-screen native panel keeps the banner away until it closes (its close asks).
+    if (nativeOpenShown) return;
+    if (startCover_) {
+        bannerWaiting_ = true;
+        return;
+    }
     ++bannerRequests_;
     Controller()->ShowBanner();
 }
 
-void AdManager::HideBanner() { Controller()->HideBanner(); }
+void AdManager::HideBanner() {
+    bannerWaiting_ = false;
+    Controller()->HideBanner();
+}
+
+void AdManager::SetStartCover(bool shown) {
+    startCover_ = shown;
+    if (shown || !bannerWaiting_) return;
+    bannerWaiting_ = false;
+    ShowBanner();
+}
 
 void AdManager::ShowAOA() {
     if (ShouldShowAds) Controller()->ShowAoa();

@@ -55,10 +55,14 @@ public:
     // Set while the full-screen native panel covers the game: a full-screen ad closing under
     // it must not bring the banner back over the panel (the panel's close does).
     bool nativeOpenShown = false;
+    // Set while the start-up cover is up: a banner asked for under it waits for it to go.
+    void SetStartCover(bool shown);
+    bool startCoverShown() const { return startCover_; }
 
 private:
     eng::Routine ShowADNotificationDelay();
     AdMediation* Controller();
     int bannerRequests_ = 0;
+    bool startCover_ = false, bannerWaiting_ = false;
     AdMediation fallback_;  // never attached: only its do-nothing answers are used
 };

@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "engine/core/app_state.hpp"
 #include "engine/core/log.hpp"
+#include "frame/time_static_mgr.hpp"
 #include "engine/core/time.hpp"
 #include "frame/event_data.hpp"
 #include "frame/event_dispatcher.hpp"
@@ -118,6 +120,7 @@ void FullScreenAdController::OnLoaded(const SimAd& ad) {
             break;
         default:
             Send(EventNames::AOA_LOADED);
+            expireTime_ = TimeStaticMgr::GetTotalTimeInSeconds() + kAppOpenTimeout;
             ad_ = ad;
             break;
     }
@@ -130,6 +133,10 @@ void FullScreenAdController::Tick(double now) {
     }
 }
 
+bool FullScreenAdController::expired() const {
+    return kind_ == AdKind::AppOpen && ad_ && TimeStaticMgr::GetTotalTimeInSeconds() >= expireTime_;
+}
+
 void FullScreenAdController::DestroyAd() {
     if (!ad_) return;
     Log::Debug(TextsOf(kind_).destroying);
@@ -139,6 +146,11 @@ void FullScreenAdController::DestroyAd() {
 void FullScreenAdController::ShowAd(std::function<void(bool)> onReward) {
     const Texts& t = TextsOf(kind_);
     AdSimNetwork* net = AdSimNetwork::instance();
+    // An app-open ad kept past its four hours may no longer be served: a fresh one is asked for.
+    if (expired()) {
+        DestroyAd();
+        LoadAd();
+    }
     if (!ad_ || !net) {
         if (kind_ == AdKind::Interstitial) LoadAd();
         if (onReward) onReward(false);
@@ -293,6 +305,7 @@ void AdNetworkClient::Start() {
     D::AddListener(EventNames::INTER_OPEN, this, &AdNetworkClient::OnFullScreenAdShow);
     D::AddListener(EventNames::REWARD_CLOSED, this, &AdNetworkClient::OnFullScreenClosed);
     D::AddListener(EventNames::INTER_CLOSED, this, &AdNetworkClient::OnFullScreenClosed);
+    eng::AppStateNotice::Subscribe(this, [this](eng::AppState s) { OnAppStateChanged(static_cast<int>(s)); });
 }
 
 void AdNetworkClient::OnFullScreenClosed(const EventData&) {
@@ -301,12 +314,40 @@ void AdNetworkClient::OnFullScreenClosed(const EventData&) {
     bannerAds.ShowAd();
 }
 
+AdNetworkClient::AdNetworkClient() {
+    totalNatives.push_back(std::make_unique<NativeAdHandler>(kNativeOpenSlot, "sim-native-open"));
+    nativeOverlay.push_back(std::make_unique<NativeOverlayAdController>(kNativeOverlaySlot, "sim-native-overlay"));
+}
+
 void AdNetworkClient::Initialize() {
+    // The simulated consent service has the answer at hand: the update comes back at once.
+    ++consentRequests_;
+    Log::Debug("Requesting consent information update.");
+    OnConsentInfoUpdated("");
+    InitSdk();
+}
+
+void AdNetworkClient::OnConsentInfoUpdated(const std::string& error) {
+    if (!error.empty()) {
+        Log::Error(error);
+        return;
+    }
+    // No consent form is required here, so none is shown and it is dismissed without error.
+    if (enableGdpr) Log::Debug("Consent form not required.");
+}
+
+void AdNetworkClient::InitSdk() {
     if (_isInitialized) return;
+    OnPlatformReady();
+}
+
+void AdNetworkClient::OnPlatformReady() {
     // The simulated platform is ready at once; its one adapter reports in.
     Log::Debug(Log::Format("Adapter {0} is {1}", "SimAdNetwork", "Ready"));
     Log::Debug("Adapter: SimAdNetwork is initialized.");
     _isInitialized = true;
+    for (auto& h : totalNatives) h->LoadAd();
+    for (auto& o : nativeOverlay) o->LoadAd();
     const AdManager* f = Facade();
     if (f && f->ShouldShowAds) {
         bannerAds.LoadAd();
@@ -314,6 +355,41 @@ void AdNetworkClient::Initialize() {
         appOpenAds.LoadAd();
     }
     rewardedAds.LoadAd();
+}
+
+NativeAdHandler* AdNetworkClient::GetHandle(const std::string& id) const {
+    for (const auto& h : totalNatives)
+        if (h->adsID == id) return h.get();
+    return nullptr;
+}
+
+NativeOverlayAdController* AdNetworkClient::GetOverlayNative(const std::string& id) const {
+    for (const auto& o : nativeOverlay)
+        if (o->adsID == id) return o.get();
+    return nullptr;
+}
+
+void AdNetworkClient::ShowNativeOverlay(const std::string& id) {
+    if (NativeOverlayAdController* o = GetOverlayNative(id)) o->RenderAd();
+}
+
+void AdNetworkClient::ShowNativeOverlayCenter(const std::string& id) {
+    if (NativeOverlayAdController* o = GetOverlayNative(id)) o->RenderAdCenter();
+}
+
+void AdNetworkClient::HideNativeOverlay(const std::string& id) {
+    if (NativeOverlayAdController* o = GetOverlayNative(id); o && o->enablenative) o->HideAd();
+}
+
+void AdNetworkClient::OnAppStateChanged(int state) {
+    const auto s = static_cast<eng::AppState>(state);
+    Log::Debug(std::string("App State changed to : ") + eng::AppStateName(s));
+    if (s == eng::AppState::Foreground && appOpenAds.ready() && !appOpenAds.expired()) appOpenAds.ShowAd();
+}
+
+void AdNetworkClient::OnDestroy() {
+    eng::AppStateNotice::Unsubscribe(this);
+    _isInitialized = false;
 }
 
 void AdNetworkClient::ShowReward(std::function<void(bool)> callback) {
@@ -324,30 +400,19 @@ void AdNetworkClient::ShowReward(std::function<void(bool)> callback) {
 void AdNetworkClient::Update() {
     const double now = eng::Time::unscaledTime();
     rewardedAds.Tick(now);
-}
-
-void AdNetworkClient::LoadNative(std::function<void(const SimAd*)> done) {
-    AdSimNetwork* net = AdSimNetwork::instance();
-    if (!net) {
-        if (done) done(nullptr);
-        return;
-    }
-    net->Load(AdKind::Native, [this, done](const SimAd* ad, const std::string& error) {
-        if (ad) {
-            ++nativeCounts.loaded;
-            Log::Debug("AdLoad Success: NativeOpen");
-        } else {
-            ++nativeCounts.failed;
-            Log::Error("AdLoad Failed: NativeOpen cause " + error);
-        }
-        if (done) done(ad);
-    });
+    for (auto& h : totalNatives) h->Tick(now);
 }
 
 std::map<std::string, AdCounts> AdNetworkClient::Counts() const {
+    AdCounts native;
+    for (const auto& h : totalNatives) {
+        native.loaded += h->counts.loaded;
+        native.failed += h->counts.failed;
+        native.shown += h->counts.filled;
+    }
     return {{AdKindName(AdKind::Interstitial), interAds.counts},
             {AdKindName(AdKind::Rewarded), rewardedAds.counts},
             {AdKindName(AdKind::AppOpen), appOpenAds.counts},
             {AdKindName(AdKind::Banner), bannerAds.counts},
-            {AdKindName(AdKind::Native), nativeCounts}};
+            {AdKindName(AdKind::Native), native}};
 }

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "frame/ui_builder.hpp"
 
@@ -58,6 +62,7 @@ void AdSimNetwork::Awake() {
         return;
     }
     g_instance = this;
+    rng_.seed(SeedFor(Random::seed()));
     BuildPanels();
 }
 
@@ -93,7 +98,82 @@ void AdSimNetwork::BuildPanels() {
     bannerText_ = UiBuilder::Label("BannerText", banner->transform(), "", 32, Color::white(), true);
     banner->gameObject()->SetActive(false);
     banner_ = banner->gameObject();
+    BuildOverlay(canvas->transform());
 }
+
+uint32_t AdSimNetwork::SeedFor(uint64_t runSeed) {
+    // A mix of the run's seed (splitmix64's finaliser), so neighbouring seeds differ.
+    uint64_t z = runSeed + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<uint32_t>(z ^ (z >> 31));
+}
+
+namespace {
+// A box by fractions of its parent, with no offsets: placed the same at any canvas scale.
+RectTransform* FractionBox(const char* name, Transform* parent, Vec2 min, Vec2 max, Color color) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->setAnchors(min, max);
+    rt->setOffsetMin({0, 0});
+    rt->setOffsetMax({0, 0});
+    if (color.a > 0) {
+        Image* img = go->AddComponent<Image>();
+        img->setColor(color);
+    }
+    return rt;
+}
+Text* FractionLabel(const char* name, Transform* parent, Vec2 min, Vec2 max, int size, Color color) {
+    RectTransform* rt = FractionBox(name, parent, min, max, {0, 0, 0, 0});
+    Text* t = rt->gameObject()->AddComponent<Text>();
+    t->fontSize = size;
+    t->fontStyle = FontStyle::Bold;
+    t->setColor(color);
+    t->alignment = TextAnchor::MiddleCenter;
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 10;
+    t->resizeTextMaxSize = size;
+    t->raycastTarget = false;
+    return t;
+}
+}  // namespace
+
+void AdSimNetwork::BuildOverlay(Transform* canvas) {
+    // The network's own template ("medium"): picture band, headline, text and its button.
+    RectTransform* box = FractionBox("NativeOverlayAd", canvas, {0, 0}, {1, 1}, kCard);
+    FractionBox("NativeOverlayPicture", box->transform(), {0.04f, 0.52f}, {0.96f, 0.96f}, kAccent);
+    overlayTitle_ = FractionLabel("NativeOverlayTitle", box->transform(), {0.04f, 0.36f}, {0.96f, 0.5f}, 40, Color::white());
+    overlayBody_ = FractionLabel("NativeOverlayBody", box->transform(), {0.04f, 0.22f}, {0.96f, 0.36f}, 28, Color{0.8f, 0.84f, 0.9f, 1});
+    RectTransform* cta = FractionBox("NativeOverlayCta", box->transform(), {0.3f, 0.04f}, {0.7f, 0.18f}, kAccent);
+    overlayCta_ = FractionLabel("NativeOverlayCtaText", cta->transform(), {0, 0}, {1, 1}, 32, Color::white());
+    FractionLabel("NativeOverlayTag", box->transform(), {0.02f, 0.9f}, {0.14f, 0.99f}, 24, Color::white())->setText("Ad");
+    box->gameObject()->SetActive(false);
+    overlay_ = box->gameObject();
+}
+
+void AdSimNetwork::ShowOverlay(const SimAd& ad, float x, float y, float w, float h) {
+    if (!overlay_) return;
+    const float sw = static_cast<float>(std::max(1, Camera::screenWidth())), sh = static_cast<float>(std::max(1, Camera::screenHeight()));
+    // Kept whole on the screen: a box asked for past an edge slides back in.
+    w = std::clamp(w, 1.0f, sw);
+    h = std::clamp(h, 1.0f, sh);
+    x = std::clamp(x, 0.0f, sw - w);
+    y = std::clamp(y, 0.0f, sh - h);
+    auto* rt = overlay_->GetComponent<RectTransform>();
+    rt->setAnchors({x / sw, 1 - (y + h) / sh}, {(x + w) / sw, 1 - y / sh});
+    rt->setOffsetMin({0, 0});
+    rt->setOffsetMax({0, 0});
+    if (overlayTitle_) overlayTitle_->setText(ad.headline);
+    if (overlayBody_) overlayBody_->setText(ad.body);
+    if (overlayCta_) overlayCta_->setText(ad.cta);
+    overlay_->SetActive(true);
+}
+
+void AdSimNetwork::HideOverlay() {
+    if (overlay_) overlay_->SetActive(false);
+}
+
+bool AdSimNetwork::overlayShown() const { return overlay_ && overlay_->activeSelf(); }
 
 SimAd AdSimNetwork::Make(AdKind kind) {
     SimAd ad;

@@ -8,7 +8,8 @@
 // Modes (`--ads`): "sim" (the window's default: delays, a fill rate, a 5 s rewarded countdown),
 // "instant" (headless and tests: every answer at once, a shown ad opens, pays and closes in the
 // same call), "none" (nothing fills) and "fail" (loads succeed, every show fails to open).
-// Its own random generator keeps the game's seeded runs unchanged.
+// Its own random generator, seeded from the run's seed, keeps the game's seeded runs unchanged
+// while each seed gets its own fills.
 #include <functional>
 #include <random>
 #include <string>
@@ -36,6 +37,7 @@ public:
         float fillRate = 0.9f;      // share of loads that fill
         float rewardSeconds = 5;    // countdown before a rewarded ad pays
         float interSeconds = 3;     // countdown before an interstitial may be closed
+        bool online = true;         // the device has a network connection (retries need it)
     };
     // Handlers of one shown ad.
     struct ShowHandlers {
@@ -57,6 +59,13 @@ public:
     void Load(AdKind kind, LoadCallback done);
     void Show(const SimAd& ad, ShowHandlers handlers);
     void SetBannerVisible(const SimAd* ad, bool visible);
+    // A native overlay ad drawn by the network over the game: a box in screen pixels from the
+    // top left, kept on the screen.
+    void ShowOverlay(const SimAd& ad, float x, float y, float w, float h);
+    void HideOverlay();
+    bool overlayShown() const;
+    // The generator's seed for a run's seed.
+    static uint32_t SeedFor(uint64_t runSeed);
     bool fullScreenShowing() const { return static_cast<bool>(showing_.handlers.closed); }
     // The close button of the full-screen panel (a finger, or a script's "press").
     void CloseFullScreen();
@@ -74,14 +83,16 @@ private:
         bool paid = false;
     };
     void BuildPanels();
+    void BuildOverlay(eng::Transform* canvas);
     void Finish(bool closedByUser);
     SimAd Make(AdKind kind);
     double Now() const;
 
-    std::mt19937 rng_{20261230u};
+    std::mt19937 rng_{SeedFor(1)};
     int nextId_ = 1;
     std::vector<Pending> pending_;
     Showing showing_;
-    eng::Handle<eng::GameObject> screen_, banner_;
+    eng::Handle<eng::GameObject> screen_, banner_, overlay_;
+    eng::Handle<eng::Text> overlayTitle_, overlayBody_, overlayCta_;
     eng::Handle<eng::Text> screenTitle_, screenCountdown_, screenBody_, bannerText_;
 };

@@ -50,7 +50,9 @@ void SkillButton::UnlockButton() {
 
 void SkillButton::SetStatusMultiAds() {
     if (!buttonData) return;
-    if (remainTimeUnlockItem == -1) CaculatorRemainTimeUnlockItem();
+    // A counter at its maximum has just stored a new unlock time (the menu's character
+    // buttons share the counter): the time left is read again, not kept from the start.
+    if (remainTimeUnlockItem == -1 || IsHaveWatchedEnoughRequiredAds()) CaculatorRemainTimeUnlockItem();
     if (buttonData->adsWatchUnlockHasWatch < buttonData->adsWatchUnlockMax && remainTimeUnlockItem <= 0) {
         canUse = false;
         if (lockSkill) lockSkill->SetActive(true);
@@ -59,6 +61,8 @@ void SkillButton::SetStatusMultiAds() {
     }
     UnlockButton();
     if (remainTimeUnlockItem > 0) SetRemainTimeUnlockText();
+    // A counter already up shows the count that opened it, not the one before.
+    if (adsRequest && adsRequest->gameObject()->activeSelf()) UpdateAdsRequest();
 }
 
 void SkillButton::CaculatorRemainTimeUnlockItem() {

@@ -22,7 +22,7 @@ namespace {
 
 constexpr Color kPanelColor{0.07f, 0.09f, 0.13f, 0.86f};
 constexpr Color kFrameColor{1.0f, 0.86f, 0.2f, 1.0f};
-constexpr Color kLockShade{0.0f, 0.0f, 0.0f, 0.62f};
+constexpr Color kLockShade{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kLockShadeSolid{0.13f, 0.13f, 0.16f, 1.0f};
 constexpr Color kPadlock{0.98f, 0.8f, 0.25f, 1.0f};
 constexpr Color kRemainTime{0.55f, 1.0f, 0.55f, 1.0f};
@@ -86,21 +86,28 @@ void BuildCategoryButton(Transform* column, const SkillSceneBuilder::Category& c
 void BuildLock(Transform* button, float cell) {
     RectTransform* lock = UiBuilder::Box("lockSkill", button, {0.5f, 0.5f}, {cell, cell});
     UiBuilder::Panel(lock, kLockShade)->raycastTarget = false;
-    RectTransform* shackle = UiBuilder::Box("shackle", lock->transform(), {0.5f, 0.5f}, {34, 40}, {0, 22});
+    // A small padlock in the top left corner, so the skill's picture still shows under it.
+    RectTransform* shackle = UiBuilder::Box("shackle", lock->transform(), {0, 1}, {22, 26}, {14, -8});
     UiBuilder::Panel(shackle, kPadlock)->raycastTarget = false;
-    RectTransform* hole = UiBuilder::Box("hole", shackle->transform(), {0.5f, 0.5f}, {18, 28}, {0, -4});
+    RectTransform* hole = UiBuilder::Box("hole", shackle->transform(), {0.5f, 0.5f}, {12, 18}, {0, -3});
     UiBuilder::Panel(hole, kLockShadeSolid)->raycastTarget = false;
-    RectTransform* body = UiBuilder::Box("body", lock->transform(), {0.5f, 0.5f}, {50, 38}, {0, -2});
+    RectTransform* body = UiBuilder::Box("body", lock->transform(), {0, 1}, {34, 26}, {8, -26});
     UiBuilder::Panel(body, kPadlock)->raycastTarget = false;
-    RectTransform* foot = UiBuilder::Box("countDownTextBox", lock->transform(), {0.5f, 0}, {cell - 8, 30}, {0, 6});
-    Text* watch = UiBuilder::Label("countDownText", foot->transform(), "Watch ad", 18, Color::white(), true);
+    // The lock's texts sit along the top, beside the padlock, so the skill's name at the foot
+    // of the tile stays readable.
+    RectTransform* foot = UiBuilder::Box("countDownTextBox", lock->transform(), {1, 1}, {cell - 48, 26}, {-4, -6});
+    Text* watch = UiBuilder::Label("countDownText", foot->transform(), "Watch ad", 17, Color::white(), true);
     watch->raycastTarget = false;
+    watch->wrap = false;
+    watch->resizeTextForBestFit = true;
+    watch->resizeTextMinSize = 10;
+    watch->resizeTextMaxSize = 17;
     // The count stays up once the skill is open ("3/3"), so it is not part of the lock.
-    RectTransform* ads = UiBuilder::Box("adsRequestBox", button, {0.5f, 0}, {cell - 8, 30}, {0, 6});
-    Text* count = UiBuilder::Label("adsRequest", ads->transform(), "0/1", 22, Color::white(), true);
+    RectTransform* ads = UiBuilder::Box("adsRequestBox", button, {0, 1}, {50, 26}, {44, -6});
+    Text* count = UiBuilder::Label("adsRequest", ads->transform(), "0/1", 20, Color::white(), true);
     count->raycastTarget = false;
     // Outside the lock: it stays up while an unlock lasts.
-    RectTransform* remain = UiBuilder::Box("remainTimeUnlockBox", button, {1, 1}, {70, 28}, {-4, -4});
+    RectTransform* remain = UiBuilder::Box("remainTimeUnlockBox", button, {1, 1}, {56, 26}, {-4, -6});
     Text* time = UiBuilder::Label("remainTimeUnlock", remain->transform(), "07:00", 18, kRemainTime, true);
     time->raycastTarget = false;
     lock->gameObject()->SetActive(false);
@@ -110,20 +117,25 @@ void BuildSkillButton(Transform* grid, const SkillSceneBuilder::Category& cat, S
     const float cell = SkillSceneBuilder::kSkillCell;
     RectTransform* rt = RectTransform::Create(SkillSceneBuilder::ButtonName(id), grid);
     rt->setSizeDelta({cell, cell});
-    AddImage(rt, SkillIconArt::Tile(cat.glyph, cat.color), Color::white(), true);
+    AddImage(rt, SkillIconArt::Backdrop(cat.color), Color::white(), true);
     rt->gameObject()->AddComponent<Button>();
     rt->gameObject()->AddComponent<SkillButton>()->skillID = id;
 
+    // The skill's picture over the upper part of the tile, its name below it.
+    RectTransform* icon = UiBuilder::Box("Icon", rt->transform(), {0.5f, 1}, {cell - 22, cell - 34}, {0, -6});
+    Image* pic = AddImage(icon, nullptr, Color::white(), false);
+    pic->preserveAspect = true;
+    auto* painter = icon->gameObject()->AddComponent<SkillIconImage>();
+    painter->skillID = id;
+    painter->glyph = cat.glyph;
     const std::string name(SkillIDs::Name(id));
-    RectTransform* initials = UiBuilder::Box("Initials", rt->transform(), {0.5f, 1}, {cell - 8, cell * 0.62f}, {0, -4});
-    Text* big = UiBuilder::Label("Label", initials->transform(), SkillIconArt::Initials(name), 40, Color::white(), true);
-    big->raycastTarget = false;
-    RectTransform* caption = UiBuilder::Box("Caption", rt->transform(), {0.5f, 0}, {cell - 10, cell * 0.3f}, {0, 6});
+    RectTransform* caption = UiBuilder::Box("Caption", rt->transform(), {0.5f, 0}, {cell - 10, 26}, {0, 4});
     Text* small = UiBuilder::Label("Name", caption->transform(), name, 18, Color::white());
     small->resizeTextForBestFit = true;
     small->resizeTextMinSize = 10;
     small->resizeTextMaxSize = 18;
     small->wrap = false;
+    small->raycastTarget = false;
     BuildLock(rt->transform(), cell);
     AddSelectFrame(rt->transform(), cell);
 }

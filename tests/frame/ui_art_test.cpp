@@ -43,3 +43,48 @@ TEST(UiArtTest, RoundedRectanglesMatchTheDistanceFormulaEverywhere) {
 }
 
 }  // namespace
+
+namespace {
+float Alpha(const eng::SpritePtr& s, float u, float v) {
+    const eng::Texture& t = *s->texture();
+    return t.GetPixel32(std::clamp(static_cast<int>(u * t.width()), 0, t.width() - 1),
+                        std::clamp(static_cast<int>(v * t.height()), 0, t.height() - 1)).a / 255.0f;
+}
+}  // namespace
+
+TEST(UiArtTest, TheAimArrowIsATailAShaftAndAPointedHead) {
+    // Three different pictures, all lying along +x and centred on the middle row.
+    const eng::SpritePtr& tail = UiArt::ArrowTail();
+    const eng::SpritePtr& shaft = UiArt::ArrowShaft();
+    const eng::SpritePtr& head = UiArt::ArrowHead();
+    for (const eng::SpritePtr& s : {tail, shaft, head}) EXPECT_GT(Alpha(s, 0.6f, 0.5f), 0.9f);
+    EXPECT_NE(tail->texture()->pixels(), shaft->texture()->pixels());
+    EXPECT_NE(head->texture()->pixels(), shaft->texture()->pixels());
+    // The shaft is an even bar: as thick at both ends, thin across.
+    EXPECT_GT(Alpha(shaft, 0.05f, 0.5f), 0.9f);
+    EXPECT_GT(Alpha(shaft, 0.95f, 0.5f), 0.9f);
+    EXPECT_EQ(Alpha(shaft, 0.5f, 0.85f), 0.0f);
+    // The head is wide at its back and narrows to its point.
+    EXPECT_GT(Alpha(head, 0.15f, 0.85f), 0.9f);
+    EXPECT_EQ(Alpha(head, 0.9f, 0.85f), 0.0f);
+    EXPECT_GT(Alpha(head, 0.97f, 0.5f), 0.5f);
+    // The tail carries feathers off the shaft toward its rear, none at its front.
+    EXPECT_GT(Alpha(tail, 0.2f, 0.8f), 0.9f);
+    EXPECT_EQ(Alpha(tail, 0.95f, 0.8f), 0.0f);
+}
+
+TEST(UiArtTest, TheHandPointsUpAtItsFingertipAndTheStarStandsOnTwoPoints) {
+    // Texture rows run upwards: (u, v) with v = 1 at the top of the picture.
+    const struct {
+        const char* name;
+        const eng::SpritePtr& art;
+        float u, v;
+        bool opaque;
+    } cases[] = {
+        {"hand at its fingertip (the pivot)", UiArt::Hand(), 0.2f, 0.84f, true},
+        {"hand below its fingertip", UiArt::Hand(), 0.16f, 0.12f, false},
+        {"star's top point", UiArt::Star(), 0.5f, 0.93f, true},
+        {"under the star's middle", UiArt::Star(), 0.5f, 0.06f, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Alpha(c.art, c.u, c.v) > 0.5f, c.opaque) << c.name;
+}

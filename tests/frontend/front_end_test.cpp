@@ -22,7 +22,9 @@
 #include "frame/event_dispatcher.hpp"
 #include "frame/event_names.hpp"
 #include "frame/main_game.hpp"
+#include "engine/ui/image.hpp"
 #include "frontend/loading.hpp"
+#include "frontend/ui_art.hpp"
 #include "frontend/setting_main.hpp"
 #include "frontend/show_text_at_mouse.hpp"
 #include "frontend/transfer_scene_main.hpp"
@@ -185,7 +187,10 @@ TEST_F(FrontEnd, TheLoadingScreenEndsOnTheAdOnAdsOffOrAfterItsOpenTime) {
             Seconds(c.endsBy);
         }
         EXPECT_FALSE(loading->waiting());
+        // The spinner keeps turning while the cover stays.
+        const float angle = loading->spinAngle();
         Seconds(Loading::kCoverAfterEnd - 0.1f);
+        EXPECT_NEAR(loading->spinAngle() - angle, -360 * (Loading::kCoverAfterEnd - 0.1f), 8);
         EXPECT_TRUE(loading->StartCover->activeSelf());
         Seconds(0.15f);
         EXPECT_FALSE(loading->StartCover->activeSelf());
@@ -413,7 +418,7 @@ TEST_F(FrontEnd, TheMapListIsSizedToTwoColumnsAfterTheScreenSettles) {
 // The native panel fills every field of its ad, call to action included, and keeps the banner
 // away while it covers the game, even when a full-screen ad closes under it.
 TEST_F(FrontEnd, TheNativePanelShowsItsAdAndKeepsTheBannerAwayUntilClosed) {
-    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true, "use_native_open": true})");
+    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true, "use_native_open": true, "show_default_native": true})");
     StartRun();
     SettleStartUp();
     AdNetworkClient* client = AdManager::Instance()->networkClient;
@@ -439,4 +444,57 @@ TEST_F(FrontEnd, TheNativePanelShowsItsAdAndKeepsTheBannerAwayUntilClosed) {
     ui->nativeOpenPanel->FindChild("CloseNativeOpenButton", true)->GetComponent<Button>()->onClick.Invoke();
     EXPECT_FALSE(ui->nativeOpenPanel->activeSelf());
     EXPECT_TRUE(client->bannerAds.visible());
+}
+
+TEST_F(FrontEnd, TheAimArrowsPiecesAreItsTailShaftAndHead) {
+    StartRun(1);
+    GameObject* arrow = GameObject::Find("DirectionArrow");
+    ASSERT_NE(arrow, nullptr);
+    const struct {
+        const char* piece;
+        const SpritePtr& art;
+    } pieces[] = {{"tail", UiArt::ArrowTail()}, {"middle", UiArt::ArrowShaft()}, {"head", UiArt::ArrowHead()}};
+    ASSERT_EQ(arrow->transform().childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* g = arrow->transform().GetChild(i)->gameObject();
+        EXPECT_EQ(g->name(), pieces[i].piece);
+        Image* img = g->GetComponent<Image>();
+        ASSERT_NE(img, nullptr) << pieces[i].piece;
+        EXPECT_EQ(img->sprite(), pieces[i].art) << pieces[i].piece;
+    }
+}
+
+TEST_F(FrontEnd, TheInGameControlsAndPaletteAreAwayWhileTheMenuIsUp) {
+    StartRun();
+    UIMain* ui = UIMain::instance();
+    ASSERT_NE(ui, nullptr);
+    auto shown = [](const char* name) {
+        GameObject* g = GameObject::Find(name);
+        return g && g->activeInHierarchy();
+    };
+    EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf());
+    for (const char* name : {"InGamePanel", "ResetMapButton", "HomeButton", "tagButtons"}) EXPECT_FALSE(shown(name)) << name;
+    SettleStartUp();
+    GameObject::Find("StartMap1")->GetComponent<Button>()->onClick.Invoke();
+    Seconds(2.5f);
+    EXPECT_FALSE(UIMenu::instance()->gameObject()->activeSelf());
+    for (const char* name : {"InGamePanel", "ResetMapButton", "HomeButton", "tagButtons"}) EXPECT_TRUE(shown(name)) << name;
+    ui->OnButtonHome();
+    Seconds(2.5f);
+    EXPECT_TRUE(UIMenu::instance()->gameObject()->activeSelf());
+    EXPECT_FALSE(shown("InGamePanel"));
+}
+
+TEST_F(FrontEnd, NoBannerShowsOverTheStartUpCover) {
+    // The network answers after a delay, so the cover outlasts the menu's first transition,
+    // whose end asks for the banner.
+    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true})");
+    AdSimNetwork::settings().mode = AdSimNetwork::Mode::Sim;
+    AdSimNetwork::settings().fillRate = 1;
+    StartRun();
+    Seconds(3.0f);
+    Loading* loading = Loading::Instance();
+    ASSERT_TRUE(loading->StartCover->activeSelf());
+    EXPECT_FALSE(AdManager::Instance()->networkClient->bannerAds.visible());
+    AdSimNetwork::settings() = {};
 }

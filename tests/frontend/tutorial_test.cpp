@@ -11,6 +11,8 @@
 #include "engine/ui/ui_system.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/rect_transform_utility.hpp"
 #include "frame/audio.hpp"
 #include "frame/main_game.hpp"
@@ -172,6 +174,9 @@ TEST_F(Tutorials, EachSkillStepShowsOnceAndTheFirstTapClosesItWithTheHandUnsquas
         EXPECT_EQ(PlayerPrefs::GetInt(c.key), 1);
         EXPECT_EQ(PlayerPrefs::GetInt(Tutorial::kCounterKey), ++counter);
         ASSERT_TRUE(t->handT->activeInHierarchy());
+        // The step dims the game, and the dim lets the closing tap through to the skill.
+        EXPECT_TRUE(t->darkPanel->activeInHierarchy());
+        EXPECT_FALSE(t->darkPanel->GetComponent<Image>()->raycastTarget);
         // The hand starts on the first point, taken from the camera when the step began.
         const Vec3 hand = RectTransformUtility::GetWorldPosition(t->handT->transformPtr());
         Seconds(0.85f);  // mid-press
@@ -181,6 +186,7 @@ TEST_F(Tutorials, EachSkillStepShowsOnceAndTheFirstTapClosesItWithTheHandUnsquas
         EXPECT_FLOAT_EQ(t->handImage->transform().localScale().y, 1);
         EXPECT_FLOAT_EQ(t->handT->transform().localScale().y, 1);
         EXPECT_FALSE(t->handT->activeSelf());
+        EXPECT_FALSE(t->darkPanel->activeInHierarchy());
         (void)hand;
         SkillsToggle::instance()->ActiveSkill(SkillID::none);
         SkillsToggle::instance()->ActiveSkill(c.id);  // a second pick: no step again
@@ -247,6 +253,7 @@ TEST_F(Tutorials, TheCruiseMissileStepShowsItsCourseUntilTheFirstTapAndAnEmptyCo
         ASSERT_NE(line, nullptr);
         EXPECT_EQ(line->positionCount(), empty ? 0 : 6);
         EXPECT_EQ(t->handT->activeSelf(), !empty);
+        EXPECT_TRUE(t->darkPanel->activeInHierarchy());
         if (!empty) {
             const Vec3 hand = t->handT->transform().position();
             EXPECT_NEAR(hand.x, t->missilePathPos[0].x, 1);
@@ -298,6 +305,10 @@ TEST_F(Tutorials, TheChargeStepPlacesOneChargePerStandInAndTheStandInTriggerFire
     EXPECT_FALSE(t->fakeBombHolder[0]->activeSelf());
     ASSERT_TRUE(t->fakeTimeBomb);
     EXPECT_TRUE(t->fakeTimeBomb->gameObject()->activeInHierarchy());
+    // The hand points at the stand-in trigger's face, on the screen.
+    const Vec3 hand = t->handT->transform().position();
+    EXPECT_TRUE(hand.x >= 0 && hand.x <= 1280 && hand.y >= 0 && hand.y <= 720) << hand.x << ", " << hand.y;
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(t->fakeTimeBomb->GetComponent<RectTransform>(), {hand.x, hand.y}));
     t->fakeTimeBomb->onClick.Invoke();
     EXPECT_EQ(t->currentStep(), "");
     Seconds(1.5f);
@@ -323,7 +334,8 @@ TEST_F(Tutorials, AStepCutShortByTheNextLeavesNoStandInsBehind) {
     SkillsToggle::instance()->ActiveSkill(SkillID::CruiseMissile);
     EXPECT_EQ(t->currentStep(), "CruiseMissile");
     EXPECT_FALSE(t->fakeBombHolder[0]->activeSelf());
-    EXPECT_FALSE(t->darkPanel->activeSelf());
+    // The missile step dims the game too, but its dim no longer holds the charge step's taps.
+    EXPECT_FALSE(t->darkPanel->GetComponent<Image>()->raycastTarget);
     EXPECT_FALSE(t->handTBackUp->activeSelf());
 }
 

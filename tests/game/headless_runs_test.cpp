@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.hpp"
@@ -252,3 +253,34 @@ TEST_F(HeadlessRuns, UnwritableOutputsFailTheRun) {
 }
 
 }  // namespace
+
+// Screenshot times are read on the script's clock: the building mode stops the game's time, and
+// a shot asked for while it is open shows it (the palette's "Done" button, top right).
+TEST_F(HeadlessRuns, AScreenshotInsideTheBuildingModeShowsTheBuildingPalette) {
+    o.map = 1;
+    o.width = 1280;
+    o.height = 720;
+    o.frames = 5 * 60;
+    o.script = Write("s.json", R"([{"t": 1.0, "press": "setUpBlockButton"}, {"t": 3.0, "press": "closeSetBlockButton"}])");
+    o.screenshotsAt = {{2.0f, (dir / "inside.png").string()}, {4.5f, (dir / "after.png").string()}};
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(ReadJson(dir / "r.json")["building_mode"]["opened"], 1);
+    // The share of the "Done" button's red in the box it stands in.
+    auto doneRed = [](const fs::path& p) {
+        SDL_Surface* img = IMG_Load(p.string().c_str());
+        if (!img) return -1.0;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(img);
+        int red = 0, n = 0;
+        for (int y = 140; y < 180; y += 2)
+            for (int x = 1090; x < 1240; x += 2, ++n) {
+                const uint32_t px = static_cast<const uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x];
+                const int r = (px >> 16) & 255, g = (px >> 8) & 255, b = px & 255;
+                red += r > 180 && g < 120 && b < 120;
+            }
+        SDL_FreeSurface(argb);
+        return static_cast<double>(red) / n;
+    };
+    EXPECT_GT(doneRed(dir / "inside.png"), 0.3);
+    EXPECT_LT(doneRed(dir / "after.png"), 0.05);
+}

@@ -14,6 +14,8 @@
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "frame/main_game.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "frame/tolve_function.hpp"
 #include "frontend/ui_menu.hpp"
 #include "game/game_scene.hpp"
 #include "services/ad_sim_network.hpp"
@@ -160,4 +162,56 @@ TEST_F(Locks, AnUnlockStoredInTheFutureGrantsNoMoreThanSevenDays) {
     b->canUse = false;
     b->SetStatusMultiAds();
     EXPECT_FALSE(b->canUse);
+}
+
+namespace {
+IapMenuButton* MenuButton(SkillID id) {
+    for (IapMenuButton* b : Scene::Current().FindObjectsOfType<IapMenuButton>(true))
+        if (b->skillID == id) return b;
+    return nullptr;
+}
+// The box a widget covers on the canvas.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+Box Covered(const Component* c) {
+    Vec3 k[4];
+    c->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(k);
+    return {std::min(k[0].x, k[2].x), std::min(k[0].y, k[2].y), std::max(k[0].x, k[2].x), std::max(k[0].y, k[2].y)};
+}
+}  // namespace
+
+TEST_F(Locks, AnUnlockEarnedInTheMenuShowsAtOnceInThePalette) {
+    Choose(SkillID::Wukong);
+    Choose(SkillID::Wukong);
+    SkillButton* b = Button(SkillID::Wukong);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(Shown(b->adsRequest), "2/3");
+    // The third ad is watched on the menu's character button.
+    IapMenuButton* menuButton = MenuButton(SkillID::Wukong);
+    ASSERT_NE(menuButton, nullptr);
+    UIMenu::instance()->OnButtonWatchAdsCharacter(menuButton);
+    Frames(1);
+    EXPECT_TRUE(b->canUse);
+    EXPECT_EQ(Shown(b->adsRequest), "3/3");
+    EXPECT_EQ(Shown(b->remainTimeUnlock), "07:00");
+}
+
+TEST_F(Locks, TheLockTextsLeaveTheSkillsNameClear) {
+    // A time lock, a count, and an opened count with its time left: none covers the name.
+    Choose(SkillID::Wukong);
+    Choose(SkillID::Wukong);
+    Choose(SkillID::Wukong);
+    Open(SkillID::Wukong);
+    for (SkillID id : {SkillID::TitanCameraMan, SkillID::ClockMan, SkillID::Wukong}) {
+        SkillButton* b = Button(SkillID(id));
+        ASSERT_NE(b, nullptr);
+        Transform* caption = TolveFunction::FindFirstChildWithName(b->transform(), "Name");
+        ASSERT_NE(caption, nullptr);
+        const Box name = Covered(caption->gameObject()->GetComponent<Text>());
+        for (Text* t : {b->countDown.get(), b->adsRequest.get(), b->remainTimeUnlock.get()})
+            if (t && t->gameObject()->activeInHierarchy())
+                EXPECT_FALSE(Covered(t).Overlaps(name)) << SkillIDs::Name(id) << ": \"" << t->text() << "\" covers the name";
+    }
 }

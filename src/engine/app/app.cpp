@@ -213,12 +213,12 @@ int RunWithOptions(const AppOptions& o) {
             EngineSystems::BeforeFrame(scene);
             TimedFrame(scene, dt, ft);
             bool last = frames + 1 == o.frames;
-            bool shotDue = nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first;
+            bool shotDue = nextShot < shots.size() && Time::unscaledTime() + 1e-4 >= shots[nextShot].first;
             bool draw = !o.skipDraw || shotDue || (last && !o.screenshot.empty());
             auto t1 = Clock::now();
             if (draw) {
                 render.Render();
-                while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
+                while (nextShot < shots.size() && Time::unscaledTime() + 1e-4 >= shots[nextShot].first) {
                     save(shots[nextShot].second);
                     ++nextShot;
                 }
@@ -246,7 +246,7 @@ int RunWithOptions(const AppOptions& o) {
             TimedFrame(scene, dt, ft);
             auto t1 = Clock::now();
             render.Render();
-            while (nextShot < shots.size() && Time::time() + 1e-4 >= shots[nextShot].first) {
+            while (nextShot < shots.size() && Time::unscaledTime() + 1e-4 >= shots[nextShot].first) {
                 save(shots[nextShot].second);
                 ++nextShot;
             }

@@ -7,6 +7,7 @@
 
 #include "engine/app/app.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/app_state.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
@@ -79,6 +80,11 @@ void EngineSystems::PumpWindowEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) g_quit = true;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) g_quit = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            const auto w = e.window.event;
+            if (w == SDL_WINDOWEVENT_FOCUS_LOST || w == SDL_WINDOWEVENT_MINIMIZED) AppStateNotice::Raise(AppState::Background);
+            if (w == SDL_WINDOWEVENT_FOCUS_GAINED || w == SDL_WINDOWEVENT_RESTORED) AppStateNotice::Raise(AppState::Foreground);
+        }
         Input::HandleSdlEvent(e);
     }
 }
