@@ -24,7 +24,7 @@
 #include "frame/main_game.hpp"
 #include "engine/ui/image.hpp"
 #include "frontend/loading.hpp"
-#include "frontend/ui_art.hpp"
+#include "frame/ui_art.hpp"
 #include "frontend/setting_main.hpp"
 #include "frontend/show_text_at_mouse.hpp"
 #include "frontend/transfer_scene_main.hpp"

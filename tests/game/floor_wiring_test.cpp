@@ -108,7 +108,7 @@ TEST_F(FloorWiring, APickShowsItsNameWithItsManagerAwakeAndThenItsFirstUseStep) 
 // The ad manager's native ad and every map start open the display's native panel, which puts
 // the banner away; with the ads switched off the manager opens nothing.
 TEST_F(FloorWiring, TheAdsAndAMapStartOpenTheNativePanelAndItPutsTheBannerAway) {
-    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true, "use_native_open": true})");
+    PlayerPrefs::SetString("remote_config_last", R"({"in_game_ads_enabled": true, "use_native_open": true, "show_default_native": true})");
     StartRun();
     UIMain* ui = UIMain::instance();
     AdManager* ads = AdManager::Instance();
