@@ -1,6 +1,8 @@
 #include "creatures/brainrot_creature_art.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/resources/resources.hpp"
 #include "world/art/art_canvas.hpp"
@@ -12,10 +14,29 @@ using A = BrainrotCreatureArt;
 
 Color C(int r, int g, int b, int a = 255) { return Color::FromBytes(r, g, b, a); }
 
-// Painted in the small units the painters read well in, shown kDrawScale times larger.
+// Painted in the small units the painters read well in, shown kDrawScale times larger, and kept
+// at half the canvas's density (still finer than the screen shows it): every life copies each
+// of these pictures and the copies are uploaded again, so their size is paid on every spawn.
 SpritePtr Done(ArtCanvas& c, const char* path) {
-    SpritePtr s = c.ToSprite(path, FilterMode::Point);
-    return Sprite::Create(s->texture(), s->rect(), s->pivotNormalized(), s->pixelsPerUnit() / A::kDrawScale, path);
+    const TexturePtr& full = c.texture();
+    const int w = std::max(1, full->width() / 2), h = std::max(1, full->height() / 2);
+    std::vector<Color32> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Colour weighted by alpha, so a half-covered edge pixel keeps the body's colour.
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Color32 q = full->GetPixel32(std::min(2 * x + dx, full->width() - 1), std::min(2 * y + dy, full->height() - 1));
+                    r += q.r * q.a, g += q.g * q.a, b += q.b * q.a, a += q.a;
+                }
+            Color32& o = px[static_cast<size_t>(y) * w + x];
+            if (a > 0) o = {static_cast<uint8_t>(r / a), static_cast<uint8_t>(g / a), static_cast<uint8_t>(b / a), static_cast<uint8_t>(a / 4)};
+        }
+    auto tex = std::make_shared<Texture>(w, h, std::move(px), path);
+    tex->filterMode = FilterMode::Point;
+    tex->Apply();
+    return Sprite::Create(tex, Rect(0, 0, float(w), float(h)), {0.5f, 0.5f}, c.ppu() / 2 / A::kDrawScale, path);
 }
 
 // ---- the camel ----
