@@ -34,12 +34,36 @@ void BrainrotCreatureControllerBase::Awake() {
         part->onErosive.AddListener(this, [this] { ErosivePixel(); });
         part->onFrozen.AddListener(this, [this] { FrozenPixel(); });
         part->onBiologyMelt.AddListener(this, [this](Vec2 p, float r) { BiologyMelt(p, r); });
+        part->onLost.AddListener(this, [this] { OnPartLost(); });
+        if (part->transform() != transform())
+            restPoses_.push_back({Handle<Transform>(part->transform()), part->transform()->localPosition(), part->transform()->localRotation()});
     }
     // The parts of one creature never knock each other: a far leg overlaps a near one.
     const std::vector<Collider2D*> own = GetComponentsInChildren<Collider2D>(true);
     for (size_t i = 0; i < own.size(); ++i)
         for (size_t j = i + 1; j < own.size(); ++j) Physics2D::IgnoreCollision(own[i], own[j]);
     InitCreature();
+}
+
+void BrainrotCreatureControllerBase::ResetForReuse() {
+    for (const RestPose& r : restPoses_)
+        if (Transform* t = r.part.get()) {
+            t->setLocalPosition(r.localPosition);
+            t->setLocalRotation(r.localRotation);
+        }
+}
+
+void BrainrotCreatureControllerBase::OnPartLost() {
+    for (size_t i = spriteRenderers.size(); i-- > 0;) {
+        if (!IsLost(spriteRenderers[i])) continue;
+        spriteRenderers.erase(spriteRenderers.begin() + static_cast<long>(i));
+        if (i < spritesOriginal.size()) spritesOriginal.erase(spritesOriginal.begin() + static_cast<long>(i));
+        if (i < spritesClone.size()) spritesClone.erase(spritesClone.begin() + static_cast<long>(i));
+    }
+    std::erase_if(foots, [](BrainrotFoot* f) { return IsLost(f); });
+    std::erase_if(bloodEffect, [](ParticleSystem* p) { return IsLost(p); });
+    std::erase_if(restPoses_, [](const RestPose& r) { return !r.part || r.part->gameObject()->isDestroyPending(); });
+    ForgetLostParts();
 }
 
 void BrainrotCreatureControllerBase::OnEnable() {

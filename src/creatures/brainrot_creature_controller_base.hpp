@@ -16,12 +16,13 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/ui_event.hpp"
 #include "frame/audio_enum.hpp"
+#include "frame/pool_member.hpp"
 #include "frame/pool_ids.hpp"
 #include "world/interfaces/i_damagerable.hpp"
 
 class BrainrotFoot;
 
-class BrainrotCreatureControllerBase : public eng::Component, public IDamagerable {
+class BrainrotCreatureControllerBase : public eng::Component, public IDamagerable, public IPoolReusable {
 public:
     static constexpr float kLowestTime = std::numeric_limits<float>::lowest();
     static constexpr float kDamageSpacing = 0.25f;
@@ -74,8 +75,16 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Taken again from the pool: every part back in the template's pose around the root, so a
+    // leg left bent or flung in the last life does not start the next one there.
+    void ResetForReuse() override;
 
 protected:
+    // True for what belonged to a part that is being destroyed.
+    static bool IsLost(const eng::Component* c) { return !c || c->gameObject()->isDestroyPending(); }
+    // Called after a part was destroyed on its own, once the base has let go of it.
+    virtual void ForgetLostParts() {}
+
     // Called once per object, after the base has found its parts.
     virtual void InitCreature() {}
     void OnFirstTimeFeetTouchSomething();
@@ -106,6 +115,13 @@ private:
     void BiologyMelt(eng::Vec2 point, float radius);
     void Teleport(eng::Vec2 point);
     eng::Routine VoiceLoop();
+    void OnPartLost();
+    struct RestPose {
+        eng::Handle<eng::Transform> part;
+        eng::Vec3 localPosition;
+        eng::Quat localRotation;
+    };
+    std::vector<RestPose> restPoses_;
     uint64_t forceFieldListener_ = 0;
     bool lifeLive_ = false;
 };

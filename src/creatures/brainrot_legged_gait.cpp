@@ -14,6 +14,15 @@ void BrainrotLeggedGait::InitCreature() {
     InitWalker();
 }
 
+void BrainrotLeggedGait::ForgetLostParts() {
+    for (auto* list : {&legCf2, &footCf2})
+        for (ConstantForce2D*& c : *list)
+            if (IsLost(c)) c = nullptr;
+    for (auto* list : {&legHj2, &footHj2})
+        for (HingeJoint2D*& h : *list)
+            if (IsLost(h)) h = nullptr;
+}
+
 void BrainrotLeggedGait::SetStart() {
     // The joints still hold the last life's facing; the spawner may have turned the creature.
     const float sx = transform()->localScale().x;
@@ -25,8 +34,9 @@ void BrainrotLeggedGait::SetStart() {
 }
 
 void BrainrotLeggedGait::FlipHingeJoint() {
-    for (HingeJoint2D* h : legHj2) h->setLimits(MirroredLimits(h->limits()));
-    for (HingeJoint2D* h : footHj2) h->setLimits(MirroredLimits(h->limits()));
+    for (auto* list : {&legHj2, &footHj2})
+        for (HingeJoint2D* h : *list)
+            if (h) h->setLimits(MirroredLimits(h->limits()));
 }
 
 void BrainrotLeggedGait::Flip() {

@@ -41,6 +41,8 @@ protected:
     // The health of one life.
     virtual float LifeHealth() const = 0;
     void InitCreature() override;
+    // A lost leg's entries become empty: the cycles address the legs by index.
+    void ForgetLostParts() override;
     // Called once per object after the gait fields are found.
     virtual void InitWalker() {}
     // Called at the end of SetStart, after the health and the forward force are set.

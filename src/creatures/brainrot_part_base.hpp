@@ -19,6 +19,9 @@ public:
     eng::UIEvent<> onErosive;
     eng::UIEvent<> onFrozen;
     eng::UIEvent<eng::Vec2, float> onBiologyMelt;
+    // Raised when this part is destroyed on its own (a black hole eats a leg): the controller
+    // lets go of what it kept of it.
+    eng::UIEvent<> onLost;
 
     // The hit point is dropped: the damage always centres on the part that was hit.
     void IDamage(float damage, eng::Vec2 hitPoint) override;
@@ -33,4 +36,5 @@ public:
     void ITeleport(eng::Vec2 exitPoint) override;
     void IStartFrozen() override;
     void IStopFrozen() override {}
+    void OnDestroy() override { onLost.Invoke(); }
 };

@@ -21,6 +21,11 @@ void ElephactusSandalinoBrainrotController::InitCreature() {
     }
 }
 
+void ElephactusSandalinoBrainrotController::ForgetLostParts() {
+    if (IsLost(leg1cf2)) leg1cf2 = nullptr, leg1Rb2 = nullptr;
+    if (IsLost(leg2cf2)) leg2cf2 = nullptr, leg2Rb2 = nullptr;
+}
+
 void ElephactusSandalinoBrainrotController::SetStart() {
     BrainrotCreatureControllerBase::SetStart();
     heal = kHealth;

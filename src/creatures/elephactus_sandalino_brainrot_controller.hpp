@@ -33,6 +33,7 @@ public:
 
 protected:
     void InitCreature() override;
+    void ForgetLostParts() override;
     void StartVoiceSound() override;
     void PlayVoiceSoundAutoDurationLife() override;
     eng::Routine MoveAuto() override;

@@ -128,6 +128,37 @@ TEST_F(CreaturesFixture, TheHopperThrowsUpTheBlocksAroundItWhetherOrNotASpikeRos
     EXPECT_FLOAT_EQ(high->health(), 500);
 }
 
+// A black hole takes single parts (a leg is no pooled object, so it is destroyed): the creature
+// lets go of it and keeps walking, taking hits and turning; a reused one starts in its rest pose.
+TEST_F(CreaturesFixture, ACreatureThatLostALegStillWalksTakesHitsAndTurns) {
+    auto* camel = Spawn<CamelcinoGusiniBrainrotController>(PrefabsSkillName::CamelcinoGusini);
+    eng::Transform* foot = camel->footHj2[0]->transform();
+    const eng::Vec3 rest = foot->localPosition();
+    Seconds(4);
+    eng::GameObject* leg = camel->legHj2[0]->gameObject();
+    const size_t renderers = camel->spriteRenderers.size();
+    scene.Destroy(leg);
+    Frames(2);
+    EXPECT_EQ(camel->spriteRenderers.size(), renderers - 1);
+    EXPECT_EQ(camel->spritesClone.size(), renderers - 1);
+    EXPECT_EQ(camel->legHj2[0], nullptr);
+    EXPECT_EQ(camel->legCf2[0], nullptr);
+    camel->Flip();
+    for (int i = 0; i < 3; ++i) {
+        PartOf(camel)->IDamage(30, {0, 0});
+        Seconds(0.3f);
+    }
+    Seconds(4);  // strides set torques on the legs that are left
+    EXPECT_LT(camel->heal, CamelcinoGusiniBrainrotController::kHealth);
+
+    // The foot below the lost leg came loose; put away and taken again, it is back in place.
+    EXPECT_GT((foot->localPosition() - rest).magnitude(), 0.5f);
+    PoolMgr::Despawn(camel->gameObject());
+    auto* again = Spawn<CamelcinoGusiniBrainrotController>(PrefabsSkillName::CamelcinoGusini);
+    ASSERT_EQ(again, camel);
+    EXPECT_LT((foot->localPosition() - rest).magnitude(), 0.01f);
+}
+
 // One scene per kind: two of it on the map, hit until one dies, and a new one comes.
 TEST_F(CreaturesFixture, EveryKindTakesHitsUntilItDiesWithItsEffectAndIsReplaced) {
     const struct {
