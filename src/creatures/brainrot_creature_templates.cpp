@@ -310,8 +310,10 @@ void BuildDino(GameObject& root) {
     fanSrc->playOnAwake = false;
     GameObject* fire = Node("breathFire", root.transformPtr(), {2.35f, 0.6f});
     fire->transform().setLocalEulerAngles({0, 0, -90});
-    ParticleSystem* flame = System(fire, Color{1, 0.85f, 0.3f, 1}, Color{1, 0.35f, 0.05f, 1}, 10, 15, 0.9f, 0.9f, 90, -0.1f, 10, true, 1);
-    flame->renderer.blend = BlendMode::Additive;
+    ParticleSystem* flame = System(fire, Color{1, 0.8f, 0.2f, 1}, Color{0.95f, 0.3f, 0.05f, 1}, 10, 15, 0.9f, 1.3f, 90, 0, 10, true, 1);
+    // The jet moves with the head: the flyer bobs faster than the flame flies, and a flame left
+    // in the world would draw a tall smear instead of a jet from the mouth.
+    flame->main.simulationSpace = ParticleSystemSimulationSpace::Local;
     flame->sizeOverLifetime.enabled = true;
     flame->sizeOverLifetime.size = LinearCurve::Linear(0.5f, 2.2f);
     for (float x : {0.2f, -0.7f}) {
