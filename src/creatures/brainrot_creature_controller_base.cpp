@@ -39,9 +39,9 @@ void BrainrotCreatureControllerBase::Awake() {
             restPoses_.push_back({Handle<Transform>(part->transform()), part->transform()->localPosition(), part->transform()->localRotation()});
     }
     // The parts of one creature never knock each other: a far leg overlaps a near one.
-    const std::vector<Collider2D*> own = GetComponentsInChildren<Collider2D>(true);
-    for (size_t i = 0; i < own.size(); ++i)
-        for (size_t j = i + 1; j < own.size(); ++j) Physics2D::IgnoreCollision(own[i], own[j]);
+    ownColliders_ = GetComponentsInChildren<Collider2D>(true);
+    for (size_t i = 0; i < ownColliders_.size(); ++i)
+        for (size_t j = i + 1; j < ownColliders_.size(); ++j) Physics2D::IgnoreCollision(ownColliders_[i], ownColliders_[j]);
     InitCreature();
 }
 
@@ -62,6 +62,13 @@ void BrainrotCreatureControllerBase::OnPartLost() {
     }
     std::erase_if(foots, [](BrainrotFoot* f) { return IsLost(f); });
     std::erase_if(bloodEffect, [](ParticleSystem* p) { return IsLost(p); });
+    // The physics keeps ignored pairs by address: a lost collider's pairs go with it.
+    for (Collider2D* lost : ownColliders_) {
+        if (!IsLost(lost)) continue;
+        for (Collider2D* other : ownColliders_)
+            if (other != lost) Physics2D::IgnoreCollision(lost, other, false);
+    }
+    std::erase_if(ownColliders_, [](Collider2D* c) { return IsLost(c); });
     std::erase_if(restPoses_, [](const RestPose& r) { return !r.part || r.part->gameObject()->isDestroyPending(); });
     ForgetLostParts();
 }

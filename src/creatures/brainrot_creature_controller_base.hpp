@@ -21,6 +21,9 @@
 #include "world/interfaces/i_damagerable.hpp"
 
 class BrainrotFoot;
+namespace eng {
+class Collider2D;
+}
 
 class BrainrotCreatureControllerBase : public eng::Component, public IDamagerable, public IPoolReusable {
 public:
@@ -122,6 +125,7 @@ private:
         eng::Quat localRotation;
     };
     std::vector<RestPose> restPoses_;
+    std::vector<eng::Collider2D*> ownColliders_;
     uint64_t forceFieldListener_ = 0;
     bool lifeLive_ = false;
 };
