@@ -42,13 +42,14 @@ constexpr const char* kFanClip = "AudioClip/DinomotoPropellinoFan";
 // enough that a creature landing on a roof does not bring the building down.
 // Each creature sets its own before it is built: the density that makes its gait's forces
 // give a walking pace.
-float kBodyDensity = 5;
-float kLimbDensity = 5;
+float g_bodyDensity = 5;
+float g_limbDensity = 5;
 constexpr float kS = BrainrotCreatureArt::kDrawScale;
 // Air drag on the root: a creature dropped 20 to 60 m above the city comes down at a few metres
 // a second instead of as a wrecking ball.
 constexpr float kRootDrag = 1.0f;
-constexpr float kFriction = 0.8f;
+// Each creature sets its own with its density.
+float g_friction = 0.8f;
 constexpr Color kFar{0.72f, 0.72f, 0.72f, 1};
 
 int CreatureLayer() { return Layers::NameToLayer(TagAndLayer::brainrotCreature); }
@@ -79,12 +80,12 @@ Rigidbody2D* Body(GameObject* go, float angularDrag = 0.5f) {
 }
 
 BoxCollider2D* Box(GameObject* go, Vec2 size, Vec2 offset = {}, float density = -1) {
-    if (density < 0) density = kBodyDensity;
+    if (density < 0) density = g_bodyDensity;
     auto* b = go->AddComponent<BoxCollider2D>();
     b->setSize(size * kS);
     b->setOffset(offset * kS);
     b->setDensity(density);
-    b->setFriction(kFriction);
+    b->setFriction(g_friction);
     return b;
 }
 
@@ -105,7 +106,7 @@ struct Limb {
 GameObject* AddLimb(GameObject& root, Rigidbody2D* parent, const Limb& d) {
     GameObject* go = Node(d.name, root.transformPtr(), d.centre);
     Body(go);
-    Box(go, d.size, {}, kLimbDensity);
+    Box(go, d.size, {}, g_limbDensity);
     Look(go, d.sprite, d.order, d.far ? kFar : Color::white());
     if (d.foot) go->AddComponent<BrainrotFoot>();
     else go->AddComponent<BrainrotPartBase>();
@@ -152,8 +153,9 @@ void Blood(GameObject& root) {
 }
 
 // The root of a creature: its layer and tag, body, colliders and the part that relays hits.
-Rigidbody2D* Root(GameObject& root, float angularDrag, float density, float drag = kRootDrag) {
-    kBodyDensity = kLimbDensity = density;
+Rigidbody2D* Root(GameObject& root, float angularDrag, float density, float drag = kRootDrag, float friction = 0.8f) {
+    g_bodyDensity = g_limbDensity = density;
+    g_friction = friction;
     root.setLayer(CreatureLayer());
     root.setTag(std::string(TagAndLayer::brainrotCreatureTag));
     Rigidbody2D* rb = Body(&root, angularDrag);
@@ -176,8 +178,8 @@ void BuildCamel(GameObject& root) {
     Box(&root, {3.6f, 1.5f}, {-0.3f, 0.0f});
     root.AddComponent<CircleCollider2D>()->setRadius(0.55f * kS);
     root.GetComponent<CircleCollider2D>()->setOffset(Vec2{2.25f, 2.05f} * kS);
-    root.GetComponent<CircleCollider2D>()->setDensity(kBodyDensity);
-    root.GetComponent<CircleCollider2D>()->setFriction(kFriction);
+    root.GetComponent<CircleCollider2D>()->setDensity(g_bodyDensity);
+    root.GetComponent<CircleCollider2D>()->setFriction(g_friction);
     Picture(root, A::kCamelBody, {-0.0f, 0.6f}, 3);
     root.AddComponent<ConstantForce2D>();
     GameObject* eye = Node("eye", root.transformPtr(), {2.3f, 2.25f});
@@ -276,7 +278,9 @@ void BuildTank(GameObject& root) {
 }
 
 void BuildLog(GameObject& root) {
-    Rigidbody2D* rb = Root(root, 6, 12, 3);
+    // Its legs are never driven: it slides on smooth wooden feet, its push well above their
+    // friction, to a walking pace.
+    Rigidbody2D* rb = Root(root, 6, 12, kRootDrag, 0.2f);
     Box(&root, {1.6f, 4.2f}, {-0.2f, 0.0f});
     Picture(root, A::kLogBody, {0.0f, 0.0f}, 3);
     root.AddComponent<ConstantForce2D>();
@@ -328,8 +332,8 @@ void BuildElephant(GameObject& root) {
     Box(&root, {3.0f, 2.1f}, {-0.2f, 0.0f});
     root.AddComponent<CircleCollider2D>()->setRadius(0.75f * kS);
     root.GetComponent<CircleCollider2D>()->setOffset(Vec2{1.25f, 0.6f} * kS);
-    root.GetComponent<CircleCollider2D>()->setDensity(kBodyDensity);
-    root.GetComponent<CircleCollider2D>()->setFriction(kFriction);
+    root.GetComponent<CircleCollider2D>()->setDensity(g_bodyDensity);
+    root.GetComponent<CircleCollider2D>()->setFriction(g_friction);
     Picture(root, A::kElephantBody, {0.05f, 0.1f}, 3);
     AddLimb(root, rb, {"leg1", {0.6f, -1.6f}, {0.7f, 1.6f}, 0.65f, 35, A::kElephantLeg, 5, false, true, true});
     AddLimb(root, rb, {"leg2", {-0.9f, -1.6f}, {0.7f, 1.6f}, 0.65f, 35, A::kElephantLeg, 1, true, true, true});
@@ -340,7 +344,7 @@ void BuildElephant(GameObject& root) {
 void BuildGlitch(GameObject& root) {
     // Small at scale 1: the ring grows to 55 times its size.
     GameObject* ring = GameObject::Create("ring", root.transformPtr());
-    ring->transform().setLocalScale({0.25f, 0.25f, 1});
+    ring->transform().setLocalScale({0.15f, 0.15f, 1});
     Look(ring, A::kGlitch, 8)->setSortingLayerName(TagAndLayer::EffectOverlaySortingLayer);
     root.AddComponent<TungmurinoSahulombreGlitch>();
 }
