@@ -8,7 +8,8 @@
 // 16.7 ms for the whole frame, and the game layer's own cost (logic plus the physics beyond
 // the bare step) under the bare step. The map runs with and without its people and cars, in
 // alternating pairs, to print what the living city adds to a frame; their drawing is also timed
-// alone by switching their sprites off and on in one scene.
+// alone by switching their sprites off and on in one scene. The map's two wandering creatures
+// walk in every run; a third set of runs without them prints what they add.
 #include "bare_world_copy.hpp"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -33,6 +34,7 @@
 #include "engine/render/render_backend.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "creatures/spawn_brainrot_creatures.hpp"
 #include "frame/pool_mgr.hpp"
 #include "game/game_scene.hpp"
 #include "weapons/weapon_stats.hpp"
@@ -171,7 +173,7 @@ void Print(const char* label, const Times& t) {
 
 // The map as the game loads it, or with its people and cars taken away right after the load,
 // so the two can be set side by side.
-bool RunMap2(bool withLife, Times& rest, Times& awake, DrawShare* drawShare, std::string& err) {
+bool RunMap2(bool withLife, Times& rest, Times& awake, DrawShare* drawShare, std::string& err, bool withCreatures = true) {
     rest = awake = Times{};
     eng::Log::SetEcho(false, false);
     eng::Random::InitState(1);
@@ -188,6 +190,8 @@ bool RunMap2(bool withLife, Times& rest, Times& awake, DrawShare* drawShare, std
         o.map = 2;
         if (!eng::EngineSystems::Install(scene, o, err)) return false;
         GameScene::Build(2);
+        if (!withCreatures)
+            if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->maxBrainrotCreature = 0;
         for (int f = 0; f < kWarmFrames; ++f) {
             eng::EngineSystems::BeforeFrame(scene);
             scene.Tick(kDt);
@@ -242,6 +246,7 @@ const Times& MedianRun(const std::vector<Times>& runs) {
 void BM_DensestMapFrame(benchmark::State& state) {
     std::vector<Times> rest(kPairs), awake(kPairs), bareRest(kPairs), bareAwake(kPairs);
     std::vector<DrawShare> draw(kPairs);
+    std::vector<Times> noCreaturesRest(kPairs), noCreaturesAwake(kPairs);
     for (auto _ : state) {
         for (int i = 0; i < kPairs; ++i) {
             std::string err;
@@ -249,6 +254,11 @@ void BM_DensestMapFrame(benchmark::State& state) {
             const bool lifeFirst = i % 2 == 0;
             if (!RunMap2(lifeFirst, lifeFirst ? rest[i] : bareRest[i], lifeFirst ? awake[i] : bareAwake[i], lifeFirst ? &draw[i] : nullptr, err) ||
                 !RunMap2(!lifeFirst, lifeFirst ? bareRest[i] : rest[i], lifeFirst ? bareAwake[i] : awake[i], lifeFirst ? nullptr : &draw[i], err)) {
+                state.SkipWithError(err.c_str());
+                return;
+            }
+            // Right after its pair, as close in time to the run with them as the pair allows.
+            if (!RunMap2(true, noCreaturesRest[i], noCreaturesAwake[i], nullptr, err, false)) {
                 state.SkipWithError(err.c_str());
                 return;
             }
@@ -283,6 +293,18 @@ void BM_DensestMapFrame(benchmark::State& state) {
     for (const DrawShare& d : draw) drawn.push_back(d.with - d.without);
     std::printf("  drawing alone      %+.2f ms at rest (%s; %zu people and %zu car sprites switched on and off in one scene)\n",
                 Median(drawn), spread(drawn).c_str(), draw[0].people, draw[0].cars);
+    std::vector<double> creaturesRest, creaturesAwake, worstRest;
+    for (int i = 0; i < kPairs; ++i) {
+        creaturesRest.push_back(rest[i].total.Mean() - noCreaturesRest[i].total.Mean());
+        creaturesAwake.push_back(awake[i].total.Mean() - noCreaturesAwake[i].total.Mean());
+        worstRest.push_back(rest[i].total.worst);
+    }
+    std::printf("The two creatures add, median of %d runs with and without them (spread):\n", kPairs);
+    std::printf("  whole frame        %+.2f ms at rest (%s), %+.2f ms awake (%s); worst frame at rest with them %.2f ms\n",
+                Median(creaturesRest), spread(creaturesRest).c_str(), Median(creaturesAwake), spread(creaturesAwake).c_str(),
+                *std::max_element(worstRest.begin(), worstRest.end()));
+    state.counters["creatures_rest_ms"] = Median(creaturesRest);
+    state.counters["creatures_awake_ms"] = Median(creaturesAwake);
     state.counters["people_cars_rest_draw_ms"] = Median(drawn);
     state.counters["rest_frame_ms"] = MedianRun(rest).total.Mean();
     state.counters["awake_frame_ms"] = MedianRun(awake).total.Mean();

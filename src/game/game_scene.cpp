@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "creatures/brainrot_creature_art.hpp"
+#include "creatures/brainrot_creature_templates.hpp"
 #include "creatures/creature_stats.hpp"
 #include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/app/app.hpp"
@@ -323,8 +325,11 @@ void GameScene::Build(int mapNumber) {
     // Painted while the rest is built: painted when first needed, debris came in the middle of a
     // blast's frame, several kinds at once (12 ms of one frame on map 3), and people's skins in
     // the frame a city first appears.
+    BrainrotCreatureTemplates::Register();
     std::vector<std::string> ahead = BreakPartTemplates::SpritePaths();
     for (std::string& p : HumanTemplates::SpritePaths()) ahead.push_back(std::move(p));
+    // The wandering creatures come a moment after every map load: not painted in that frame.
+    for (std::string& p : BrainrotCreatureArt::SpritePaths()) ahead.push_back(std::move(p));
     Resources::BeginLoadingSprites(ahead);
     RegisterEffectTemplates();
     BombTemplates::Register();

@@ -8,12 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/resources/resources.hpp"
 #include "frame/camera_shake.hpp"
+#include "frame/event_data.hpp"
+#include "frame/event_dispatcher.hpp"
+#include "frame/event_names.hpp"
 #include "frame/game_config2.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/tag_and_layer.hpp"
@@ -294,7 +296,7 @@ void MainMap::CreateMap(int mapIndex) {
     if (pools) pools->SetActiveBuildingBlockHolder(true);
     SetMinMaxBlockPosInCurrenMap();
     PlacePeople(mapIndex);
-    if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->StartSpawnBrainrotCreatures();
+    EventDispatcher<EventData>::DispatchEvent(EventNames::MAP_LOADED, EventData());
     lastLoad_.finished = true;
 }
 

@@ -32,9 +32,6 @@ const std::map<std::string, int>& FloorRanks() {
 // "file -> included path". Keep this empty: an entry is a debt with a name on it.
 const std::set<std::string>& KnownExceptions() {
     static const std::set<std::string> known{
-        // The map starts the creature spawner by calling it; that call is being replaced by the
-        // map-loaded announcement the spawner listens to. Drop this line when it lands.
-        "world/main_map.cpp -> creatures/spawn_brainrot_creatures.hpp",
     };
     return known;
 }

@@ -284,3 +284,22 @@ TEST_F(HeadlessRuns, AScreenshotInsideTheBuildingModeShowsTheBuildingPalette) {
     EXPECT_GT(doneRed(dir / "inside.png"), 0.3);
     EXPECT_LT(doneRed(dir / "after.png"), 0.05);
 }
+
+// The map loader announces each load and the spawner answers: two creatures on the map after
+// the start and after resets pressed while a creature was still on its way, never more.
+TEST_F(HeadlessRuns, EveryMapLoadBringsTwoWanderingCreatures) {
+    o.map = 2;
+    o.frames = 9 * 60;
+    o.script = Write("resets.json", R"([{"t": 2.5, "press": "ResetMapButton"}, {"t": 2.7, "press": "ResetMapButton"},
+        {"t": 5.0, "press": "ResetMapButton"}])");
+    ASSERT_EQ(Run(), 0);
+    const nlohmann::json r = ReadJson(o.report);
+    EXPECT_EQ(r["creatures"]["alive"], 2);
+    EXPECT_EQ(r["creatures"]["dead"], 0);
+    int out = 0;
+    for (const char* kind : {"CamelcinoGusini", "ElephactusSandalino", "DinomotoPropellino", "TralaleroVitrallino",
+                             "TrulimeroTankino", "TungmurinoSahulombre"})
+        if (r["pools"].contains(kind)) out += r["pools"][kind]["active"].get<int>();
+    EXPECT_EQ(out, 2);
+    EXPECT_EQ(r["log"]["errors"], 0);
+}

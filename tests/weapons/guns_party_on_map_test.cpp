@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
@@ -55,6 +56,8 @@ struct GunsOnMap : ::testing::Test {
         UISystem::Ensure(*scene);
         SkillScriptActions::Register();
         GameScene::Build(1);
+        // The map's wandering creatures may stand in the line of fire; these cases aim at the city.
+        if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->maxBrainrotCreature = 0;
         Seconds(3);  // start-up, map load, blocks settled
     }
     void TearDown() override {
