@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/script_timeline.hpp"
@@ -75,9 +76,25 @@ std::string CheckSkill(const nlohmann::json& e) {
     return {};
 }
 
+// The map's wandering creatures act on their own (the flyer sets the city alight); a run that
+// watches the city and its people alone turns them off before the map's first load ends.
+void AmbientCreatures(const nlohmann::json& e) {
+    SpawnBrainrotCreatures* spawner = SpawnBrainrotCreatures::instance();
+    if (!spawner) {
+        Log::Error("script: \"ambient_creatures\": there is no creature spawner");
+        return;
+    }
+    spawner->maxBrainrotCreature = e.at("ambient_creatures").get<bool>() ? SpawnBrainrotCreatures::kSpawnLines : 0;
+}
+
+std::string CheckAmbientCreatures(const nlohmann::json& e) {
+    return e.at("ambient_creatures").is_boolean() ? std::string() : "must be true or false";
+}
+
 }  // namespace
 
 void SkillScriptActions::Register() {
+    ScriptTimeline::RegisterAction("ambient_creatures", AmbientCreatures, CheckAmbientCreatures);
     ScriptTimeline::RegisterAction("press", Press, CheckPress);
     ScriptTimeline::RegisterAction("skill", ChooseSkill, CheckSkill);
 }

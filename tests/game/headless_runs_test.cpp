@@ -74,7 +74,8 @@ TEST_F(HeadlessRuns, FourBunkerBustersOnOneSpotDigACaveAndTheRunEnds) {
 // before: it must stand as a first load does, every weld whole a second and six seconds later.
 TEST_F(HeadlessRuns, ResetAfterABlastRebuildsACityThatStands) {
     o.map = 1;
-    o.script = Write("reset.json", R"([{"t": 1.5, "skill": "GBU_57"}, {"t": 2.0, "tap": {"world": [28, 30]}},
+    // The map's wandering creatures would act on the rebuilt city too; this watches the city alone.
+    o.script = Write("reset.json", R"([{"t": 0, "ambient_creatures": false}, {"t": 1.5, "skill": "GBU_57"}, {"t": 2.0, "tap": {"world": [28, 30]}},
         {"t": 6.0, "press": "ResetMapButton"}])");
     // The reload makes its blocks 0.75 s after the press.
     for (float after : {1.0f, 6.0f}) {

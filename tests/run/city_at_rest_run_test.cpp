@@ -1,6 +1,7 @@
 // Two minutes of a city left alone with its people: they walk, turn at what stands in their
 // way and sit on their chairs, the cars stay parked, and nothing of the city is hurt by it.
 // Each map runs as its own game, all five at once.
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +23,12 @@ TEST(CityAtRest, TwoMinutesWithoutInputLeaveEveryMapWhole) {
         fs::path report, out;
     };
     // Every map twice: a moment after loading (the cages as the map shuts them) and 120 s on.
+    // The city and its people alone: the map's wandering creatures act on their own (the flyer's
+    // breath sets blocks alight), so they are left out of this watch.
+    const fs::path script = d / "no_creatures.json";
+    {
+        std::ofstream(script) << R"([{"t": 0, "ambient_creatures": false}])";
+    }
     std::vector<Run> runs;
     for (int m = 1; m <= kMaps; ++m)
         for (const char* frames : {"120", "7200"}) {
@@ -30,7 +37,8 @@ TEST(CityAtRest, TwoMinutesWithoutInputLeaveEveryMapWhole) {
             fs::create_directories(dataDir);
             Run r{0, d / (tag + ".json"), d / (tag + ".txt")};
             r.pid = runchild::Spawn({"--headless", "--map", std::to_string(m), "--frames", frames, "--seed", "1",
-                                     "--skip-draw", "--data-dir", dataDir.string(), "--report", r.report.string()},
+                                     "--skip-draw", "--data-dir", dataDir.string(), "--report", r.report.string(),
+                                     "--script", script.string()},
                                     r.out.string());
             runs.push_back(r);
         }
