@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "creatures/summoned_creature_templates.hpp"
 #include "creatures/creature_stats.hpp"
 #include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/app/app.hpp"
@@ -298,6 +299,7 @@ void GameScene::Build(int mapNumber) {
     FieldTemplates::Register();
     VehicleTemplates::Register();
     PlacedWeaponTemplates::Register();
+    SummonedCreatureTemplates::Register();
     SetBlockPanel::RegisterTemplates();
     SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
         AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;

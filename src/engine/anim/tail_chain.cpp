@@ -25,9 +25,11 @@ void TailChain::LayOut(Vec2 back) {
     if (!leader) return;
     Vec2 at = Pos2(leader.get());
     const float angle = std::atan2(-back.y, -back.x) * kRad2Deg + facingOffset;
+    bool first = true;
     for (auto& s : segments) {
         if (!s) continue;
-        at = at + back * spacing;
+        at = at + back * (first && leadGap >= 0 ? leadGap : spacing);
+        first = false;
         const float z = s->position().z;
         s->setPosition({at.x, at.y, z});
         s->setRotation(Quat::Euler(0, 0, angle));
@@ -51,7 +53,7 @@ void TailChain::LateUpdate() {
         Vec2 d = cur[i] - prev;
         const float len = d.magnitude();
         d = len > 1e-5f ? d / len : Vec2{0, -1};
-        want[i] = prev + d * spacing;
+        want[i] = prev + d * (i == 0 && leadGap >= 0 ? leadGap : spacing);
         prev = want[i];
     }
     // With an anchor, pull back from the far end and forward again: the chain spans both.
@@ -69,7 +71,7 @@ void TailChain::LateUpdate() {
             Vec2 d = want[i] - prev;
             const float len = d.magnitude();
             d = len > 1e-5f ? d / len : Vec2{0, -1};
-            want[i] = prev + d * spacing;
+            want[i] = prev + d * (i == 0 && leadGap >= 0 ? leadGap : spacing);
             prev = want[i];
         }
     }
@@ -79,7 +81,9 @@ void TailChain::LateUpdate() {
         Transform* s = segments[i].get();
         if (!s) continue;
         const Vec2 p = Vec2::LerpUnclamped(cur[i], want[i], k);
-        const Vec2 toward = prev - p;
+        Vec2 toward = prev - p;
+        // A segment sitting on the leader faces the way the next one looks.
+        if (toward.sqrMagnitude() < 1e-8f && i + 1 < n) toward = p - want[i + 1];
         const float angle = std::atan2(toward.y, toward.x) * kRad2Deg + facingOffset;
         s->setPosition({p.x, p.y, s->position().z});
         s->setRotation(Quat::Euler(0, 0, angle));

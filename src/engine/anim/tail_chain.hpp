@@ -14,6 +14,9 @@ class TailChain : public Component {
 public:
     // Distance kept between neighbours (world units).
     float spacing = 3;
+    // Distance of the first segment from the leader; below 0: `spacing` (0 puts it on the
+    // leader, for a head carried by the first segment).
+    float leadGap = -1;
     // How fast each segment closes on its place, per second; higher is stiffer.
     float followRate = 14;
     // Degrees added to each segment's facing (0: its x axis points at the one it follows).

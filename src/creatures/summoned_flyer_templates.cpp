@@ -1,0 +1,3 @@
+#include "creatures/summoned_flyer_templates.hpp"
+
+void SummonedFlyerTemplates::Register() {}
