@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "creatures/pilot_panel.hpp"
 #include "creatures/summoned_creature_templates.hpp"
 #include "creatures/creature_stats.hpp"
 #include "creatures/spawn_brainrot_creatures.hpp"
@@ -262,6 +263,17 @@ void BuildTitanPanel(Transform* canvas) {
     root->gameObject()->AddComponent<ControlTitanUI>();
 }
 
+// The piloted flyers reach the pilot's panel through these.
+void WirePilotPanel() {
+    PilotPanel::Clear();
+    PilotPanel::show = [] {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->ShowControlTitanUIPanel();
+    };
+    PilotPanel::hide = [] {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->HideControlTitanUIPanel();
+    };
+}
+
 nlohmann::json PrefJson(const PrefValue& v) {
     if (auto* i = std::get_if<int>(&v)) return *i;
     if (auto* f = std::get_if<float>(&v)) return *f;
@@ -318,6 +330,7 @@ void GameScene::Build(int mapNumber) {
         return true;
     }();
     (void)listening;
+    WirePilotPanel();
     SetBlockMode::setSkillSwitchActive = [](bool on) {
         if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
     };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "creatures/astro_duchess.hpp"
+#include "creatures/astro_toilet.hpp"
 #include "creatures/dragon_dance.hpp"
+#include "creatures/pilot_panel.hpp"
 #include "creatures/fire_dragon.hpp"
 #include "creatures/kamikaze_skibidi.hpp"
 #include "creatures/monster_plant.hpp"
@@ -16,6 +19,7 @@
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
 #include "weapons/bombs/charge_templates.hpp"
+#include "skills/skills_toggle.hpp"
 #include "world/ground/ground_layer.hpp"
 
 using namespace eng;
@@ -299,4 +303,49 @@ void DragonDanceManager::Reset() {
     pathPoints = {};
     RedrawLine();
     hasSetDragBeginPos = false;
+}
+
+// ---- piloted flyers ----
+
+namespace {
+template <class Flyer>
+Flyer* MakeFlyer(const Prefab*& tmpl, const char* path) {
+    if (!tmpl) tmpl = Resources::LoadPrefab(path);
+    if (!tmpl) return nullptr;
+    const Vec2 p = TolveFunction::GetMousePosInWorld();
+    GameObject* go = Scene::Current().Instantiate(*tmpl, Vec3{p.x, p.y, 0}, Quat::identity());
+    return go ? go->GetComponent<Flyer>() : nullptr;
+}
+void PauseSkillInput() {
+    if (UIMain* ui = UIMain::instance()) ui->HideMainUIInGame();
+    if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(false);
+}
+}  // namespace
+
+void AstroToiletManager::InitInAwake() {
+    SkillManagerBase::InitInAwake();
+    astroToiletDropPrefabs = Resources::LoadPrefab("Object/AstroToilet");
+}
+
+void AstroToiletManager::ReleaseSkill() {
+    SkillManagerBase::ReleaseSkill();
+    AstroToilet* t = MakeFlyer<AstroToilet>(astroToiletDropPrefabs, "Object/AstroToilet");
+    if (!t) return;
+    t->SetUI();
+    PauseSkillInput();
+}
+
+void AstroDuchessManager::InitInAwake() {
+    SkillManagerBase::InitInAwake();
+    astroDuchessPrefabs = Resources::LoadPrefab("Object/AstroDuchess");
+}
+
+void AstroDuchessManager::ReleaseSkill() {
+    SkillManagerBase::ReleaseSkill();
+    AstroDuchess* d = MakeFlyer<AstroDuchess>(astroDuchessPrefabs, "Object/AstroDuchess");
+    if (!d) return;
+    d->SetUI();
+    PilotPanel::Show();
+    if (CameraTouchEvent* cam = CameraTouchEvent::instance()) cam->ChangerToCameraFollow(d->transform());
+    PauseSkillInput();
 }

@@ -6,7 +6,6 @@
 #include "engine/core/math.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "skills/managers/pending_skill_manager.hpp"
 #include "skills/skill_manager_base.hpp"
 
 class Worm;
@@ -109,5 +108,26 @@ private:
     eng::RoutineHandle sampler_;
 };
 
-class AstroToiletManager final : public PendingSkillManager<AstroToiletManager> {};
-class AstroDuchessManager final : public PendingSkillManager<AstroDuchessManager> {};
+// Both piloted flyers are made from their templates at the touch; the skill input pauses (the
+// switch's object off) until the flyer leaves and brings it back.
+class AstroToiletManager final : public SkillManagerBase<AstroToiletManager> {
+public:
+    void InitInAwake() override;
+
+protected:
+    void ReleaseSkill() override;
+
+private:
+    const eng::Prefab* astroToiletDropPrefabs = nullptr;
+};
+
+class AstroDuchessManager final : public SkillManagerBase<AstroDuchessManager> {
+public:
+    void InitInAwake() override;
+
+protected:
+    void ReleaseSkill() override;
+
+private:
+    const eng::Prefab* astroDuchessPrefabs = nullptr;
+};
