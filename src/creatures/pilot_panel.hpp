@@ -18,6 +18,8 @@ struct PilotPanel {
     static inline std::function<void(const eng::Object*, std::function<void()>)> bindClose;
     static inline std::function<void(const eng::Object*)> unbind;
 
+    // A flyer is only let out when the panel can send it away again.
+    static bool CanClose() { return static_cast<bool>(bindClose); }
     static void Show() {
         if (show) show();
     }

@@ -316,6 +316,12 @@ Flyer* MakeFlyer(const Prefab*& tmpl, const char* path) {
     GameObject* go = Scene::Current().Instantiate(*tmpl, Vec3{p.x, p.y, 0}, Quat::identity());
     return go ? go->GetComponent<Flyer>() : nullptr;
 }
+// Without a panel that can send it away, a flyer would leave the player stuck with it.
+bool PanelReady(std::string_view skill) {
+    if (PilotPanel::CanClose()) return true;
+    Log::Debug(Log::Format("{0}: not available yet", std::string(skill)));
+    return false;
+}
 void PauseSkillInput() {
     if (UIMain* ui = UIMain::instance()) ui->HideMainUIInGame();
     if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(false);
@@ -329,6 +335,7 @@ void AstroToiletManager::InitInAwake() {
 
 void AstroToiletManager::ReleaseSkill() {
     SkillManagerBase::ReleaseSkill();
+    if (!PanelReady(SkillName())) return;
     AstroToilet* t = MakeFlyer<AstroToilet>(astroToiletDropPrefabs, "Object/AstroToilet");
     if (!t) return;
     t->SetUI();
@@ -342,6 +349,7 @@ void AstroDuchessManager::InitInAwake() {
 
 void AstroDuchessManager::ReleaseSkill() {
     SkillManagerBase::ReleaseSkill();
+    if (!PanelReady(SkillName())) return;
     AstroDuchess* d = MakeFlyer<AstroDuchess>(astroDuchessPrefabs, "Object/AstroDuchess");
     if (!d) return;
     d->SetUI();
