@@ -94,6 +94,8 @@ const Special kSpecial[] = {
     {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"TeleportGate", R"([{"t": 0.5, "tap": [1000, 500]}, {"t": 0.9, "tap": [560, 300]}])"},
+    // The kamikaze dives: a drag from high over the city down into it.
+    {"KamikazeSkibidi", R"([{"t": 0.5, "drag": {"from": [760, 560], "to": [950, 300], "duration": 0.6}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

@@ -364,8 +364,13 @@ std::vector<std::string> SummonedCreatureTemplates::SpritePaths() {
     return out;
 }
 
+void SummonedCreatureTemplates::RegisterArt() {
+    for (const auto& [path, painter] : Painters())
+        if (!Resources::HasSprite(path)) Resources::RegisterSprite(path, painter);
+}
+
 void SummonedCreatureTemplates::Register() {
-    for (const auto& [path, painter] : Painters()) Resources::RegisterSprite(path, painter);
+    RegisterArt();
     Resources::RegisterClip("AudioClip/KamikazeSkibidiVoice", [] { return MakeGameSound("AudioClip/KamikazeSkibidiVoice"); });
     Resources::RegisterPrefab(std::string(PoolIdPath(PrefabsSkillName::ToiletMotherShip)), &BuildMotherShip);
     Resources::RegisterPrefab(std::string(PoolIdPath(PrefabsSkillName::KamikazeSkibidi)), [](GameObject& g) { BuildKamikaze(g, false); });

@@ -8,6 +8,8 @@
 class SummonedCreatureTemplates {
 public:
     static void Register();
+    // The painters alone (Register does it too), so the pictures can be painted ahead.
+    static void RegisterArt();
     // Every sprite path painted here (painted ahead with the rest of a game's art).
     static std::vector<std::string> SpritePaths();
 };

@@ -303,6 +303,10 @@ void GameScene::Build(int mapNumber) {
     // the frame a city first appears.
     std::vector<std::string> ahead = BreakPartTemplates::SpritePaths();
     for (std::string& p : HumanTemplates::SpritePaths()) ahead.push_back(std::move(p));
+    // The summoned creatures' pictures too: painted at a first summon, they cost that frame
+    // some 30 ms.
+    SummonedCreatureTemplates::RegisterArt();
+    for (std::string& p : SummonedCreatureTemplates::SpritePaths()) ahead.push_back(std::move(p));
     Resources::BeginLoadingSprites(ahead);
     RegisterEffectTemplates();
     BombTemplates::Register();
