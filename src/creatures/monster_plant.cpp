@@ -20,15 +20,28 @@ using K = SummonedKit;
 
 // ---------------- mouth ----------------
 
-void HeadOfMonsterPlant::Awake() { cl2 = GetComponent<Collider2D>(); }
+void HeadOfMonsterPlant::Awake() {
+    cl2 = GetComponent<Collider2D>();
+    MonsterPlant* plant = GetComponentInParent<MonsterPlant>();
+    owner_ = plant ? plant->transform() : transform();
+}
 
-void HeadOfMonsterPlant::OnDisable() { StopAllRoutines(); }
+void HeadOfMonsterPlant::OnDisable() {
+    StopAllRoutines();
+    entries_.Clear();
+}
+
+void HeadOfMonsterPlant::FixedUpdate() {
+    if (!isEating) return;
+    for (Collider2D* c : entries_.Step(cl2, owner_)) Eat(c);
+}
 
 void HeadOfMonsterPlant::ShowMounthColider() {
     if (cl2) cl2->setEnabled(true);
 }
 void HeadOfMonsterPlant::HideMounthCollider() {
     if (cl2) cl2->setEnabled(false);
+    entries_.Clear();
 }
 
 void HeadOfMonsterPlant::ExtrusionAuto(float duration) {
@@ -38,9 +51,14 @@ void HeadOfMonsterPlant::ExtrusionAuto(float duration) {
 }
 
 void HeadOfMonsterPlant::OnTriggerEnter2D(Collider2D* other) {
+    if (!other || !entries_.Enter(other)) return;
+    Eat(other);
+}
+
+void HeadOfMonsterPlant::Eat(Collider2D* other) {
     if (!isEating || !other || !other->gameObject()->activeInHierarchy()) return;
     // Its own stem and head are not food.
-    if (K::IsUnder(other->transform(), transform()->root())) return;
+    if (K::IsUnder(other->transform(), owner_)) return;
     ++entries;
     if (TolveFunction::GetRandom(kBiteChance))
         if (ObjBase* o = other->gameObject()->GetComponent<ObjBase>()) {

@@ -7,6 +7,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "creatures/summoned_kit.hpp"
 
 class HeadOfMonsterPlant : public eng::Component {
 public:
@@ -23,9 +24,17 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;
+    void FixedUpdate() override;
     void ShowMounthColider();
     void HideMounthCollider();
     void ExtrusionAuto(float duration);
+
+private:
+    void Eat(eng::Collider2D* other);
+    OverlapEntries entries_;
+    // The plant this mouth belongs to (a pooled plant hangs under the pools' holder with every
+    // other pooled thing: the holder is not "itself").
+    eng::Transform* owner_ = nullptr;
 };
 
 class MonsterPlant : public eng::Component {

@@ -305,6 +305,8 @@ void BuildMonsterPlant(GameObject& root) {
     GameObject* jaw = Node("jaw", headBone->transformPtr(), {0.6f, 0.2f});
     SpriteNode("jawSprite", jaw->transformPtr(), kPlantJaw, {2.6f, -0.6f}, 6);
     GameObject* mouth = Node("mouth", headBone->transformPtr(), {3.8f, 0.2f});
+    // On the worm's layer, which meets the city's blocks.
+    mouth->setLayer(LayerOf(TagAndLayer::wormLayerMask));
     auto* mc = mouth->AddComponent<CircleCollider2D>();
     mc->setRadius(3.2f);
     mc->setIsTrigger(true);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/layers.hpp"
+#include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "frame/audio.hpp"
 #include "frame/camera_shake.hpp"
@@ -89,4 +90,31 @@ GameObject* SummonedKit::PooledRoot(GameObject* go) {
     for (Transform* t = go ? go->transformPtr() : nullptr; t; t = t->parent())
         if (PoolMember::Of(t->gameObject())) return t->gameObject();
     return go;
+}
+
+bool OverlapEntries::Enter(Collider2D* c) {
+    for (auto& h : inside_)
+        if (h.get() == c) return false;
+    inside_.emplace_back(c);
+    return true;
+}
+
+std::vector<Collider2D*> OverlapEntries::Step(const Collider2D* circle, const Transform* skip) {
+    std::vector<Collider2D*> fresh;
+    auto* cc = dynamic_cast<const CircleCollider2D*>(circle);
+    if (!cc || !cc->enabled() || !cc->gameObject()->activeInHierarchy()) {
+        inside_.clear();
+        return fresh;
+    }
+    const Transform* t = cc->transform();
+    const Vec3 s = t->lossyScale();
+    const Vec3 centre = t->TransformPoint({cc->offset().x, cc->offset().y, 0});
+    const float r = cc->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
+    std::vector<Collider2D*> now;
+    for (Collider2D* c : Physics2D::OverlapCircleAll({centre.x, centre.y}, r))
+        if (c != cc && !(skip && SummonedKit::IsUnder(c->transform(), skip))) now.push_back(c);
+    std::erase_if(inside_, [&](const Handle<Collider2D>& h) { return !h || std::find(now.begin(), now.end(), h.get()) == now.end(); });
+    for (Collider2D* c : now)
+        if (Enter(c)) fresh.push_back(c);
+    return fresh;
 }

@@ -12,6 +12,22 @@
 #include "frame/audio_enum.hpp"
 #include "frame/pool_ids.hpp"
 
+// The city's blocks rest as bodies a moving kinematic trigger never meets, so a mouth or a
+// head asks the world each physics step what lies inside its circle and treats each collider
+// it had not seen there as one that came in (a real trigger enter is the same entry).
+class OverlapEntries {
+public:
+    // Colliders inside the circle collider now that were not inside at the last call; those
+    // under `skip` (the creature itself) are never reported.
+    std::vector<eng::Collider2D*> Step(const eng::Collider2D* circle, const eng::Transform* skip);
+    // True the first time this collider is seen inside (so both paths report it once).
+    bool Enter(eng::Collider2D* c);
+    void Clear() { inside_.clear(); }
+
+private:
+    std::vector<eng::Handle<eng::Collider2D>> inside_;
+};
+
 class SummonedKit {
 public:
     static eng::Vec2 Pos2(const eng::Transform* t);

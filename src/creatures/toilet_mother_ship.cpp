@@ -40,7 +40,10 @@ bool IsGate(const RaycastHit2D& h, TeleportSuck** suck) {
     GameObject* go = h.collider->gameObject();
     *suck = go->GetComponent<TeleportSuck>();
     if (!*suck && go->CompareTag(TagAndLayer::teleportGateTag)) *suck = go->GetComponentInChildren<TeleportSuck>();
-    return *suck && (go->CompareTag(TagAndLayer::teleportGateTag) || go->transform().root()->gameObject()->CompareTag(TagAndLayer::teleportGateTag));
+    if (*suck && !go->CompareTag(TagAndLayer::teleportGateTag) && !go->GetComponentInParent<TeleportGate>()) *suck = nullptr;
+    if (*suck) return true;
+    // A gate's port triggers carry its portal code; the gate itself carries the tag.
+    return false;
 }
 }  // namespace
 

@@ -27,8 +27,20 @@ float GroundAt(float x) { return GroundLayer::instance() ? GroundLayer::instance
 
 // ---------------- head ----------------
 
-void HeadOfWormEating::Awake() { cl2 = GetComponent<Collider2D>(); }
-void HeadOfWormEating::OnDisable() { StopAllRoutines(); }
+void HeadOfWormEating::Awake() {
+    cl2 = GetComponent<Collider2D>();
+    Worm* worm = GetComponentInParent<Worm>();
+    owner_ = worm ? worm->transform() : transform();
+}
+void HeadOfWormEating::OnDisable() {
+    StopAllRoutines();
+    entries_.Clear();
+}
+
+void HeadOfWormEating::FixedUpdate() {
+    if (!isEating) return;
+    for (Collider2D* c : entries_.Step(cl2, owner_)) Eat(c);
+}
 
 void HeadOfWormEating::Extrusion() {
     isEating = false;
@@ -37,9 +49,14 @@ void HeadOfWormEating::Extrusion() {
 }
 
 void HeadOfWormEating::OnTriggerEnter2D(Collider2D* other) {
+    if (!other || !entries_.Enter(other)) return;
+    Eat(other);
+}
+
+void HeadOfWormEating::Eat(Collider2D* other) {
     if (!isEating || !other) return;
     GameObject* go = other->gameObject();
-    if (!go->activeInHierarchy() || K::IsUnder(other->transform(), transform()->root())) return;
+    if (!go->activeInHierarchy() || K::IsUnder(other->transform(), owner_)) return;
     // A bomb is swallowed whole: the object its pool gave out goes back, not the piece of it
     // whose collider came in (a child of a pooled bomb is no pool's to take).
     GameObject* pooled = K::PooledRoot(go);

@@ -10,6 +10,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/resources/resources.hpp"
+#include "creatures/summoned_kit.hpp"
 
 class HeadOfWormEating : public eng::Component {
 public:
@@ -23,7 +24,13 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;
+    void FixedUpdate() override;
     void Extrusion();
+
+private:
+    void Eat(eng::Collider2D* other);
+    OverlapEntries entries_;
+    eng::Transform* owner_ = nullptr;
 };
 
 class CreateWormBody : public eng::Component {

@@ -49,7 +49,7 @@ const CreatureCase kCases[] = {
     {"KamikazeSkibidi", R"("drag": {"from": {"world": [10, 20]}, "to": {"world": [30, -15]}, "duration": 0.5})", "KamikazeSkibidi", 4, 3},
     {"Dragon", R"("tap": {"world": [30, -15]})", "FireDragon", 22, 3},
     {"DragonDance", R"("path": {"world": [[0, 0], [15, 10], [30, -5], [45, 8]], "duration": 1.0})", "DragonDance", 7, 0},
-    {"MonsterPlant", R"("tap": {"world": [30, -15]})", "MonsterPlant", 18, 0},
+    {"MonsterPlant", R"("tap": {"world": [20, -15]})", "MonsterPlant", 18, 3},
     {"Worm", R"("tap": {"world": [30, -15]})", "Worm", 17, 1},
 };
 
