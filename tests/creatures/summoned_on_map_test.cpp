@@ -155,3 +155,30 @@ TEST_F(ResetWhileSummoned, ResetAndMapChangeLeaveNoCreatureBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ManagerLimits : CreaturesOnMap {};
+
+// Taps within the worm's half second summon one worm; a kamikaze tap that never became a drag
+// summons nothing.
+TEST_F(ManagerLimits, QuickTapsMakeOneWormAndATapIsNoKamikaze) {
+    const float t = Time::unscaledTime();
+    auto timeline = std::make_unique<ScriptTimeline>();
+    std::string error;
+    ASSERT_TRUE(timeline->Load("[{\"t\": " + std::to_string(t + 0.05f) + ", \"skill\": \"Worm\"}," +
+                                   "{\"t\": " + std::to_string(t + 0.3f) + ", \"tap\": {\"world\": [20, -15]}}," +
+                                   "{\"t\": " + std::to_string(t + 0.45f) + ", \"tap\": {\"world\": [30, -15]}}," +
+                                   "{\"t\": " + std::to_string(t + 0.6f) + ", \"tap\": {\"world\": [40, -15]}}," +
+                                   "{\"t\": " + std::to_string(t + 1.0f) + ", \"skill\": \"KamikazeSkibidi\"}," +
+                                   "{\"t\": " + std::to_string(t + 1.3f) + ", \"tap\": {\"world\": [30, -15]}}]",
+                               error))
+        << error;
+    scene->GetSystem<InputSystem>()->SetTimeline(std::move(timeline));
+    Seconds(2);
+    EXPECT_EQ(scene->FindObjectsOfType<Worm>().size(), 1u);
+    EXPECT_EQ(CreatureStats::spawnedOf("Worm"), 1);
+    EXPECT_EQ(CreatureStats::spawnedOf("KamikazeSkibidi"), 0);
+}
+
+}  // namespace
