@@ -30,7 +30,7 @@ void AstroDuchess::Awake() {
 }
 
 void AstroDuchess::AttackWithJoystick() {
-    const Vec2 stick = PilotPanel::Attack();
+    const Vec2 stick = PilotPanel::Attack(this);
     if (stick.sqrMagnitude() < 1e-10f) {
         if (attackInLastFrame) {
             attackInLastFrame = false;

@@ -64,6 +64,7 @@ void AstroFlyerBase::Start() {
 }
 
 void AstroFlyerBase::SetUI() {
+    PilotPanel::SetPilot(this);
     PilotPanel::OnOff(true, true, false, false, true);
     Handle<AstroFlyerBase> self(this);
     PilotPanel::BindClose(this, [self] {
@@ -94,7 +95,7 @@ void AstroFlyerBase::Update() {
 
 void AstroFlyerBase::MoveWithJoystick() {
     if (Time::time() < lastTimeGetDame + kHitPause) return;
-    const Vec2 stick = PilotPanel::Move();
+    const Vec2 stick = PilotPanel::Move(this);
     if (stick.sqrMagnitude() < 1e-10f) return;
     if (Up_BodyRb2 && !leaving) Up_BodyRb2->setVelocity(Unit(stick) * moveSpeed);
     if ((stick.x > 0 && !directionIsRight) || (stick.x < 0 && directionIsRight)) {
@@ -125,6 +126,7 @@ void AstroFlyerBase::GoAway() {
 Routine AstroFlyerBase::Departure() {
     PilotPanel::Hide();
     PilotPanel::Unbind(this);
+    PilotPanel::ClearPilot(this);
     TitanStats::RecordFlyStart();
     // The climb is the show's: the body follows the tweens, not its own speed.
     if (rb2) {
@@ -158,6 +160,7 @@ void AstroFlyerBase::Cleanup() {
     ReleaseHeld();
     PilotPanel::Hide();
     PilotPanel::Unbind(this);
+    PilotPanel::ClearPilot(this);
     Announce(EventNames::SET_MAIN_UI_IN_GAME, true);
     Announce(EventNames::SET_SKILLS_TOGGLE_ACTIVE, true);
     if (CameraTouchEvent* cam = CameraTouchEvent::instance()) cam->ChangerToCameraDrag();
@@ -174,6 +177,7 @@ void AstroFlyerBase::OnDestroy() {
         StopAttackForGood();
         ReleaseHeld();
         PilotPanel::Unbind(this);
+        PilotPanel::ClearPilot(this);
     }
     if (counted_) {
         TitanStats::RecordGone(Kind());

@@ -39,7 +39,7 @@ void AstroToilet::SetUI() {
 }
 
 void AstroToilet::AttackWithJoystick() {
-    const Vec2 stick = PilotPanel::Attack();
+    const Vec2 stick = PilotPanel::Attack(this);
     if (stick.sqrMagnitude() < 1e-10f) {
         if (attackFirstTime) {
             attackFirstTime = false;

@@ -17,6 +17,10 @@ struct PilotPanel {
     // Binds the owner's action to the close button in place of its earlier one.
     static inline std::function<void(const eng::Object*, std::function<void()>)> bindClose;
     static inline std::function<void(const eng::Object*)> unbind;
+    // The one steered reads the sticks (a titan dropped later takes them over).
+    static inline std::function<void(const eng::Object*)> setPilot;
+    static inline std::function<void(const eng::Object*)> clearPilot;
+    static inline std::function<bool(const eng::Object*)> isPilot;
 
     // A flyer is only let out when the panel can send it away again.
     static bool CanClose() { return static_cast<bool>(bindClose); }
@@ -29,8 +33,15 @@ struct PilotPanel {
     static void OnOff(bool move, bool attack, bool form, bool special, bool close) {
         if (onOff) onOff(move, attack, form, special, close);
     }
-    static eng::Vec2 Move() { return moveStick ? moveStick() : eng::Vec2{}; }
-    static eng::Vec2 Attack() { return attackStick ? attackStick() : eng::Vec2{}; }
+    static eng::Vec2 Move(const eng::Object* who) { return moveStick && IsPilot(who) ? moveStick() : eng::Vec2{}; }
+    static eng::Vec2 Attack(const eng::Object* who) { return attackStick && IsPilot(who) ? attackStick() : eng::Vec2{}; }
+    static bool IsPilot(const eng::Object* who) { return !isPilot || isPilot(who); }
+    static void SetPilot(const eng::Object* who) {
+        if (setPilot) setPilot(who);
+    }
+    static void ClearPilot(const eng::Object* who) {
+        if (clearPilot) clearPilot(who);
+    }
     static void BindClose(const eng::Object* owner, std::function<void()> fn) {
         if (bindClose) bindClose(owner, std::move(fn));
     }
@@ -43,5 +54,7 @@ struct PilotPanel {
         moveStick = attackStick = nullptr;
         bindClose = nullptr;
         unbind = nullptr;
+        setPilot = clearPilot = nullptr;
+        isPilot = nullptr;
     }
 };
