@@ -19,7 +19,9 @@
 #include "engine/input/script_timeline.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/storage/player_prefs.hpp"
+#include "engine/ui/joystick.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "frame/control_titan_ui.hpp"
 #include "frame/main_game.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frontend/ui_main.hpp"
@@ -28,6 +30,8 @@
 #include "skills/skill_id.hpp"
 #include "skills/skill_manager_core.hpp"
 #include "skills/skill_script_actions.hpp"
+#include "skills/skills_toggle.hpp"
+#include "weapons/titan_stats.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/map/map_report.hpp"
 
@@ -64,6 +68,7 @@ struct CreaturesOnMap : ::testing::TestWithParam<CreatureCase> {
         Log::Clear();
         MainGame::currenMap = 0;
         WeaponStats::Reset();
+        TitanStats::Reset();
         SkillManagerCore::ClearReleaseCounts();
         ToiletMotherShipManager::lastTimeSpawnToiletMotherShip = -3.4e38f;
         FireDragonManager::lastTimeSpawnDragon = -3.4e38f;
@@ -72,6 +77,7 @@ struct CreaturesOnMap : ::testing::TestWithParam<CreatureCase> {
         scene->AddSystem<InputSystem>();
         UISystem::Ensure(*scene);
         SkillScriptActions::Register();
+        Joystick::RegisterScriptAction({ControlTitanUI::kMoveJoystick, ControlTitanUI::kAttackJoystick});
         GameScene::Build(1);
         Seconds(3);
     }
@@ -179,6 +185,48 @@ TEST_F(ManagerLimits, QuickTapsMakeOneWormAndATapIsNoKamikaze) {
     EXPECT_EQ(scene->FindObjectsOfType<Worm>().size(), 1u);
     EXPECT_EQ(CreatureStats::spawnedOf("Worm"), 1);
     EXPECT_EQ(CreatureStats::spawnedOf("KamikazeSkibidi"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct FlyersOnMap : CreaturesOnMap {};
+
+// Each flyer picked, summoned with a tap, flown and fired on the panel's sticks, then closed:
+// it climbs away and hands the screen back.
+TEST_F(FlyersOnMap, SummonedFlownFiredAndSentAway) {
+    for (const char* skill : {"AstroToilet", "AstroDuchess"}) {
+        SCOPED_TRACE(skill);
+        TearDown();
+        SetUp();
+        const int before = Wrecked();
+        const float t = Time::unscaledTime();
+        auto at = [t](float dt) { return std::to_string(t + dt); };
+        auto timeline = std::make_unique<ScriptTimeline>();
+        std::string error;
+        ASSERT_TRUE(timeline->Load("[{\"t\": " + at(0.05f) + ", \"skill\": \"" + skill + "\"}," + "{\"t\": " + at(0.3f) +
+                                       ", \"tap\": {\"world\": [10, -5]}}," + "{\"t\": " + at(0.8f) +
+                                       ", \"stick\": {\"name\": \"moveJoystick\", \"dir\": [0.8, -0.2], \"duration\": 1.5}}," +
+                                       "{\"t\": " + at(1.0f) +
+                                       ", \"stick\": {\"name\": \"attackJoystick\", \"dir\": [1, -0.4], \"duration\": 4}}," +
+                                       "{\"t\": " + at(6.0f) + ", \"press\": \"CloseControlTitanUI\"}]",
+                                   error))
+            << error;
+        scene->GetSystem<InputSystem>()->SetTimeline(std::move(timeline));
+        Seconds(1.0f);
+        EXPECT_EQ(CreatureStats::aliveOf(skill), 1);
+        EXPECT_EQ(TitanStats::landed(), 1);
+        Seconds(5.5f);
+        EXPECT_GE(Wrecked() - before, 1) << "the beams or the hole did their work";
+        Seconds(4);
+        EXPECT_EQ(CreatureStats::aliveOf(skill), 0) << "it left";
+        EXPECT_EQ(TitanStats::left(), 1);
+        EXPECT_EQ(TitanStats::alive(), 0);
+        EXPECT_TRUE(UIMain::instance()->InGamePanel && UIMain::instance()->InGamePanel->activeSelf()) << "the display is back";
+        EXPECT_TRUE(SkillsToggle::instance()->gameObject()->activeSelf()) << "and the skills";
+        EXPECT_EQ(Log::Count(LogLevel::Error), 0);
+    }
 }
 
 }  // namespace
