@@ -111,7 +111,11 @@ const Color kLaserRed{1, 0.25f, 0.2f, 1}, kLaserCore{1, 0.85f, 0.75f, 1};
 void BuildMotherShip(GameObject& root) {
     root.setLayer(LayerOf(TagAndLayer::vehicleLayerMask));
     AwakeKinematic(root);
-    Transform* r = root.transformPtr();
+    // A ship the size of a city block: its parts hang under one scaled holder (the root's own
+    // scale is the ship's facing).
+    GameObject* hull = Node("ship", root.transformPtr());
+    hull->transform().setLocalScale({1.5f, 1.5f, 1});
+    Transform* r = hull->transformPtr();
     GameObject* engine = Node("engine", r, {-9.5f, -1.2f});
     SpriteOn(Node("engineSprite", engine->transformPtr(), {-1.5f, 0}), kShipEngine, 1);
     Stream(Node("engineFlame", engine->transformPtr(), {-4.3f, 0}, 90), Color{0.6f, 0.9f, 1, 1}, Color{0.2f, 0.5f, 1, 1}, 1.2f, 8,
@@ -125,7 +129,7 @@ void BuildMotherShip(GameObject& root) {
     GameObject* gunLaser = Node("gunLaser", gunAxis->transformPtr(), {6.6f, 0});
     Beam(gunLaser, kLaserCore, kLaserRed, ToiletMotherShip::laserInGunWidth);
     Stream(Node("gunLaserStartEffect", gunAxis->transformPtr(), {6.6f, 0}, -90), kLaserCore, kLaserRed, 0.9f, 2, 40, 0.2f, 60);
-    Stream(Node("gunLaserEndEffect", r, {}, 0), kFire, kFireDeep, 1.4f, 6, 60, 0.4f, 70);
+    Stream(Node("gunLaserEndEffect", root.transformPtr(), {}, 0), kFire, kFireDeep, 1.4f, 6, 60, 0.4f, 70);
 
     GameObject* body2 = Node("body2", r);
     SpriteOn(Node("tank", body2->transformPtr(), {-8.2f, 4.2f}), kShipTank, 3);
@@ -136,7 +140,7 @@ void BuildMotherShip(GameObject& root) {
     Beam(eyeLaser, Color{1, 0.9f, 1, 1}, Color{1, 0.2f, 0.6f, 1}, ToiletMotherShip::laserInEyeWidth);
     Stream(Node("eyeLaserStartEffect", headAxis->transformPtr(), {1.8f, 0}, -90), Color{1, 0.8f, 1, 1}, Color{1, 0.2f, 0.6f, 1}, 0.7f,
            2, 40, 0.2f, 60);
-    Stream(Node("eyeLaserEndEffect", r, {}, 0), kFire, Color{1, 0.2f, 0.5f, 1}, 1.2f, 6, 50, 0.4f, 70);
+    Stream(Node("eyeLaserEndEffect", root.transformPtr(), {}, 0), kFire, Color{1, 0.2f, 0.5f, 1}, 1.2f, 6, 50, 0.4f, 70);
 
     GameObject* body3 = Node("body3", r);
     SpriteOn(Node("lid", body3->transformPtr(), {-5.6f, 6.2f}, 12), kShipLid, 1);
