@@ -351,6 +351,7 @@ void BuildWormHead(GameObject& root) {
 void BuildWorm(GameObject& root) {
     Transform* r = root.transformPtr();
     Node("prey", r, {0, 60});
+    Node("holeAnchor", r, {0, 50});
     GameObject* body = Node("body", r);
     auto* b = body->AddComponent<CreateWormBody>();
     b->SegmentModel = Resources::LoadPrefab("Object/WormSegment");

@@ -1,5 +1,7 @@
 #include "creatures/worm.hpp"
 
+#include <algorithm>
+
 #include "creatures/creature_stats.hpp"
 #include "creatures/summoned_kit.hpp"
 #include "engine/core/log.hpp"
@@ -117,7 +119,8 @@ void CreateWormBody::Build() {
     std::vector<Transform*> chain(neckSegments.rbegin(), neckSegments.rend());
     Worm* worm = GetComponentInParent<Worm>();
     TailWithSettings->SetChain(worm && worm->prey ? worm->prey : self, chain);
-    TailWithSettings->anchor = Handle<Transform>(self);
+    Transform* hole = worm ? worm->holeAnchor : nullptr;
+    TailWithSettings->anchor = Handle<Transform>(hole ? hole : self);
     TailWithSettings->spacing = segmentSpacing;
     TailWithSettings->leadGap = 0;
     TailWithSettings->facingOffset = -90;
@@ -126,7 +129,18 @@ void CreateWormBody::Build() {
 
 // ---------------- worm ----------------
 
-void Worm::Awake() { prey = TolveFunction::FindFirstChildWithName(transform(), "prey"); }
+void Worm::Awake() {
+    prey = TolveFunction::FindFirstChildWithName(transform(), "prey");
+    holeAnchor = TolveFunction::FindFirstChildWithName(transform(), "holeAnchor");
+}
+
+void Worm::Update() {
+    // Held at the hole while it is above ground; on the way down it goes with the worm.
+    if (!holeAnchor) return;
+    const Vec3 w = transform()->position();
+    const float y = std::min(holePos.y, w.y + 60);
+    holeAnchor->setPosition({holePos.x, y, 0});
+}
 
 void Worm::Start() { Subscribe(); }
 
@@ -171,6 +185,7 @@ void Worm::AttackThis(Vec2 p) {
     K::Play(audioEnum::WormQuake);
     isAttackLeft = Random::Range(0, 2) == 1;
     transform()->setPosition({p.x, kStartDepth, 0});
+    holePos = {p.x, GroundAt(p.x) - 10};
     if (prey) prey->setLocalPosition({0, 60, 0});
     gameObject()->SetActive(true);
     if (CameraShake* cam = CameraShake::instance()) cam->ShakeByEarthquake(3);

@@ -69,9 +69,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void AttackThis(eng::Vec2 p);
+    // Where the body leaves the ground: its chain is held there, so it rises out of its hole.
+    eng::Transform* holeAnchor = nullptr;
+    eng::Vec2 holePos{};
     void CreateDirtOnHole();
     void DestroyThis();
 
