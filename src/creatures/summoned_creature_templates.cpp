@@ -265,8 +265,10 @@ void BuildDragonDance(GameObject& root) {
     tail->facingOffset = 0;
     tail->SetChain(head->transformPtr(), chain);
     for (int i = 0; i < 2; ++i) {
-        auto* snow = Stream(Node("snowEf", r, {i == 0 ? 0.0f : -12.0f, 3}, 180), Color{1, 1, 1, 0.95f}, Color{0.8f, 0.9f, 1, 0.9f}, 0.45f,
-                            4, 40, 2.0f, 70, false);
+        // Flakes with a blue rim so they read against the sky as well as the city.
+        auto* snow = Stream(Node("snowEf", r, {i == 0 ? 0.0f : -12.0f, 3}, 180), Color{1, 1, 1, 1}, Color{0.7f, 0.85f, 1, 1}, 0.9f,
+                            4, 45, 2.0f, 70, false);
+        snow->sizeOverLifetime.size = LinearCurve::Linear(1, 0.7f);
         snow->shape.radius = 6;
         snow->main.gravityModifier = 0.3f;
         snow->main.playOnAwake = true;
