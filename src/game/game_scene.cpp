@@ -8,6 +8,8 @@
 
 #include "creatures/brainrot_creature_art.hpp"
 #include "creatures/brainrot_creature_templates.hpp"
+#include "creatures/pilot_panel.hpp"
+#include "creatures/summoned_creature_templates.hpp"
 #include "creatures/creature_stats.hpp"
 #include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/app/app.hpp"
@@ -29,6 +31,8 @@
 #include "frame/in_game_display.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
+#include "frame/control_titan_ui.hpp"
+#include "titans/titan_templates.hpp"
 #include "frame/main_game.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/sounds/game_sounds.hpp"
@@ -57,7 +61,6 @@
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
 #include "skills/skill_script_actions.hpp"
-#include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -292,10 +295,71 @@ void BuildSettings(Transform* canvas) {
     root->gameObject()->AddComponent<SettingMain>();
 }
 
+// The pilot's panel: the move stick low on the left, the attack stick low on the right with the
+// form and special buttons above it, the close button in the top right corner.
+void BuildStick(const char* name, Transform* holder, Vec2 anchor, Vec2 pos) {
+    constexpr float kRing = 300, kKnob = 130;
+    RectTransform* ring = UiBuilder::Box(name, holder, anchor, {kRing, kRing}, pos);
+    Image* back = ring->gameObject()->AddComponent<Image>();
+    back->setSprite(UiArt::Disc());
+    back->setColor({1, 1, 1, 0.18f});
+    RectTransform* knob = UiBuilder::Box("knob", ring->transform(), {0.5f, 0.5f}, {kKnob, kKnob});
+    knob->setPivot({0.5f, 0.5f});
+    Image* k = knob->gameObject()->AddComponent<Image>();
+    k->setSprite(UiArt::Disc());
+    k->setColor({1, 1, 1, 0.7f});
+    k->raycastTarget = false;
+    ring->gameObject()->AddComponent<Joystick>()->setHandle(knob);
+}
+
 void BuildTitanPanel(Transform* canvas) {
     RectTransform* root = UiBuilder::Fill("ControlTitanUI", canvas);
-    UiBuilder::Fill("buttonHolder", root->transform());
+    Transform* holder = UiBuilder::Fill(ControlTitanUI::kButtonsHolder, root->transform())->transform();
+    BuildStick(ControlTitanUI::kMoveJoystick, holder, {0, 0}, {120, 110});
+    BuildStick(ControlTitanUI::kAttackJoystick, holder, {1, 0}, {-120, 110});
+    UiBuilder::MakeButton(ControlTitanUI::kChangerFormButton, holder, {1, 0}, {200, 90}, {-170, 450}, kButtonDark, "Form", 40);
+    UiBuilder::MakeButton(ControlTitanUI::kSpecialSkillButton, holder, {1, 0}, {200, 90}, {-390, 450}, kButtonDark, "Special",
+                          40);
+    UiBuilder::MakeButton(ControlTitanUI::kCloseButton, holder, {1, 1}, {120, 120}, {-200, -40}, kButtonAccent, "X", 60);
     root->gameObject()->AddComponent<ControlTitanUI>();
+}
+
+// The piloted flyers reach the pilot's panel through these.
+void WirePilotPanel() {
+    PilotPanel::Clear();
+    PilotPanel::show = [] {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->ShowControlTitanUIPanel();
+    };
+    PilotPanel::hide = [] {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->HideControlTitanUIPanel();
+    };
+    PilotPanel::onOff = [](bool move, bool attack, bool form, bool special, bool close) {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->OnOffControlButtons(move, attack, form, special, close);
+    };
+    PilotPanel::moveStick = [] {
+        ControlTitanUI* ui = ControlTitanUI::instance();
+        return ui ? ui->MoveDirection() : Vec2{};
+    };
+    PilotPanel::attackStick = [] {
+        ControlTitanUI* ui = ControlTitanUI::instance();
+        return ui ? ui->AttackDirection() : Vec2{};
+    };
+    PilotPanel::bindClose = [](const Object* owner, std::function<void()> fn) {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->Bind(ControlTitanUI::PanelButton::Close, owner, std::move(fn));
+    };
+    PilotPanel::unbind = [](const Object* owner) {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->Unbind(owner);
+    };
+    PilotPanel::setPilot = [](const Object* owner) {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->SetPilot(owner);
+    };
+    PilotPanel::clearPilot = [](const Object* owner) {
+        if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->ClearPilot(owner);
+    };
+    PilotPanel::isPilot = [](const Object* owner) {
+        ControlTitanUI* ui = ControlTitanUI::instance();
+        return ui && ui->IsPilot(owner);
+    };
 }
 
 nlohmann::json PrefJson(const PrefValue& v) {
@@ -330,6 +394,10 @@ void GameScene::Build(int mapNumber) {
     for (std::string& p : HumanTemplates::SpritePaths()) ahead.push_back(std::move(p));
     // The wandering creatures come a moment after every map load: not painted in that frame.
     for (std::string& p : BrainrotCreatureArt::SpritePaths()) ahead.push_back(std::move(p));
+    // The summoned creatures' pictures too: painted at a first summon, they cost that frame
+    // some 30 ms.
+    SummonedCreatureTemplates::RegisterArt();
+    for (std::string& p : SummonedCreatureTemplates::SpritePaths()) ahead.push_back(std::move(p));
     Resources::BeginLoadingSprites(ahead);
     RegisterEffectTemplates();
     BombTemplates::Register();
@@ -338,6 +406,8 @@ void GameScene::Build(int mapNumber) {
     FieldTemplates::Register();
     VehicleTemplates::Register();
     PlacedWeaponTemplates::Register();
+    TitanTemplates::Register();
+    SummonedCreatureTemplates::Register();
     SetBlockPanel::RegisterTemplates();
     SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
         AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
@@ -356,6 +426,7 @@ void GameScene::Build(int mapNumber) {
         return true;
     }();
     (void)listening;
+    WirePilotPanel();
     SetBlockMode::setSkillSwitchActive = [](bool on) {
         if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(on);
     };
@@ -602,6 +673,7 @@ void GameScene::AddReport(nlohmann::json& report) {
 
 void RegisterGame() {
     SkillScriptActions::Register();
+    Joystick::RegisterScriptAction({ControlTitanUI::kMoveJoystick, ControlTitanUI::kAttackJoystick});
     AppHooks hooks;
     hooks.check = [](const AppOptions& o, std::string& error) {
         return o.mapFile.empty() || MainMap::CheckMapFile(o.mapFile, error);
