@@ -13,6 +13,10 @@
 #include "creatures/worm.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
+#include "frame/event_data.hpp"
+#include "frame/event_dispatcher.hpp"
+#include "frame/event_names.hpp"
+#include "frame/in_game_display.hpp"
 #include "frame/audio.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/pool_mgr.hpp"
@@ -143,8 +147,8 @@ void ToiletMotherShipManager::CallToiletMotherShip() {
 
 void KamikazeSkibidiManager::InitInStart() {
     SkillManagerBase::InitInStart();
-    if (UIMain* ui = UIMain::instance())
-        if (Transform* arrow = TolveFunction::FindFirstChildWithName(ui->transform(), "DirectionArrow"))
+    if (Transform* display = InGameDisplay::Root())
+        if (Transform* arrow = TolveFunction::FindFirstChildWithName(display, "DirectionArrow"))
             for (int i = 0; i < arrow->childCount() && i < 3; ++i) directionImages.push_back(arrow->GetChild(i));
 }
 
@@ -323,7 +327,9 @@ bool PanelReady(std::string_view skill) {
     return false;
 }
 void PauseSkillInput() {
-    if (UIMain* ui = UIMain::instance()) ui->HideMainUIInGame();
+    EventData hide;
+    hide.E_Bool = false;
+    EventDispatcher<EventData>::DispatchEvent(EventNames::SET_MAIN_UI_IN_GAME, hide);
     if (SkillsToggle* toggle = SkillsToggle::instance()) toggle->gameObject()->SetActive(false);
 }
 }  // namespace
