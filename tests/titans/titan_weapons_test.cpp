@@ -102,6 +102,34 @@ TEST_F(TitanWeapons, TheMoveStickFiresOutsideItsSquareOneVolleyAtATime) {
     EXPECT_TRUE(Log::Contains("stop shotting"));
 }
 
+// Quiet for 2.2 s after a volley, the tower marks up to two targets near the laser's end; each
+// marker pulses once and goes back to its pool.
+TEST_F(TitanWeapons, AQuietTowerMarksAtMostTwoTargetsNearItsLaser) {
+    struct Case {
+        int targets, marked;
+    };
+    for (Case c : {Case{0, 0}, Case{5, 2}}) {
+        auto* t = Standing<TitanRadio>("Object/TitanRadio", c.targets ? 130 : 160);
+        Hold({1, 0});
+        Seconds(0.3f);
+        Hold({});
+        const Vec2 o = t->tower()->LaserOrigin();
+        std::vector<Target*> targets;
+        for (int i = 0; i < c.targets; ++i) targets.push_back(MakeTarget(o + Vec2{12.0f + i * 1.2f, 0}));
+        int most = 0;
+        for (int f = 0; f < 60 * 5; ++f) {  // the pulses come every 2.2 s: at 0.1, 2.3 (too soon), 4.5 s
+            Seconds(1.0f / 60);
+            most = std::max(most, Active(PrefabsSkillName::TitanRadioAim));
+        }
+        EXPECT_EQ(most, c.marked) << c.targets;
+        Seconds(2);
+        EXPECT_EQ(Active(PrefabsSkillName::TitanRadioAim), 0) << "each pulses once and goes back";
+        for (Target* x : targets) Destroy(x->gameObject());
+        Destroy(t->gameObject());
+        Seconds(0.1f);
+    }
+}
+
 // The departure used to leave the fire routine calling a tower already destroyed.
 TEST_F(TitanWeapons, LeavingWhileFiringStopsTheTowerAndRemovesIt) {
     auto* t = Standing<TitanRadio>("Object/TitanRadio");
