@@ -40,8 +40,7 @@ void Paint(const std::string& path, Vec2 size, std::function<void(ArtCanvas&)> p
 
 void TitanHeads::PaintRadio(ArtCanvas& c, const TitanPalette& p) {
     const float w = c.w(), h = c.h();
-    const Color casing = C(150, 62, 40), face = C(232, 214, 170);
-    (void)face;
+    const Color casing = C(150, 62, 40);
     // Casing with a dark rim, the handle's slot on top.
     c.RoundRect(0, 0, w, h * 0.86f, h * 0.14f, Shade(casing, 0.55f));
     c.RoundRect(w * 0.03f, h * 0.04f, w * 0.97f, h * 0.82f, h * 0.12f, casing);
@@ -137,7 +136,7 @@ void TitanHeads::FinishRadio(TitanBuildContext& ctx) {
         c.Line({c.w() * 0.85f, 0}, {c.w() * 0.15f, c.h() * 0.9f}, c.w() * 0.07f, C(190, 196, 204));
         c.Ellipse(c.w() * 0.15f, c.h() * 0.9f, c.w() * 0.1f, c.w() * 0.1f, C(220, 60, 50));
     });
-    ctx.Sprite("antenna", head, {-0.7f, 2.6f}, {1.6f, 2.6f}, antenna, 11);
+    ctx.Sprite("antenna", head, {-0.7f, 2.6f}, antenna, 11);
     // The dial's lamp.
     ctx.Glow(head, {1.0f, 0.3f}, 0.35f, C(255, 200, 90));
 
@@ -161,8 +160,7 @@ void TitanHeads::FinishRadio(TitanBuildContext& ctx) {
         c.Ellipse(w * 0.94f, h * 0.5f, h * 0.16f, h * 0.16f, C(255, 70, 50));
         c.Ellipse(w * 0.94f, h * 0.5f, h * 0.08f, h * 0.08f, C(255, 220, 200));
     });
-    GameObject* mastSprite = ctx.Sprite("towerSprite", tower, {3.4f, 0}, mastSize, mast, 18);
-    (void)mastSprite;
+    ctx.Sprite("towerSprite", tower, {3.4f, 0}, mast, 18);
     GameObject* laser = ctx.Node("Laser", tower, {6.9f, 0});
     auto* line = laser->AddComponent<LineRenderer>();
     line->widthMultiplier = 0.22f * s;
@@ -196,7 +194,7 @@ void TitanHeads::FinishClock(TitanBuildContext& ctx) {
         c.Ellipse(w * 0.5f, h * 0.12f, w * 0.3f, h * 0.08f, C(30, 24, 20));
         c.Rect(w * 0.1f, h * 0.55f, w * 0.9f, h * 0.62f, C(90, 60, 30));
     });
-    ctx.Sprite("cannon", arm, {0, -1.5f}, cannonSize, cannon, 3);
+    ctx.Sprite("cannon", arm, {0, -1.5f}, cannon, 3);
     GameObject* muzzle = ctx.Node("bulletSpawn", &ctx.root, {1.5f, -3.2f});
     AddSparkle("spawnBulletEffect", muzzle, {}, C(255, 210, 120), 0.7f * s, 18, false);
     AddSparkle("GatheringForceEf", arm, Vec2{0, -1.6f} * s, C(255, 240, 170), 0.5f * s, 50, true);
