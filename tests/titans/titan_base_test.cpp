@@ -305,6 +305,23 @@ TEST_F(TitanBase_, AShortedTitanKeepsItsCloseButtonAndAFlierGoesAtOnce) {
     EXPECT_FALSE(h);
 }
 
+// The harbour's water does it for real: a radio titan dropped into the basin shorts out and
+// can still be sent away.
+TEST_F(TitanBase_, DroppedIntoTheHarbourATitanShortsOutAndCanBeSentAway) {
+    MainGame::instance()->LoadMap(2);  // the third map, counted from 0
+    Seconds(3);
+    Handle<TitanBase> t(Drop(SkillID::TitanRadio, {4, 0}));
+    ASSERT_TRUE(t);
+    Seconds(5);
+    EXPECT_TRUE(t->isHitByWater());
+    EXPECT_EQ(TitanStats::shortCircuited(), 1);
+    EXPECT_TRUE(Panel()->CloseControlTitanButton->gameObject()->activeInHierarchy());
+    Panel()->CloseControlTitanButton->onClick.Invoke();
+    Seconds(1.0f / 30);
+    EXPECT_FALSE(t);
+    EXPECT_TRUE(InGamePanelShown());
+}
+
 // Close-button listeners used to pile up and call titans already gone.
 TEST_F(TitanBase_, TheCloseButtonCallsOnlyTheTitanSteeredNow) {
     Handle<TitanBase> first(Drop(SkillID::TitanRadio, {10, -5}));
@@ -358,7 +375,7 @@ TEST_F(TitanBase_, AResetTakesTheTitanAwayAndGivesTheDisplayBack) {
     Seconds(3);
     ASSERT_TRUE(t);
     EXPECT_FALSE(InGamePanelShown());
-    MainGame::instance()->LoadMap(1);
+    MainGame::instance()->LoadMap(MainGame::currenMap);  // the reset button
     Seconds(1.0f / 30);
     EXPECT_FALSE(t);
     EXPECT_FALSE(Panel()->isPanelShown());

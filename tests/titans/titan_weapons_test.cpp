@@ -275,7 +275,7 @@ TEST_F(TitanWeapons, EachTitanDroppedOnTheCityBreaksIt) {
         EXPECT_TRUE(InGamePanelShown());
         Seconds(3.5f);
         EXPECT_FALSE(t);
-        MainGame::instance()->LoadMap(1);
+        MainGame::instance()->LoadMap(MainGame::currenMap);  // the reset button
         Seconds(3);
         EXPECT_EQ(TitanShots::activeCount(), 0);
     }
