@@ -384,12 +384,13 @@ TEST_F(TitanBase_, AResetTakesTheTitanAwayAndGivesTheDisplayBack) {
     EXPECT_EQ(TitanStats::alive(), 0);
 }
 
-// The whole use by a script through the palette: drop on the city's edge, walk, fly, close. The
+// The whole use by a script through the palette: drop past the city's last tower (the blasts of
+// its own bullets in the city do not fling it there), walk, fly, close. The
 // script's times run from the start of the run (the scene has run 3 s when it is loaded).
 TEST_F(TitanBase_, AScriptDropsWalksFliesAndClosesATitan) {
     const int before = Wrecked();
     Play(R"([{"t": 3.1, "skill": "TitanRadio"},
-             {"t": 3.4, "tap": {"world": [95, -5]}},
+             {"t": 3.4, "tap": {"world": [120, -5]}},
              {"t": 8, "stick": {"name": "moveJoystick", "dir": [1, 0], "duration": 5}},
              {"t": 13.5, "stick": {"name": "moveJoystick", "dir": [0.2, 1], "duration": 6}},
              {"t": 20, "press": "CloseControlTitanUI"}])");

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "creatures/spawn_brainrot_creatures.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
@@ -63,6 +64,9 @@ struct TitansFixture : ::testing::Test {
         SkillScriptActions::Register();
         eng::Joystick::RegisterScriptAction({ControlTitanUI::kMoveJoystick, ControlTitanUI::kAttackJoystick});
         GameScene::Build(1);
+        // The map's wandering creatures walk into a titan's path and breathe fire on the city:
+        // these cases watch the titan and what it does alone.
+        if (SpawnBrainrotCreatures* s = SpawnBrainrotCreatures::instance()) s->maxBrainrotCreature = 0;
         Seconds(3);
     }
     void TearDown() override {
