@@ -52,6 +52,7 @@
 #include "skills/tags_skill.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/control_titan_ui.hpp"
+#include "titans/v2/metalon/metalon_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -297,6 +298,7 @@ void GameScene::Build(int mapNumber) {
     Sun::RegisterArt();
     FieldTemplates::Register();
     VehicleTemplates::Register();
+    MetalonTemplates::Register();
     PlacedWeaponTemplates::Register();
     SetBlockPanel::RegisterTemplates();
     SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {

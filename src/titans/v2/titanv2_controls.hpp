@@ -1,0 +1,35 @@
+#pragma once
+// The second generation's one door to the control panel and the camera: the sticks it reads,
+// the controls it shows, the buttons it binds, the announcements it makes to the floors above.
+// Every binding names its owner, so a form or titan that no longer exists is never called.
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+
+class Titanv2Controls {
+public:
+    // Exactly (0, 0) while a stick is not held (or there is no panel).
+    static eng::Vec2 MoveStick();
+    static eng::Vec2 AttackStick();
+
+    static void ShowPanel();
+    static void HidePanel();
+    static void OnOffControlButtons(bool move, bool attack, bool form, bool special, bool close);
+    static void HideAllControlButton();
+
+    // The close button: the owner's earlier binding (by id) is removed, then fn is added.
+    static void BindClose(const eng::Object* owner, uint64_t& id, std::function<void()> fn);
+    // The form and special-skill buttons: every earlier listener goes, then fn.
+    static void BindForm(const eng::Object* owner, std::function<void()> fn);
+    static void BindSpecial(const eng::Object* owner, std::function<void()> fn);
+
+    static void CameraFollow(eng::Transform* target);
+    static void CameraDrag();
+
+    // To the floors above: the in-game display, the skill switch, the palette.
+    static void SetMainUIInGame(bool show);
+    static void SetSkillsToggleActive(bool active);
+    static void CloseSelectingSkill();
+};
