@@ -32,6 +32,12 @@ struct TitansV2Fixture : WeaponsFixture {
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
 
+    static int CountLogs(std::string_view fragment) {
+        int n = 0;
+        for (auto& e : eng::Log::Entries())
+            if (e.text.find(fragment) != std::string::npos) ++n;
+        return n;
+    }
     template <class C>
     int Live() const {
         int n = 0;
