@@ -288,14 +288,23 @@ HingeJoint2D* Hinge(GameObject* g, Rigidbody2D* to, Vec2 anchor, float lo, float
     return h;
 }
 
+// The art is painted at a small design size and drawn larger: titans stand as tall as a
+// third of a tower. Positions and colliders below are in design units times the scale.
+SpriteRenderer* Art(GameObject* part, const char* path, int order, float scale, Vec2 at = {}) {
+    GameObject* g = Node("mainSprite", part->transformPtr(), at);
+    g->transform().setLocalScale({scale, scale, 1});
+    return Picture(g, path, order);
+}
+
 // ---- the robot's layout, shared by the titan and its rig ----
 
-constexpr Vec2 kShoulder1{-2.6f, 0.55f}, kShoulder2{2.6f, 0.55f};
-constexpr float kArmDrop = 3.0f;  // arm picture centre below its shoulder
-constexpr Vec2 kPelvisAt{0, -3.55f};
-constexpr Vec2 kLeg1At{-1.1f, -5.9f}, kLeg2At{1.1f, -5.9f};
-constexpr Vec2 kFoot1At{-1.2f, -8.25f}, kFoot2At{1.2f, -8.25f};
-constexpr Vec2 kPackAt{0, 1.0f};
+constexpr float kS = 2.4f;
+constexpr Vec2 kShoulder1{-2.6f * kS, 0.55f * kS}, kShoulder2{2.6f * kS, 0.55f * kS};
+constexpr float kArmDrop = 3.0f * kS;  // arm picture centre below its shoulder
+constexpr Vec2 kPelvisAt{0, -3.55f * kS};
+constexpr Vec2 kLeg1At{-1.1f * kS, -5.9f * kS}, kLeg2At{1.1f * kS, -5.9f * kS};
+constexpr Vec2 kFoot1At{-1.2f * kS, -8.25f * kS}, kFoot2At{1.2f * kS, -8.25f * kS};
+constexpr Vec2 kPackAt{0, 1.0f * kS};
 
 // The arm laser under its arm's end: the beam leaves along the node's down axis.
 void LaserGun(GameObject* arm, const char* name) {
@@ -309,12 +318,12 @@ void LaserGun(GameObject* arm, const char* name) {
     hum->clip = Resources::LoadClip("AudioClip/MostlySirenTitanLaserLoop");
     hum->loop = true;
     hum->playOnAwake = false;
-    Sparks(Node("fireInBulletSpawnVfx", gun->transformPtr(), {}, 180), kCyan, Color{1, 0.3f, 0.5f, 1}, 0.5f, 6, 10, 0.3f)
+    Sparks(Node("fireInBulletSpawnVfx", gun->transformPtr(), {}, 180), kCyan, Color{1, 0.3f, 0.5f, 1}, 1.0f, 10, 12, 0.3f)
         ->main.loop = true;
     GameObject* line = Node("laserLine", gun->transformPtr());
     auto* l = line->AddComponent<LineRenderer>();
-    l->startWidth = 0.9f;
-    l->endWidth = 0.6f;
+    l->startWidth = 1.6f;
+    l->endWidth = 1.0f;
     l->startColor = Color{1, 0.45f, 0.6f, 0.95f};
     l->endColor = Color{1, 0.2f, 0.35f, 0.85f};
     l->blend = BlendMode::Additive;
@@ -325,8 +334,8 @@ void LaserGun(GameObject* arm, const char* name) {
         g->transform().setLocalScale({size, size, 1});
         g->GetComponent<SpriteRenderer>()->setSortingLayerName(TagAndLayer::EffectOverlaySortingLayer);
     };
-    glow("startLaser", 1.2f);
-    glow("endLaser", 2.2f);
+    glow("startLaser", 2.4f);
+    glow("endLaser", 4.0f);
     gun->AddComponent<MetalonTitanv2Gun>();
 }
 
@@ -335,44 +344,49 @@ void BuildRobot(GameObject& root) {
     root.setTag(std::string(TagAndLayer::titanTag));
     Transform* t = root.transformPtr();
     Rigidbody2D* head = Body(&root, 5);
-    Box(&root, {4.8f, 3.5f}, {0, -0.95f});
-    Box(&root, {2.1f, 1.9f}, {0, 2.05f});
+    Box(&root, Vec2{4.8f, 3.5f} * kS, Vec2{0, -0.95f} * kS);
+    Box(&root, Vec2{2.1f, 1.9f} * kS, Vec2{0, 2.05f} * kS);
     root.AddComponent<ConstantForce2D>();
     Part(&root, BT::head);
-    Picture(&root, kChest, 10);
-    SpriteNode("jetPack", t, kPack, kPackAt, 4);
+    Art(&root, kChest, 10, kS);
+    Art(Node("jetPack", t), kPack, 4, kS, kPackAt);
 
     for (int i = 0; i < 2; ++i) {
         GameObject* axis = Node(i == 0 ? "Up_Arm1_Axis" : "Up_Arm2_Axis", t, i == 0 ? kShoulder1 : kShoulder2);
-        GameObject* arm = SpriteNode(i == 0 ? "Up_Arm1" : "Up_Arm2", axis->transformPtr(), kArm, {0, -kArmDrop}, 12);
+        GameObject* arm = Node(i == 0 ? "Up_Arm1" : "Up_Arm2", axis->transformPtr(), {0, -kArmDrop});
+        Art(arm, kArm, 12, kS);
         // The arm's collider rides on the head's body, so the arms swing with the stick.
-        Box(arm, {1.1f, 5.6f});
+        Box(arm, Vec2{1.1f, 5.6f} * kS);
         Part(arm, BT::upArm);
         LaserGun(arm, i == 0 ? "gun1" : "gun2");
     }
 
-    GameObject* pelvis = SpriteNode("Low_Body", t, kPelvis, kPelvisAt, 8);
+    GameObject* pelvis = Node("Low_Body", t, kPelvisAt);
+    Art(pelvis, kPelvis, 8, kS);
     Rigidbody2D* pelvisRb = Body(pelvis, 10);
-    Box(pelvis, {3.4f, 1.4f});
+    Box(pelvis, Vec2{3.4f, 1.4f} * kS);
     Part(pelvis, BT::lowBody);
-    Hinge(pelvis, head, {0, 0.75f}, -10, 10);
+    Hinge(pelvis, head, Vec2{0, 0.75f} * kS, -10, 10);
 
     for (int i = 0; i < 2; ++i) {
-        GameObject* leg = SpriteNode(i == 0 ? "Up_Leg1" : "Up_Leg2", t, kLeg, i == 0 ? kLeg1At : kLeg2At, 7);
+        GameObject* leg = Node(i == 0 ? "Up_Leg1" : "Up_Leg2", t, i == 0 ? kLeg1At : kLeg2At);
+        Art(leg, kLeg, 7, kS);
         Rigidbody2D* legRb = Body(leg, 15);
-        Box(leg, {1.3f, 3.6f});
+        Box(leg, Vec2{1.3f, 3.6f} * kS);
         Part(leg, BT::upLeg);
-        Hinge(leg, pelvisRb, {0, 1.75f}, -25, 25);
-        GameObject* foot = SpriteNode(i == 0 ? "Foot1" : "Foot2", t, kFoot, i == 0 ? kFoot1At : kFoot2At, 7);
+        Hinge(leg, pelvisRb, Vec2{0, 1.75f} * kS, -25, 25);
+        GameObject* foot = Node(i == 0 ? "Foot1" : "Foot2", t, i == 0 ? kFoot1At : kFoot2At);
+        Art(foot, kFoot, 7, kS);
         Body(foot, 15);
-        Box(foot, {2.1f, 0.95f}, {0, -0.05f})->setFriction(1.0f);
+        Box(foot, Vec2{2.1f, 0.95f} * kS, Vec2{0, -0.05f} * kS)->setFriction(1.0f);
         Part<Titanv2FootPartBase>(foot, BT::foot);
-        Hinge(foot, legRb, {0, 0.45f}, -15, 15);
+        Hinge(foot, legRb, Vec2{0, 0.45f} * kS, -15, 15);
         // The feet take the landing forces, but switched off: pushed down at 5000 each, the
         // climb force of a flight could never lift the robot off the ground.
         foot->AddComponent<ConstantForce2D>()->setEnabled(false);
     }
-    Jet(Node("flyEffect", t, {0, -9.0f}, 180), Color{0.6f, 0.95f, 1, 1}, Color{1, 0.55f, 0.15f, 1}, 1.2f, 70, 0.35f, 14);
+    Jet(Node("flyEffect", t, Vec2{0, -9.0f} * kS, 180), Color{0.6f, 0.95f, 1, 1}, Color{1, 0.55f, 0.15f, 1}, 3.0f, 80, 0.4f,
+        30);
     root.AddComponent<MetalonTitanv2>();
 }
 
@@ -380,55 +394,56 @@ void BuildRobot(GameObject& root) {
 // at (0, 0) its picture sits where the robot's own part does.
 void BuildRoboRig(GameObject& root) {
     Transform* t = root.transformPtr();
-    SpriteNode("main", t, kChest, {}, 10);
+    Art(Node("main", t), kChest, 10, kS);
     struct Piece {
         const char* name;
         const char* sprite;
-        Vec2 at;     // where the picture sits in the built robot
-        Vec2 from;   // where the piece starts
-        float angle;
+        Vec2 at;    // where the picture sits in the built robot
+        Vec2 from;  // where the piece starts, in design units
         int order;
     };
     const Piece pieces[] = {
-        {"foot1", kFoot, kFoot1At, {-9, -12}, 0, 7},
-        {"foot2", kFoot, kFoot2At, {9, -12}, 0, 7},
-        {"leg1", kLeg, kLeg1At, {-12, -5}, 0, 7},
-        {"leg2", kLeg, kLeg2At, {12, -5}, 0, 7},
-        {"pelvis", kPelvis, kPelvisAt, {0, -14}, 0, 8},
-        {"jetPack", kPack, kPackAt, {0, 14}, 0, 4},
-        {"arm1", kArm, kShoulder1 + Vec2{0, -kArmDrop}, {-15, 5}, 0, 12},
-        {"arm2", kArm, kShoulder2 + Vec2{0, -kArmDrop}, {15, 5}, 0, 12},
+        {"foot1", kFoot, kFoot1At, {-9, -12}, 7},
+        {"foot2", kFoot, kFoot2At, {9, -12}, 7},
+        {"leg1", kLeg, kLeg1At, {-12, -5}, 7},
+        {"leg2", kLeg, kLeg2At, {12, -5}, 7},
+        {"pelvis", kPelvis, kPelvisAt, {0, -14}, 8},
+        {"jetPack", kPack, kPackAt, {0, 14}, 4},
+        {"arm1", kArm, kShoulder1 + Vec2{0, -kArmDrop}, {-15, 5}, 12},
+        {"arm2", kArm, kShoulder2 + Vec2{0, -kArmDrop}, {15, 5}, 12},
     };
-    for (const Piece& p : pieces) {
-        GameObject* piece = Node(p.name, t, p.from);
-        SpriteNode("sprite", piece->transformPtr(), p.sprite, p.at, p.order);
-    }
+    for (const Piece& p : pieces) Art(Node(p.name, t, p.from * kS), p.sprite, p.order, kS, p.at);
     root.AddComponent<MetalonTitanv2RoboAssembly>();
 }
 
 // ---- the car's layout, shared by the car and its rig ----
 
-constexpr Vec2 kRearWheelAt{-3.5f, -1.1f}, kFrontWheelAt{3.4f, -1.1f};
-constexpr Vec2 kRackAt{-3.0f, 1.25f};
-constexpr float kWheelRadius = 1.35f;
-const Vec2 kRocketModels[] = {{-4.5f, 2.25f}, {-3.5f, 2.25f}, {-2.5f, 2.25f}};
+constexpr float kC = 2.1f;
+constexpr Vec2 kRearWheelAt{-3.5f * kC, -1.1f * kC}, kFrontWheelAt{3.4f * kC, -1.1f * kC};
+constexpr Vec2 kRackAt{-3.0f * kC, 1.25f * kC};
+constexpr float kWheelRadius = 1.35f * kC;
+constexpr Vec2 kRocketModels[] = {{-4.5f * kC, 2.25f * kC}, {-3.5f * kC, 2.25f * kC}, {-2.5f * kC, 2.25f * kC}};
 
 void BuildCar(GameObject& root) {
     root.setLayer(LayerOf(TagAndLayer::vehicleLayerMask));
     root.setTag(std::string(TagAndLayer::titanTag));
     Transform* t = root.transformPtr();
     Rigidbody2D* chassis = Body(&root, 40);
-    Box(&root, {11.4f, 1.8f}, {0, -0.3f});
-    Box(&root, {4.2f, 1.6f}, {3.4f, 1.2f});
-    Node("gravityEffectCenter", t, {0, -1.3f});
+    Box(&root, Vec2{11.4f, 1.8f} * kC, Vec2{0, -0.3f} * kC);
+    Box(&root, Vec2{4.2f, 1.6f} * kC, Vec2{3.4f, 1.2f} * kC);
+    Node("gravityEffectCenter", t, Vec2{0, -1.3f} * kC);
     // Everything that faces the way the car drives: body, rack, rockets and the aim point.
     GameObject* look = Node("look", t);
-    SpriteNode("mainSprite", look->transformPtr(), kCarBody, {}, 10);
-    SpriteNode("rack", look->transformPtr(), kCarRack, kRackAt, 9);
-    for (Vec2 at : kRocketModels) SpriteNode("rocketModel", look->transformPtr(), kRocket, at, 8);
-    Node("attackPos", look->transformPtr(), {34, -1});
+    Art(look, kCarBody, 10, kC);
+    Art(Node("rack", look->transformPtr()), kCarRack, 9, kC, kRackAt);
+    for (Vec2 at : kRocketModels) {
+        GameObject* m = Node("rocketModel", look->transformPtr(), at);
+        Art(m, kRocket, 8, kC);
+    }
+    Node("attackPos", look->transformPtr(), {40, -2});
     for (int i = 0; i < 2; ++i) {
-        GameObject* w = SpriteNode(i == 0 ? "mainWheel" : "wheel", t, kCarWheel, i == 0 ? kFrontWheelAt : kRearWheelAt, 11);
+        GameObject* w = Node(i == 0 ? "mainWheel" : "wheel", t, i == 0 ? kFrontWheelAt : kRearWheelAt);
+        Art(w, kCarWheel, 11, kC);
         Body(w, 3);
         auto* c = w->AddComponent<CircleCollider2D>();
         c->setRadius(kWheelRadius);
@@ -447,7 +462,7 @@ void BuildVehicleRig(GameObject& root) {
     struct Piece {
         const char* sprite;
         Vec2 at;
-        Vec2 from;
+        Vec2 from;  // design units
         int order;
     };
     const Piece pieces[] = {
@@ -459,15 +474,13 @@ void BuildVehicleRig(GameObject& root) {
         {kRocket, kRocketModels[1], {0, 24}, 8},
         {kRocket, kRocketModels[2], {3, 24}, 8},
     };
-    for (const Piece& p : pieces) {
-        GameObject* part = Node("part", t, p.from);
-        SpriteNode("sprite", part->transformPtr(), p.sprite, p.at, p.order);
-    }
-    Sparks(Node("doneEffect", t, {}, 0), kYellow, kTrim, 0.7f, 9, 14, 0.35f);
-    SpriteNode("form", t, kCarBody, {}, 10);
+    for (const Piece& p : pieces) Art(Node("part", t, p.from * kC), p.sprite, p.order, kC, p.at);
+    Sparks(Node("doneEffect", t), kYellow, kTrim, 1.4f, 14, 16, 0.4f);
+    Art(Node("form", t), kCarBody, 10, kC);
     root.AddComponent<MetalonTitanv2VehicleAssembly>();
 }
 
+// The rocket flies along its up axis, drawn as large as the models it leaves from.
 void BuildRocket(GameObject& root) {
     root.setLayer(LayerOf(TagAndLayer::bombLayerMask));
     root.setTag(std::string(TagAndLayer::bombTag));
@@ -475,11 +488,12 @@ void BuildRocket(GameObject& root) {
     auto* rb = Body(&root, 0.6f);
     rb->setGravityScale(0);
     rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
-    root.AddComponent<CapsuleCollider2D>()->setSize({0.55f, 2.2f});
-    SpriteNode("mainSprite", t, kRocket, {}, 10);
-    Node("warhead", t, {0, 1.1f});
-    Jet(Node("fireTrail", t, {0, -1.2f}, 180), Color{1, 0.8f, 0.4f, 1}, Color{0.6f, 0.6f, 0.6f, 0.6f}, 0.7f, 60, 0.5f, 4);
-    Jet(Node("finalFireTail", t, {0, -1.2f}, 180), kToxic, Color{0.3f, 0.6f, 0.2f, 0.5f}, 0.45f, 40, 0.3f, 6);
+    root.AddComponent<CapsuleCollider2D>()->setSize(Vec2{0.55f, 2.2f} * kC);
+    Art(&root, kRocket, 10, kC);
+    Node("warhead", t, Vec2{0, 1.1f} * kC);
+    Jet(Node("fireTrail", t, Vec2{0, -1.2f} * kC, 180), Color{1, 0.8f, 0.4f, 1}, Color{0.6f, 0.6f, 0.6f, 0.6f}, 1.4f, 60,
+        0.6f, 6);
+    Jet(Node("finalFireTail", t, Vec2{0, -1.2f} * kC, 180), kToxic, Color{0.3f, 0.6f, 0.2f, 0.5f}, 0.9f, 40, 0.35f, 8);
     root.AddComponent<MetalonTitanv2BiologicalRocket>();
 }
 
