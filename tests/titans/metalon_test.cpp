@@ -350,6 +350,30 @@ TEST_F(MetalonFixture, LaserSnapsDamagesEveryThirdHitFrameAndBurnsOnANewTarget) 
     EXPECT_EQ(under->damages.size(), 4u);
 }
 
+TEST_F(MetalonFixture, RobotClimbsToHoverUnderTheCeilingAndFallsByItsWeightAfter) {
+    MakeGround(-22.15f);
+    MetalonTitanv2* robot = MakeRobot({0, 0});
+    Seconds(2);
+    Rigidbody2D* head = robot->headRb2();
+    Titanv2Controls::HoldSticks({0, 1}, {});
+    Seconds(6);
+    EXPECT_TRUE(robot->flyStatus());
+    EXPECT_TRUE(robot->hovering());
+    EXPECT_FLOAT_EQ(head->gravityScale(), 0);
+    for (int i = 0; i < 4; ++i) {
+        Seconds(0.5f);
+        EXPECT_GT(head->position().y, 0.85f * Titanv2FlyBase::kServiceCeiling) << i;
+        EXPECT_LT(head->position().y, 1.1f * Titanv2FlyBase::kServiceCeiling) << i;
+    }
+    Titanv2Controls::HoldSticks({}, {});
+    Frames(1);
+    EXPECT_FALSE(robot->flyStatus());
+    EXPECT_FLOAT_EQ(head->gravityScale(), 1);
+    const float high = head->position().y;
+    Seconds(2);
+    EXPECT_LT(head->position().y, high - 10);
+}
+
 TEST_F(MetalonFixture, FormChangesThereAndBackThenLeavesWithNothingBehind) {
     MakeGround(-12);
     MetalonTitanv2* robot = MakeRobot({10, 2});

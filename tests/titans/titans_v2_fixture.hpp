@@ -9,6 +9,7 @@
 #include "frame/audio.hpp"
 #include "frame/audio_enum.hpp"
 #include "titans/v2/metalon/metalon_templates.hpp"
+#include "titans/v2/titanv2_controls.hpp"
 #include "weapons/titan_stats.hpp"
 #include "../weapons/weapons_fixture.hpp"
 
@@ -25,6 +26,10 @@ struct TitansV2Fixture : WeaponsFixture {
             });
         audio = scene.CreateGameObject("Audio")->AddComponent<Audio>();
         audio->InitAudioClip();
+    }
+    void TearDown() override {
+        Titanv2Controls::ReleaseSticks();
+        WeaponsFixture::TearDown();
     }
     int Played(audioEnum id) {
         AudioClipInfo* i = audio->Info(id);

@@ -8,8 +8,16 @@
 
 using eng::Vec2;
 
-Vec2 Titanv2Controls::MoveStick() { return {}; }
-Vec2 Titanv2Controls::AttackStick() { return {}; }
+Vec2 Titanv2Controls::MoveStick() { return heldMove_.value_or(Vec2{}); }
+Vec2 Titanv2Controls::AttackStick() { return heldAttack_.value_or(Vec2{}); }
+void Titanv2Controls::HoldSticks(Vec2 move, Vec2 attack) {
+    heldMove_ = move;
+    heldAttack_ = attack;
+}
+void Titanv2Controls::ReleaseSticks() {
+    heldMove_.reset();
+    heldAttack_.reset();
+}
 
 void Titanv2Controls::ShowPanel() {
     if (ControlTitanUI* ui = ControlTitanUI::instance()) ui->ShowControlTitanUIPanel();

@@ -4,15 +4,21 @@
 // Every binding names its owner, so a form or titan that no longer exists is never called.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 
 class Titanv2Controls {
+    static inline std::optional<eng::Vec2> heldMove_, heldAttack_;
+
 public:
     // Exactly (0, 0) while a stick is not held (or there is no panel).
     static eng::Vec2 MoveStick();
     static eng::Vec2 AttackStick();
+    // Sticks held by a script where there is no panel (tests, benchmarks); cleared by Clear.
+    static void HoldSticks(eng::Vec2 move, eng::Vec2 attack);
+    static void ReleaseSticks();
 
     static void ShowPanel();
     static void HidePanel();

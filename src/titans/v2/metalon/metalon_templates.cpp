@@ -339,11 +339,31 @@ void LaserGun(GameObject* arm, const char* name) {
     gun->AddComponent<MetalonTitanv2Gun>();
 }
 
+// The robot's masses and drag. The hover lifts the head with 16 times its weight (800 x g x
+// the 0.02 s step), so the rest of the robot weighs a little more than that: held by the
+// hover it sinks back to the edge of the climb, which lifts it again, and so it rides just
+// under the ceiling. All of it together stays light enough for the climb's force at a tenth
+// of its strength to carry it into the hover, and the drag keeps the climb from overshooting.
+constexpr float kHeadMass = 6, kPelvisMass = 16, kLegMass = 21, kFootMass = 21;
+// Most of the drag sits on the head, where the steering pushes: drag spread over the hanging
+// body would hold it back and lean the robot until the push pointed half down.
+constexpr float kHeadDrag = 22, kRobotDrag = 0.3f;
+// Steadies the stance: pushed sideways at the head, a freely swinging robot would lean until
+// the push pointed half down and its flight sank.
+constexpr float kRobotAngularDrag = 6;
+
+Rigidbody2D* RobotBody(GameObject* g, float mass, float drag = kRobotDrag) {
+    Rigidbody2D* rb = Body(g, mass);
+    rb->setDrag(drag);
+    rb->setAngularDrag(kRobotAngularDrag);
+    return rb;
+}
+
 void BuildRobot(GameObject& root) {
     root.setLayer(LayerOf(TagAndLayer::vehicleLayerMask));
     root.setTag(std::string(TagAndLayer::titanTag));
     Transform* t = root.transformPtr();
-    Rigidbody2D* head = Body(&root, 5);
+    Rigidbody2D* head = RobotBody(&root, kHeadMass, kHeadDrag);
     Box(&root, Vec2{4.8f, 3.5f} * kS, Vec2{0, -0.95f} * kS);
     Box(&root, Vec2{2.1f, 1.9f} * kS, Vec2{0, 2.05f} * kS);
     root.AddComponent<ConstantForce2D>();
@@ -363,7 +383,7 @@ void BuildRobot(GameObject& root) {
 
     GameObject* pelvis = Node("Low_Body", t, kPelvisAt);
     Art(pelvis, kPelvis, 8, kS);
-    Rigidbody2D* pelvisRb = Body(pelvis, 10);
+    Rigidbody2D* pelvisRb = RobotBody(pelvis, kPelvisMass);
     Box(pelvis, Vec2{3.4f, 1.4f} * kS);
     Part(pelvis, BT::lowBody);
     Hinge(pelvis, head, Vec2{0, 0.75f} * kS, -10, 10);
@@ -371,13 +391,13 @@ void BuildRobot(GameObject& root) {
     for (int i = 0; i < 2; ++i) {
         GameObject* leg = Node(i == 0 ? "Up_Leg1" : "Up_Leg2", t, i == 0 ? kLeg1At : kLeg2At);
         Art(leg, kLeg, 7, kS);
-        Rigidbody2D* legRb = Body(leg, 15);
+        Rigidbody2D* legRb = RobotBody(leg, kLegMass);
         Box(leg, Vec2{1.3f, 3.6f} * kS);
         Part(leg, BT::upLeg);
         Hinge(leg, pelvisRb, Vec2{0, 1.75f} * kS, -25, 25);
         GameObject* foot = Node(i == 0 ? "Foot1" : "Foot2", t, i == 0 ? kFoot1At : kFoot2At);
         Art(foot, kFoot, 7, kS);
-        Body(foot, 15);
+        RobotBody(foot, kFootMass);
         Box(foot, Vec2{2.1f, 0.95f} * kS, Vec2{0, -0.05f} * kS)->setFriction(1.0f);
         Part<Titanv2FootPartBase>(foot, BT::foot);
         Hinge(foot, legRb, Vec2{0, 0.45f} * kS, -15, 15);
