@@ -44,6 +44,7 @@ void Titanv2Base::Start() {
 }
 
 void Titanv2Base::OnDestroy() {
+    Titanv2Controls::Unbind(this);
     // A form change hands the same titan on: only a titan that really goes is counted gone.
     if (counted_ && !handedOn_) TitanStats::RecordGone(kind);
 }
@@ -111,7 +112,7 @@ void Titanv2Base::UpdateGunStatus(float x) {
 void Titanv2Base::SetUI() {
     Titanv2Controls::OnOffControlButtons(true, true, false, false, true);
     eng::Handle<Titanv2Base> self(this);
-    Titanv2Controls::BindClose(this, closeBinding_, [self] {
+    Titanv2Controls::BindClose(this, [self] {
         if (Titanv2Base* t = self.get()) t->GoAway();
     });
 }
@@ -181,6 +182,7 @@ void Titanv2Base::Teleport(Vec2 pos) {
 void Titanv2Base::GoAway() {
     if (gone_) return;
     gone_ = true;
+    Titanv2Controls::Unbind(this);
     Titanv2Controls::HidePanel();
     Titanv2Controls::SetMainUIInGame(true);
     Titanv2Controls::SetSkillsToggleActive(true);

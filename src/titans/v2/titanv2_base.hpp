@@ -112,5 +112,4 @@ private:
     bool counted_ = false;
     bool handedOn_ = false;
     float lastMoveSign_ = 0;
-    uint64_t closeBinding_ = 0;
 };

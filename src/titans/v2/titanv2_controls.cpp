@@ -27,7 +27,8 @@ void Titanv2Controls::HidePanel() {
 }
 void Titanv2Controls::OnOffControlButtons(bool, bool, bool, bool, bool) {}
 void Titanv2Controls::HideAllControlButton() {}
-void Titanv2Controls::BindClose(const eng::Object*, uint64_t&, std::function<void()>) {}
+void Titanv2Controls::BindClose(const eng::Object*, std::function<void()>) {}
+void Titanv2Controls::Unbind(const eng::Object*) {}
 void Titanv2Controls::BindForm(const eng::Object*, std::function<void()>) {}
 void Titanv2Controls::BindSpecial(const eng::Object*, std::function<void()>) {}
 

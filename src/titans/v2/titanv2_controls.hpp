@@ -25,11 +25,13 @@ public:
     static void OnOffControlButtons(bool move, bool attack, bool form, bool special, bool close);
     static void HideAllControlButton();
 
-    // The close button: the owner's earlier binding (by id) is removed, then fn is added.
-    static void BindClose(const eng::Object* owner, uint64_t& id, std::function<void()> fn);
-    // The form and special-skill buttons: every earlier listener goes, then fn.
+    // The buttons: fn takes the place of what this owner bound there before; a binding whose
+    // owner is gone is never called.
+    static void BindClose(const eng::Object* owner, std::function<void()> fn);
     static void BindForm(const eng::Object* owner, std::function<void()> fn);
     static void BindSpecial(const eng::Object* owner, std::function<void()> fn);
+    // Every binding of this owner goes (when it leaves or is destroyed).
+    static void Unbind(const eng::Object* owner);
 
     static void CameraFollow(eng::Transform* target);
     static void CameraDrag();

@@ -35,6 +35,7 @@ void MetalonTitanv2CarForm::InitInAwake() {
 }
 
 void MetalonTitanv2CarForm::OnDestroy() {
+    Titanv2Controls::Unbind(this);
     if (!changing_) TitanStats::RecordGone(kKind);
     ObjBase::OnDestroy();
 }
@@ -42,7 +43,7 @@ void MetalonTitanv2CarForm::OnDestroy() {
 void MetalonTitanv2CarForm::SetUI() {
     Titanv2Controls::OnOffControlButtons(true, false, true, true, true);
     eng::Handle<MetalonTitanv2CarForm> self(this);
-    Titanv2Controls::BindClose(this, closeBinding_, [self] {
+    Titanv2Controls::BindClose(this, [self] {
         if (MetalonTitanv2CarForm* car = self.get()) car->GoAway();
     });
     Titanv2Controls::BindForm(this, [self] {
@@ -103,6 +104,7 @@ void MetalonTitanv2CarForm::ReleaseControl() {
 void MetalonTitanv2CarForm::GoAway() {
     if (gone_ || changing_) return;
     gone_ = true;
+    Titanv2Controls::Unbind(this);
     ReleaseControl();
     TitanStats::RecordLeft();
     eng::Destroy(gameObject());

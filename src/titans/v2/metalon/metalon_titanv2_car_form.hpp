@@ -58,5 +58,4 @@ private:
     bool facingRight_ = true;
     bool changing_ = false;
     bool gone_ = false;
-    uint64_t closeBinding_ = 0;
 };
