@@ -139,6 +139,18 @@ TEST_F(MetalonFixture, RigsShortOfPiecesSayYetKeepTheirTimings) {
     GameObject* v = scene.CreateGameObject("vrig");
     auto* car = v->AddComponent<MetalonTitanv2VehicleAssembly>();
     EXPECT_EQ(CountLogs("no \"doneEffect\""), 1);
+    // A part without a picture is moved but not faded, and said once.
+    GameObject* bare = scene.CreateGameObject("vrig2");
+    GameObject::Create("part", bare->transformPtr());
+    auto* oneBare = bare->AddComponent<MetalonTitanv2VehicleAssembly>();
+    EXPECT_EQ(CountLogs("a \"part\" has no sprite"), 1);
+    int bareDone = 0;
+    oneBare->SetUp([&] { ++bareDone; });
+    Seconds(0.5f);
+    EXPECT_EQ(bareDone, 1);
+    oneBare->Dismantle([&] { ++bareDone; });
+    Seconds(1.1f);
+    EXPECT_EQ(bareDone, 2);
 
     int done = 0;
     robo->SetUp([&] { ++done; });
@@ -289,6 +301,26 @@ TEST_F(MetalonFixture, RocketRisesTipsAndLobsOntoItsTarget) {
     EXPECT_EQ(Played(audioEnum::BiologicalRocketApproach), 1);
     EXPECT_EQ(Played(audioEnum::spray), 1);
     EXPECT_EQ(ActiveCopies(PrefabsSkillName::MetalonTitanv2BiologicalRocket), 0);
+}
+
+TEST_F(MetalonFixture, RocketTakenAgainFromItsPoolStartsClean) {
+    auto* first = Spawn<MetalonTitanv2BiologicalRocket>(PrefabsSkillName::MetalonTitanv2BiologicalRocket, {0, 0});
+    first->SetStart({0, 0}, {20, 0});
+    Seconds(0.6f + 0.75f + first->speed + 0.2f);
+    ASSERT_FALSE(first->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Played(audioEnum::BiologicalRocketApproach), 1);
+    GameObject* go = pools->SpawnObject(PrefabsSkillName::MetalonTitanv2BiologicalRocket, {50, 0}, Quat::Euler(0, 0, 10),
+                                        false);
+    auto* again = go->GetComponent<MetalonTitanv2BiologicalRocket>();
+    EXPECT_EQ(again, first);  // the same copy, back from the pool
+    again->SetStart({50, 0}, {80, 0});
+    EXPECT_FALSE(again->colliderOn());
+    EXPECT_FALSE(again->bombInfo.isExplode);
+    float z = again->transform()->eulerAngles().z;
+    EXPECT_NEAR(z > 180 ? z - 360 : z, 10, 0.5f);
+    Seconds(0.6f + 0.75f + again->speed + 0.2f);
+    EXPECT_EQ(Played(audioEnum::BiologicalRocketApproach), 2);
+    EXPECT_EQ(Explosions("MetalonTitanv2BiologicalRocket"), 2);
 }
 
 TEST_F(MetalonFixture, RocketBlastDamagesTwentyPushesAndCorrodesAll) {
