@@ -34,7 +34,7 @@ struct CountingGun : Titanv2GunBase {
     void SpawnBullet() override { shots.push_back(Time::time()); }
 };
 
-struct BaseFixture : TitansV2Fixture {
+struct Titanv2BaseFixture : TitansV2Fixture {
     TestTitan* titan = nullptr;
     Titanv2PartBase* torso = nullptr;
     Titanv2FootPartBase* foot1 = nullptr;
@@ -81,7 +81,7 @@ float ZOf(Transform* t) {
     return z > 180 ? z - 360 : z;
 }
 
-TEST_F(BaseFixture, ArmsEaseTowardTheStickAndHoldAboveTheDeadZone) {
+TEST_F(Titanv2BaseFixture, ArmsEaseTowardTheStickAndHoldAboveTheDeadZone) {
     MakeTitan({0, 0});
     const float dt = 1.0f / 60;
     // Stick left: arm 1 turns toward atan2(0, -1) + 90 = 270 (-90), a normalized blend of
@@ -114,7 +114,7 @@ TEST_F(BaseFixture, ArmsEaseTowardTheStickAndHoldAboveTheDeadZone) {
     EXPECT_EQ(titan->calls, std::vector<std::string>{"End2"});
 }
 
-TEST_F(BaseFixture, GunStateMachineCallsTheHooksOfEveryTransition) {
+TEST_F(Titanv2BaseFixture, GunStateMachineCallsTheHooksOfEveryTransition) {
     struct Case {
         float from, to;
         std::vector<std::string> calls;
@@ -139,7 +139,7 @@ TEST_F(BaseFixture, GunStateMachineCallsTheHooksOfEveryTransition) {
     EXPECT_EQ(titan->calls, (std::vector<std::string>{"End1", "Start2"}));
 }
 
-TEST_F(BaseFixture, PartsTakeThreeTenthsOfAPushDoubleFireAndOnlyBleed) {
+TEST_F(Titanv2BaseFixture, PartsTakeThreeTenthsOfAPushDoubleFireAndOnlyBleed) {
     MakeTitan({0, 0});
     Frames(1);
     Rigidbody2D* rb = torso->GetComponent<Rigidbody2D>();
@@ -161,7 +161,7 @@ TEST_F(BaseFixture, PartsTakeThreeTenthsOfAPushDoubleFireAndOnlyBleed) {
     EXPECT_EQ(ActiveCopies(PrefabsEffectName::SpeakerManBlood), before + 1);
 }
 
-TEST_F(BaseFixture, MirroredHingeKeepsItsLowerLimitBelowItsUpper) {
+TEST_F(Titanv2BaseFixture, MirroredHingeKeepsItsLowerLimitBelowItsUpper) {
     MakeTitan({0, 0});
     Frames(1);
     auto* h = torso->GetComponent<HingeJoint2D>();
@@ -173,7 +173,7 @@ TEST_F(BaseFixture, MirroredHingeKeepsItsLowerLimitBelowItsUpper) {
     EXPECT_FLOAT_EQ(h->limits().max, 45);
 }
 
-TEST_F(BaseFixture, FeetCountContactsAndSetTheLandingForces) {
+TEST_F(Titanv2BaseFixture, FeetCountContactsAndSetTheLandingForces) {
     MakeGround(-10);
     MakeTitan({0, 0});
     titan->SetUpInAppeart();
@@ -190,7 +190,7 @@ TEST_F(BaseFixture, FeetCountContactsAndSetTheLandingForces) {
     EXPECT_EQ(titan->totalFootCollision(), before - mine);
 }
 
-TEST_F(BaseFixture, LandingWaitGivesUpAfterFourSecondsInTheAir) {
+TEST_F(Titanv2BaseFixture, LandingWaitGivesUpAfterFourSecondsInTheAir) {
     MakeTitan({0, 0});
     titan->headRb2()->setGravityScale(0);
     for (Rigidbody2D* rb : titan->GetComponentsInChildren<Rigidbody2D>()) rb->setGravityScale(0);
@@ -202,7 +202,7 @@ TEST_F(BaseFixture, LandingWaitGivesUpAfterFourSecondsInTheAir) {
     EXPECT_EQ(TitanStats::landed(), 1);
 }
 
-TEST_F(BaseFixture, TeleportsCloserThanFiveHundredthsMoveTheTitanOnce) {
+TEST_F(Titanv2BaseFixture, TeleportsCloserThanFiveHundredthsMoveTheTitanOnce) {
     MakeTitan({0, 0});
     Frames(1);
     torso->ITeleport({30, 5});
@@ -214,7 +214,7 @@ TEST_F(BaseFixture, TeleportsCloserThanFiveHundredthsMoveTheTitanOnce) {
     EXPECT_NEAR(titan->transform()->position().x, 60, 1e-4f);
 }
 
-TEST_F(BaseFixture, MoveStickPushesTheHeadSidewaysInItsOwnAxes) {
+TEST_F(Titanv2BaseFixture, MoveStickPushesTheHeadSidewaysInItsOwnAxes) {
     MakeTitan({0, 0});
     auto* cf = titan->GetComponent<ConstantForce2D>();
     titan->Move({0.1f, 0});
@@ -225,7 +225,7 @@ TEST_F(BaseFixture, MoveStickPushesTheHeadSidewaysInItsOwnAxes) {
     EXPECT_FLOAT_EQ(cf->relativeForce.x, 0);
 }
 
-TEST_F(BaseFixture, HoverClimbsWithGravityThenHoldsWithoutAndGivesGravityBack) {
+TEST_F(Titanv2BaseFixture, HoverClimbsWithGravityThenHoldsWithoutAndGivesGravityBack) {
     MakeTitan({0, 0});
     Frames(1);
     Rigidbody2D* head = titan->headRb2();
@@ -255,7 +255,7 @@ TEST_F(BaseFixture, HoverClimbsWithGravityThenHoldsWithoutAndGivesGravityBack) {
     EXPECT_FALSE(titan->flyStatus());
 }
 
-TEST_F(BaseFixture, HoverLiftIsTheClimbForceScaledByTheRemainingHeight) {
+TEST_F(Titanv2BaseFixture, HoverLiftIsTheClimbForceScaledByTheRemainingHeight) {
     MakeTitan({0, 0});
     Frames(1);
     Rigidbody2D* head = titan->headRb2();
@@ -271,7 +271,7 @@ TEST_F(BaseFixture, HoverLiftIsTheClimbForceScaledByTheRemainingHeight) {
     EXPECT_FLOAT_EQ(head->gravityScale(), 1);
 }
 
-TEST_F(BaseFixture, GunFiresAfterItsWindUpThenAtItsRateUntilStopped) {
+TEST_F(Titanv2BaseFixture, GunFiresAfterItsWindUpThenAtItsRateUntilStopped) {
     GameObject* g = scene.CreateGameObject("gun");
     auto* gun = g->AddComponent<CountingGun>();
     gun->StartAttack();
