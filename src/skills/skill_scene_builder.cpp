@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "frontend/ui_builder.hpp"
 #include "skills/skill_button.hpp"
+#include "skills/managers/titanv2_managers.hpp"
 #include "skills/skill_manager_table.hpp"
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
@@ -36,11 +37,6 @@ void AddManager(Transform* under, const char* name, SkillID id) {
     m->skillType = SkillIDs::Mode(id);
 }
 
-template <class Standin>
-void AddStandin(Transform* under, const char* name) {
-    GameObject::Create(name, under)->AddComponent<Standin>();
-}
-
 #define DEMOLISH_BUILD_none(M, id)
 #define DEMOLISH_BUILD_own(M, id) AddManager<M>(under, #M, id);
 #if DEMOLISH_HAS_BOMB_MANAGERS
@@ -48,8 +44,8 @@ void AddStandin(Transform* under, const char* name) {
 #else
 #define DEMOLISH_BUILD_bomb(M, id)
 #endif
-#define DEMOLISH_BUILD_titan(M, id) AddStandin<TitanDropBase>(under, #M);
-#define DEMOLISH_BUILD_titanv2(M, id) AddStandin<TitanV2DropBase>(under, #M);
+#define DEMOLISH_BUILD_titan(M, id) AddManager<M>(under, #M, id);
+#define DEMOLISH_BUILD_titanv2(M, id) Titanv2Managers::Add(under, #M, id);
 
 void BuildManagers(Transform* under) {
 #define DEMOLISH_SKILL_BUILD(v, id, mgr, mode, family) DEMOLISH_BUILD_##family(mgr, SkillID::id)

@@ -35,6 +35,16 @@ void Titanv2Base::Awake() {
     foot1Cf2_ = ForceOf(transform(), "Foot1");
     foot2Cf2_ = ForceOf(transform(), "Foot2");
     if (!headRb2_) eng::Log::Warning(kind + ": the titan's root has no body; it cannot be steered");
+    // Reset, home and another map take the titan away with the city it stood in.
+    eng::Handle<Titanv2Base> self(this);
+    Titanv2Controls::OnMapCleared(this, [self] {
+        if (Titanv2Base* t = self.get()) t->OnMapCleared();
+    });
+}
+
+void Titanv2Base::OnMapCleared() {
+    Titanv2Controls::ReleaseControl(this);
+    if (!gameObject()->isDestroyPending()) eng::Destroy(gameObject());
 }
 
 void Titanv2Base::Start() {
@@ -44,14 +54,16 @@ void Titanv2Base::Start() {
 }
 
 void Titanv2Base::OnDestroy() {
-    Titanv2Controls::Unbind(this);
+    // A form change hands the screen on to its rig; otherwise this titan's going gives it back.
+    if (handedOn_) Titanv2Controls::Unbind(this);
+    else Titanv2Controls::ReleaseControl(this);
     // A form change hands the same titan on: only a titan that really goes is counted gone.
     if (counted_ && !handedOn_) TitanStats::RecordGone(kind);
 }
 
 void Titanv2Base::Update() {
-    MoveByJoystick(Titanv2Controls::MoveStick());
-    AttackByJoystick(Titanv2Controls::AttackStick(), eng::Time::deltaTime());
+    MoveByJoystick(Titanv2Controls::MoveStick(this));
+    AttackByJoystick(Titanv2Controls::AttackStick(this), eng::Time::deltaTime());
 }
 
 void Titanv2Base::MoveByJoystick(Vec2 dir) {
@@ -110,6 +122,7 @@ void Titanv2Base::UpdateGunStatus(float x) {
 }
 
 void Titanv2Base::SetUI() {
+    Titanv2Controls::TakeControl(this);
     Titanv2Controls::OnOffControlButtons(true, true, false, false, true);
     eng::Handle<Titanv2Base> self(this);
     Titanv2Controls::BindClose(this, [self] {
@@ -182,11 +195,7 @@ void Titanv2Base::Teleport(Vec2 pos) {
 void Titanv2Base::GoAway() {
     if (gone_) return;
     gone_ = true;
-    Titanv2Controls::Unbind(this);
-    Titanv2Controls::HidePanel();
-    Titanv2Controls::SetMainUIInGame(true);
-    Titanv2Controls::SetSkillsToggleActive(true);
-    Titanv2Controls::CameraDrag();
+    Titanv2Controls::ReleaseControl(this);
     TitanStats::RecordLeft();
     eng::Destroy(gameObject());
 }

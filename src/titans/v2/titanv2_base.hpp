@@ -67,6 +67,8 @@ public:
     // The close button: hide the panel, show the display, wake the skill switch, camera back to
     // dragging, and the titan is destroyed.
     virtual void GoAway();
+    // Reset, home or another map: the screen handed back and the titan destroyed.
+    virtual void OnMapCleared();
 
 protected:
     // ---- hooks ----

@@ -1,8 +1,9 @@
 #pragma once
 // The second generation's one door to the control panel and the camera: the sticks it reads,
 // the controls it shows, the buttons it binds, the announcements it makes to the floors above.
-// Every binding names its owner, so a form or titan that no longer exists is never called.
-#include <cstdint>
+// One object at a time is the pilot (a titan, a car, or a rig while a form change plays): only
+// it reads the sticks, and only it hands the screen back when it goes. Every binding names its
+// owner, so a form that no longer exists is never called.
 #include <functional>
 #include <optional>
 
@@ -13,10 +14,17 @@ class Titanv2Controls {
     static inline std::optional<eng::Vec2> heldMove_, heldAttack_;
 
 public:
-    // Exactly (0, 0) while a stick is not held (or there is no panel).
-    static eng::Vec2 MoveStick();
-    static eng::Vec2 AttackStick();
-    // Sticks held by a script where there is no panel (tests, benchmarks); cleared by Clear.
+    // The owner becomes the one steered.
+    static void TakeControl(const eng::Object* owner);
+    static bool HasControl(const eng::Object* owner);
+    // Unbinds the owner and, when it is the one steered, hands the screen back: panel hidden,
+    // in-game display and skill switch back, camera to dragging.
+    static void ReleaseControl(const eng::Object* owner);
+
+    // What the owner reads: exactly (0, 0) unless it is the one steered and the stick is held.
+    static eng::Vec2 MoveStick(const eng::Object* owner);
+    static eng::Vec2 AttackStick(const eng::Object* owner);
+    // Sticks held by a script where there is no panel (unit tests); read by any owner.
     static void HoldSticks(eng::Vec2 move, eng::Vec2 attack);
     static void ReleaseSticks();
 
@@ -40,4 +48,7 @@ public:
     static void SetMainUIInGame(bool show);
     static void SetSkillsToggleActive(bool active);
     static void CloseSelectingSkill();
+
+    // Calls fn (on the owner) when the map is cleared: reset, home or another map.
+    static void OnMapCleared(const eng::Object* owner, std::function<void()> fn);
 };

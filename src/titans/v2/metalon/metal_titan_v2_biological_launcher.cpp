@@ -7,7 +7,7 @@
 #include "frame/pool_mgr.hpp"
 #include "frame/tolve_function.hpp"
 #include "titans/v2/metalon/metalon_titanv2_biological_rocket.hpp"
-#include "weapons/titan_stats.hpp"
+#include "titans/titan_shots.hpp"
 
 using eng::Vec2;
 using eng::Vec3;
@@ -55,7 +55,8 @@ void MetalTitanV2BiologicalLauncher::LaunchARocket() {
     if (!rocket) return;
     const Vec3 aim = attackPos_ ? attackPos_->position() : transform()->position();
     const Vec2 target{aim.x + eng::Random::Range(-kAimSpread, kAimSpread), aim.y + eng::Random::Range(-kAimSpread, kAimSpread)};
+    // Counted as a titan's shot, kept off every titan's parts, returned when the map is cleared.
+    TitanShots::Fired(go);
     rocket->SetStart({p.x, p.y}, target);
     ++launches_;
-    TitanStats::RecordShots();
 }

@@ -7,6 +7,7 @@
 #include "titans/v2/metalon/metalon_titanv2_prefabs.hpp"
 #include "titans/v2/metalon/metalon_titanv2_robo_assembly.hpp"
 #include "titans/v2/metalon/metalon_titanv2_vehicle_assembly.hpp"
+#include "titans/titan_shots.hpp"
 #include "titans/v2/titanv2_controls.hpp"
 #include "weapons/titan_stats.hpp"
 
@@ -28,6 +29,7 @@ void MetalonTitanv2::Awake() {
     Titanv2FlyBase::Awake();
     gun1_ = WeaponOf(transform(), "gun1", gun1Owner_);
     gun2_ = WeaponOf(transform(), "gun2", gun2Owner_);
+    TitanShots::JoinTitanGroup(gameObject());
     maxTimeShowUIControlInStart = 0;
 }
 
@@ -71,6 +73,8 @@ void MetalonTitanv2::TransfomationToCar() {
         if (rigGo) eng::Destroy(rigGo);
         SetUpCar(pos);
     } else {
+        Titanv2Controls::TakeControl(rig);
+        rig->carriesTitan = true;
         eng::Handle<eng::GameObject> rigHandle(rigGo);
         rig->Dismantle([pos, rigHandle] {
             SetUpCar(pos);
@@ -104,6 +108,8 @@ void MetalonTitanv2::SetUpCar(Vec2 pos) {
         makeCar();
         return;
     }
+    Titanv2Controls::TakeControl(rig);
+    rig->carriesTitan = true;
     eng::Handle<eng::GameObject> rigHandle(rigGo);
     rig->SetUp([makeCar, rigHandle] {
         makeCar();

@@ -11,6 +11,7 @@
 #include "frame/audio.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/tolve_function.hpp"
+#include "titans/titan_shots.hpp"
 #include "weapons/weapon_stats.hpp"
 #include "world/obj_base.hpp"
 
@@ -114,8 +115,11 @@ void MetalonTitanv2BiologicalRocket::PlayExplodeSound() {
 void MetalonTitanv2BiologicalRocket::IExplodePhysics() {
     const Vec2 centre = BlastCentre();
     std::vector<eng::Handle<ObjBase>> hit;
-    for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(centre, kRadius, bombInfo.explodeToLayer))
+    // Titans (the car that fired it among them) are left out, as from every titan's blast.
+    for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(centre, kRadius, bombInfo.explodeToLayer)) {
+        if (TitanShots::IsTitanPart(c->gameObject())) continue;
         if (ObjBase* o = c->gameObject()->GetComponent<ObjBase>()) hit.emplace_back(o);
+    }
     int counted = 0;
     for (auto& h : hit) {
         if (!h) continue;

@@ -12,6 +12,7 @@
 #include "titans/v2/metalon/metalon_titanv2_prefabs.hpp"
 #include "titans/v2/metalon/metalon_titanv2_robo_assembly.hpp"
 #include "titans/v2/metalon/metalon_titanv2_vehicle_assembly.hpp"
+#include "titans/titan_shots.hpp"
 #include "titans/v2/titanv2_controls.hpp"
 #include "weapons/titan_stats.hpp"
 
@@ -32,15 +33,25 @@ void MetalonTitanv2CarForm::InitInAwake() {
         }
     biologicalLauncher_ = GetComponent<MetalTitanV2BiologicalLauncher>();
     look_ = transform()->Find("look");
+    TitanShots::JoinTitanGroup(gameObject());
+    eng::Handle<MetalonTitanv2CarForm> self(this);
+    Titanv2Controls::OnMapCleared(this, [self] {
+        MetalonTitanv2CarForm* car = self.get();
+        if (!car || car->changing_) return;
+        Titanv2Controls::ReleaseControl(car);
+        if (!car->gameObject()->isDestroyPending()) eng::Destroy(car->gameObject());
+    });
 }
 
 void MetalonTitanv2CarForm::OnDestroy() {
-    Titanv2Controls::Unbind(this);
+    if (changing_) Titanv2Controls::Unbind(this);
+    else Titanv2Controls::ReleaseControl(this);
     if (!changing_) TitanStats::RecordGone(kKind);
     ObjBase::OnDestroy();
 }
 
 void MetalonTitanv2CarForm::SetUI() {
+    Titanv2Controls::TakeControl(this);
     Titanv2Controls::OnOffControlButtons(true, false, true, true, true);
     eng::Handle<MetalonTitanv2CarForm> self(this);
     Titanv2Controls::BindClose(this, [self] {
@@ -68,7 +79,7 @@ void MetalonTitanv2CarForm::OnCollisionEnter2D(const eng::Collision2D& c) {
     Titanv2Controls::CameraFollow(transform());
 }
 
-void MetalonTitanv2CarForm::Update() { MoveByJoystick(Titanv2Controls::MoveStick()); }
+void MetalonTitanv2CarForm::Update() { MoveByJoystick(Titanv2Controls::MoveStick(this)); }
 
 void MetalonTitanv2CarForm::MoveByJoystick(Vec2 dir) {
     if (dir.x == 0) return;
@@ -104,8 +115,7 @@ void MetalonTitanv2CarForm::ReleaseControl() {
 void MetalonTitanv2CarForm::GoAway() {
     if (gone_ || changing_) return;
     gone_ = true;
-    Titanv2Controls::Unbind(this);
-    ReleaseControl();
+    Titanv2Controls::ReleaseControl(this);
     TitanStats::RecordLeft();
     eng::Destroy(gameObject());
 }
@@ -132,6 +142,8 @@ void MetalonTitanv2CarForm::DismantleCar() {
             CreateTitan(pos);
             return;
         }
+        Titanv2Controls::TakeControl(rig);
+        rig->carriesTitan = true;
         eng::Handle<eng::GameObject> rigHandle(rigGo);
         rig->SetUp([pos, rigHandle] {
             CreateTitan(pos);
@@ -146,6 +158,8 @@ void MetalonTitanv2CarForm::DismantleCar() {
         buildRobot();
         return;
     }
+    Titanv2Controls::TakeControl(rig);
+    rig->carriesTitan = true;
     eng::Handle<eng::GameObject> rigHandle(rigGo);
     rig->Dismantle([buildRobot, rigHandle] {
         if (eng::GameObject* g = rigHandle.get()) eng::Destroy(g);

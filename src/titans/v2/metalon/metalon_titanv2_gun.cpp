@@ -5,6 +5,7 @@
 #include "engine/physics/physics2d.hpp"
 #include "frame/tag_and_layer.hpp"
 #include "frame/tolve_function.hpp"
+#include "titans/titan_shots.hpp"
 #include "world/obj_base.hpp"
 
 using eng::Vec2;
@@ -67,8 +68,14 @@ eng::Routine MetalonTitanv2Gun::UpdateLaserPos() {
         const Vec2 d = -up;
         const Vec2 u = d.magnitude() > 0.00001f ? d.normalized() : Vec2{};
         const Vec2 origin = Flat(lt->position());
-        const eng::RaycastHit2D hit =
-            eng::Physics2D::Raycast(origin + u * kStartOffset, d, kLength, TagAndLayer::GetLaserHitLayer());
+        // The first thing along the beam that is not a titan (its own arms and legs included).
+        eng::RaycastHit2D hit;
+        for (const eng::RaycastHit2D& h :
+             eng::Physics2D::RaycastAll(origin + u * kStartOffset, d, kLength, TagAndLayer::GetLaserHitLayer()))
+            if (h.collider && !TitanShots::IsTitanPart(h.collider->gameObject())) {
+                hit = h;
+                break;
+            }
         Vec2 end;
         if (hit.collider) {
             if (snap) {

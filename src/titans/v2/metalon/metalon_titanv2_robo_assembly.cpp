@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "titans/v2/titanv2_controls.hpp"
+#include "weapons/titan_stats.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "frame/pool_ids.hpp"
 #include "frame/pool_mgr.hpp"
@@ -10,6 +12,14 @@
 using eng::Vec3;
 
 void MetalonTitanv2RoboAssembly::Awake() {
+    // A reset, home or another map ends a form change with its city: no form follows.
+    eng::Handle<MetalonTitanv2RoboAssembly> self(this);
+    Titanv2Controls::OnMapCleared(this, [self] {
+        MetalonTitanv2RoboAssembly* rig = self.get();
+        if (!rig || rig->gameObject()->isDestroyPending()) return;
+        if (rig->carriesTitan) TitanStats::RecordGone("MetalonTitanv2");
+        eng::Destroy(rig->gameObject());
+    });
     main_ = transform()->Find("main");
     parts_.clear();
     for (eng::Transform* c : transform()->children()) {
@@ -26,6 +36,9 @@ void MetalonTitanv2RoboAssembly::Awake() {
         eng::Log::Warning("MetalonTitanv2RoboAssembly: the rig has " + std::to_string(partCount()) +
                           " pieces, 8 expected; the missing ones are left out");
 }
+
+// A rig that still holds the screen when it goes (its change was cut short) gives it back.
+void MetalonTitanv2RoboAssembly::OnDestroy() { Titanv2Controls::ReleaseControl(this); }
 
 eng::Transform* MetalonTitanv2RoboAssembly::part(int i) const {
     return i >= 0 && i < partCount() ? parts_[i].get() : nullptr;

@@ -22,7 +22,12 @@ public:
     // Where the completion flash shows, from the rig's root.
     static constexpr float kDoneEffectX = -4.44f, kDoneEffectY = 0.4f;
 
+    // Set by a form change: the rig carries the titan between its forms, so a map cleared
+    // while it plays ends that titan.
+    bool carriesTitan = false;
+
     void Awake() override;
+    void OnDestroy() override;
 
     // Build (0.76 s) or take apart (0.74 s); onComplete, when given, runs once after the last wait.
     void SetUp(std::function<void()> onComplete);

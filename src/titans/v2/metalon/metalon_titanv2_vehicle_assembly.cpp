@@ -1,6 +1,9 @@
 #include "titans/v2/metalon/metalon_titanv2_vehicle_assembly.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "titans/v2/titanv2_controls.hpp"
+#include "weapons/titan_stats.hpp"
 #include "engine/tween/sprite_tweens.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/tween/tweens.hpp"
@@ -9,6 +12,14 @@
 using eng::Vec3;
 
 void MetalonTitanv2VehicleAssembly::Awake() {
+    // A reset, home or another map ends a form change with its city: no form follows.
+    eng::Handle<MetalonTitanv2VehicleAssembly> self(this);
+    Titanv2Controls::OnMapCleared(this, [self] {
+        MetalonTitanv2VehicleAssembly* rig = self.get();
+        if (!rig || rig->gameObject()->isDestroyPending()) return;
+        if (rig->carriesTitan) TitanStats::RecordGone("MetalonTitanv2");
+        eng::Destroy(rig->gameObject());
+    });
     for (eng::Transform* t : TolveFunction::FindAllChildrenWithName(transform(), "part")) {
         parts_.emplace_back(t);
         partsSr_.emplace_back(t->gameObject()->GetComponentInChildren<eng::SpriteRenderer>(true));
@@ -24,6 +35,8 @@ void MetalonTitanv2VehicleAssembly::Awake() {
 }
 
 void MetalonTitanv2VehicleAssembly::OnDestroy() {
+    // A rig that still holds the screen when it goes (its change was cut short) gives it back.
+    Titanv2Controls::ReleaseControl(this);
     for (auto& p : parts_)
         if (eng::Transform* t = p.get()) eng::Tweens::Kill(t);
     for (auto& sr : partsSr_)

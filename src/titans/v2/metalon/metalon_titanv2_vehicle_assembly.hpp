@@ -21,6 +21,10 @@ public:
     static constexpr float kApartLastWait = 0.88f;
     static constexpr float kApartDistance = 34;
 
+    // Set by a form change: the rig carries the titan between its forms, so a map cleared
+    // while it plays ends that titan.
+    bool carriesTitan = false;
+
     void Awake() override;
     void OnDestroy() override;
 
