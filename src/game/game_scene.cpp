@@ -61,6 +61,7 @@
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
 #include "skills/skill_script_actions.hpp"
+#include "titans/v2/metalon/metalon_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -405,6 +406,7 @@ void GameScene::Build(int mapNumber) {
     Sun::RegisterArt();
     FieldTemplates::Register();
     VehicleTemplates::Register();
+    MetalonTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SummonedCreatureTemplates::Register();

@@ -100,8 +100,11 @@ public:
                     // A titan takes the display away until it is sent off: it is dropped with a
                     // tap, steered a little and closed before anything else happens, so the
                     // reset and home buttons are there when their turn comes.
+                    // The transforming titan holds the screen as the others do (a close press
+                    // while its skill is still locked does nothing).
                     const bool flyer = id == SkillID::AstroToilet || id == SkillID::AstroDuchess;
-                    const bool titan = (SkillIDs::Family(id) == SkillFamily::titan || flyer) && TitanInGame(id);
+                    const bool titan = ((SkillIDs::Family(id) == SkillFamily::titan || flyer) && TitanInGame(id)) ||
+                                       id == SkillID::MetalonTitanv2;
                     // A piloted flyer gives the display back only at the end of its climb.
                     const double away = flyer ? kFlyerDepartSeconds : 0.0;
                     if (titan && t + kTitanSeconds + away + 1 > end) id = SkillID::C4;
