@@ -38,7 +38,13 @@ constexpr double kTitanSeconds = 5.0;
 // is open at start (a locked one is not picked). A titan added to the game is added here, or its
 // visit would leave the display hidden.
 bool TitanInGame(SkillID id) {
-    if (id != SkillID::TitanRadio && id != SkillID::ClockMan) return false;
+    switch (id) {
+        case SkillID::TitanRadio: case SkillID::ClockMan: case SkillID::AstroGToilet: case SkillID::TitanCameraMan:
+        case SkillID::DestroyedTitansDuo: case SkillID::TitanDrillMan: case SkillID::ErlangShen:
+        case SkillID::MostlySirenTitan: case SkillID::TitanSonar: case SkillID::TitanSpeakerMan: case SkillID::TitanAlien:
+            break;
+        default: return false;
+    }
     const ButtonSkill* lock = LockSkillData::Shared().Row(id);
     return !lock || lock->lockType == NewLockType::none;
 }
@@ -95,6 +101,9 @@ public:
                     // reset and home buttons are there when their turn comes.
                     const bool titan = SkillIDs::Family(id) == SkillFamily::titan && TitanInGame(id);
                     if (titan && t + kTitanSeconds + 1 > end) id = SkillID::C4;
+                    // A locked titan opens after a few picks (each watches an ad) and would then
+                    // be dropped by a random touch and never sent off: the soak leaves those out.
+                    if (SkillIDs::Family(id) == SkillFamily::titan && !TitanInGame(id)) id = SkillID::C4;
                     Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
                     t += 0.1;
                     if (titan && id != SkillID::C4) {
