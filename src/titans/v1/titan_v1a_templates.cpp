@@ -235,10 +235,10 @@ void PaintAlien(ArtCanvas& c, const TitanPalette& p) {
 
 void FinishToilet(TitanBuildContext& ctx) {
     GameObject* head = &ctx.root;
-    GameObject* axis = ctx.Node("rocketAxis", head, {-0.6f, 0.4f});
+    GameObject* axis = ctx.Node("rocketAxis", head, {-0.9f, 0.9f});
     for (int i = 0; i < 2; ++i) {
         const char* name = i ? "rocket2" : "rocket1";
-        GameObject* pod = PaintedSprite(ctx, "AstroGToilet", name, axis, {0, i ? -0.9f : 0.9f}, {3.2f, 1.3f}, i ? 8 : 14,
+        GameObject* pod = PaintedSprite(ctx, "AstroGToilet", name, axis, {0, i ? -1.1f : 1.1f}, {3.8f, 1.5f}, i ? 8 : 14,
                                         [](ArtCanvas& c) {
                                             const float w = c.w(), h = c.h();
                                             c.RoundRect(0, 0, w * 0.92f, h, h * 0.2f, C(90, 98, 110));
@@ -247,7 +247,7 @@ void FinishToilet(TitanBuildContext& ctx) {
                                                 c.Ellipse(w * 0.95f, h * (0.2f + 0.3f * k), h * 0.12f, h * 0.12f, C(20, 20, 24));
                                         });
         pod->AddComponent<AstroGToiletGun>();
-        Jet(ctx, "spawn", pod, {1.7f, 0}, 0, C(255, 200, 80), C(160, 160, 160), 4, 0.3f, {0.5f, 0.9f}, 0, 12)->main.loop = false;
+        Jet(ctx, "spawn", pod, {2.0f, 0}, 0, C(255, 200, 80), C(160, 160, 160), 4, 0.3f, {0.5f, 0.9f}, 0, 12)->main.loop = false;
     }
     Jet(ctx, "overlapSmoke", ctx.Part("Low_Body"), {-1.2f, -0.4f}, 200, C(200, 200, 200, 0.8f), C(120, 120, 120, 0.6f), 5, 1.2f,
         {1.2f, 2.2f}, 40, 40, 30)
@@ -477,7 +477,7 @@ TitanBodyRow Row(const char* path, const char* name, TitanPalette pal, Vec2 head
 std::vector<TitanBodyRow> TitanV1aTemplates::Rows() {
     std::vector<TitanBodyRow> rows;
     rows.push_back(Row("Object/AstroGToilet", "AstroGToilet", {C(225, 228, 235), C(60, 120, 200), C(70, 76, 90), C(120, 200, 255)},
-                       {4.2f, 4.0f}, false, false, PaintToilet, FinishToilet, 1.15f));
+                       {5.2f, 5.0f}, false, false, PaintToilet, FinishToilet, 1.15f));
     rows.push_back(Row("Object/CameraMan", "CameraMan", {C(54, 56, 64), C(200, 170, 90), C(28, 30, 36), C(255, 60, 50)},
                        {3.8f, 3.0f}, false, true, PaintCamera, FinishCamera));
     rows.push_back(Row("Object/DestroyedTitansDuo", "DestroyedTitansDuo",

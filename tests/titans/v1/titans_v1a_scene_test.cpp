@@ -156,7 +156,9 @@ TEST_F(TitansV1a, SirenTitanCallsBombersThatReturnToTheirPool) {
     Seconds(1);
     EXPECT_GT(Wrecked(), before);
     Hold({});
-    Seconds(8);
+    // The last drops leave about 6 s after the second bomber; a bomb that meets nothing goes
+    // back after 8 s.
+    Seconds(14);
     EXPECT_EQ(Active(PrefabsSkillName::MostlySirenTitanSpawnBomb), 0);
     EXPECT_EQ(Active(PrefabsSkillName::MostlySirenTitanFallingBomb), 0);
     Leave(t);
