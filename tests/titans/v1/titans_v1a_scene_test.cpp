@@ -4,6 +4,7 @@
 
 #include "titans/titans_fixture.hpp"
 #include "titans/v1/titans_v1a.hpp"
+#include "world/main_map.hpp"
 #include "world/obj_base.hpp"
 
 using namespace eng;
@@ -218,4 +219,21 @@ TEST_F(TitansV1a, AlienBreathesFireThatSetsTheCityAlight) {
         if (o->isBurning) ++burning;
     EXPECT_GT(burning, 0);
     Leave(t);
+}
+
+// A reset (or another map) takes the titan and everything it has out with it.
+TEST_F(TitansV1a, AMapClearReturnsEveryShotStillOut) {
+    auto* t = DropAs<MostlySirenTitan>(SkillID::MostlySirenTitan, {-15, -5});
+    ASSERT_NE(t, nullptr);
+    Handle<TitanBase> h(t);
+    Hold({1, -0.4f});
+    Seconds(4.5f);
+    ASSERT_EQ(Active(PrefabsSkillName::MostlySirenTitanSpawnBomb), 1);
+    EXPECT_GT(Active(PrefabsSkillName::MostlySirenTitanFallingBomb), 0);
+    Hold({});
+    MainMap::instance()->onClearMapAction.Invoke();
+    Seconds(0.1f);
+    EXPECT_FALSE(h);
+    EXPECT_EQ(Active(PrefabsSkillName::MostlySirenTitanSpawnBomb), 0);
+    EXPECT_EQ(Active(PrefabsSkillName::MostlySirenTitanFallingBomb), 0);
 }
