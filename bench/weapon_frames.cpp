@@ -121,6 +121,33 @@ const Special kSpecial[] = {
                         {"t": 1.0, "stick": {"name": "moveJoystick", "dir": [0.8, -0.4], "duration": 2.5}},
                         {"t": 1.2, "stick": {"name": "attackJoystick", "dir": [1, -0.3], "duration": 5}},
                         {"t": 8.0, "press": "CloseControlTitanUI"}])"},
+    // The nine titans of the toilet, camera, duo, drill, three-eyed, siren, sonar, speaker and
+    // alien kinds: each dropped, landed, then steered and fired with the stick its weapon is on.
+    {"AstroGToilet", R"([{"t": 0.5, "tap": [800, 300]},
+                        {"t": 4.6, "stick": {"name": "attackJoystick", "dir": [0.9, 0.1], "duration": 0.1}},
+                        {"t": 4.7, "stick": {"name": "attackJoystick", "dir": [0.9, 0.2], "duration": 5.2}},
+                        {"t": 6.0, "stick": {"name": "moveJoystick", "dir": [0.8, 0], "duration": 2.0}}])"},
+    {"TitanCameraMan", R"([{"t": 0.1, "skill": "TitanCameraMan"}, {"t": 0.5, "tap": [800, 300]},
+                          {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, -0.4], "duration": 1.2}},
+                          {"t": 5.8, "stick": {"name": "moveJoystick", "dir": [-0.9, 0.8], "duration": 1.2}},
+                          {"t": 7.0, "stick": {"name": "moveJoystick", "dir": [0.9, -0.6], "duration": 1.2}},
+                          {"t": 8.2, "stick": {"name": "moveJoystick", "dir": [0.5, 0.9], "duration": 1.6}}])"},
+    {"DestroyedTitansDuo", R"([{"t": 0.5, "tap": [500, 300]},
+                              {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.5, -0.1], "duration": 5.3}}])"},
+    {"TitanDrillMan", R"([{"t": 0.1, "skill": "TitanDrillMan"}, {"t": 0.2, "skill": "TitanDrillMan"}, {"t": 0.5, "tap": [700, 300]},
+                         {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, -0.3], "duration": 5.3}}])"},
+    {"ErlangShen", R"([{"t": 0.1, "skill": "ErlangShen"}, {"t": 0.2, "skill": "ErlangShen"}, {"t": 0.3, "skill": "ErlangShen"}, {"t": 0.5, "tap": [600, 300]},
+                      {"t": 4.6, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 5.3}},
+                      {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.3, 0.9], "duration": 5.3}}])"},
+    {"MostlySirenTitan", R"([{"t": 0.5, "tap": [500, 300]},
+                            {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, -0.3], "duration": 5.3}}])"},
+    {"TitanSonar", R"([{"t": 0.1, "skill": "TitanSonar"}, {"t": 0.2, "skill": "TitanSonar"}, {"t": 0.3, "skill": "TitanSonar"}, {"t": 0.5, "tap": [600, 300]},
+                      {"t": 4.6, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 5.3}}])"},
+    {"TitanSpeakerMan", R"([{"t": 0.5, "tap": [600, 300]},
+                           {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, -0.2], "duration": 5.3}}])"},
+    {"TitanAlien", R"([{"t": 0.1, "skill": "TitanAlien"}, {"t": 0.2, "skill": "TitanAlien"}, {"t": 0.5, "tap": [650, 300]},
+                      {"t": 4.6, "stick": {"name": "attackJoystick", "dir": [0.8, -0.5], "duration": 0.1}},
+                      {"t": 4.7, "stick": {"name": "attackJoystick", "dir": [0.8, -0.55], "duration": 5.2}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

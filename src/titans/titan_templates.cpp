@@ -4,6 +4,7 @@
 
 #include "titans/titan_fly_base.hpp"
 #include "titans/v1/titan_heads.hpp"
+#include "titans/v1/titan_v1a_templates.hpp"
 #include "world/art/art_canvas.hpp"
 
 using namespace eng;
@@ -36,6 +37,7 @@ std::vector<TitanBodyRow> MakeRows() {
         r.finish = TitanHeads::FinishClock;
         rows.push_back(r);
     }
+    for (TitanBodyRow& r : TitanV1aTemplates::Rows()) rows.push_back(std::move(r));
     return rows;
 }
 
@@ -49,4 +51,5 @@ const std::vector<TitanBodyRow>& TitanTemplates::Rows() {
 void TitanTemplates::Register() {
     for (const TitanBodyRow& r : Rows()) TitanBuilder::Register(r);
     TitanHeads::RegisterShots();
+    TitanV1aTemplates::RegisterShots();
 }

@@ -41,7 +41,14 @@ constexpr double kFlyerDepartSeconds = 3.5;
 bool TitanInGame(SkillID id) {
     // The piloted flyers take the panel as a titan does.
     const bool piloted = id == SkillID::AstroToilet || id == SkillID::AstroDuchess;
-    if (id != SkillID::TitanRadio && id != SkillID::ClockMan && !piloted) return false;
+    switch (id) {
+        case SkillID::TitanRadio: case SkillID::ClockMan: case SkillID::AstroGToilet: case SkillID::TitanCameraMan:
+        case SkillID::DestroyedTitansDuo: case SkillID::TitanDrillMan: case SkillID::ErlangShen:
+        case SkillID::MostlySirenTitan: case SkillID::TitanSonar: case SkillID::TitanSpeakerMan: case SkillID::TitanAlien:
+        case SkillID::AstroToilet: case SkillID::AstroDuchess:
+            break;
+        default: return false;
+    }
     const ButtonSkill* lock = LockSkillData::Shared().Row(id);
     // A flyer whose lock one pick opens (a timed lock, or one ad to go) comes out at its
     // first pick: it must be closed like the rest.
@@ -108,6 +115,9 @@ public:
                     // A piloted flyer gives the display back only at the end of its climb.
                     const double away = flyer ? kFlyerDepartSeconds : 0.0;
                     if (titan && t + kTitanSeconds + away + 1 > end) id = SkillID::C4;
+                    // A locked titan opens after a few picks (each watches an ad) and would then
+                    // be dropped by a random touch and never sent off: the soak leaves those out.
+                    if (SkillIDs::Family(id) == SkillFamily::titan && !TitanInGame(id)) id = SkillID::C4;
                     Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
                     t += 0.1;
                     if (titan && id != SkillID::C4) {
