@@ -4,6 +4,7 @@
 
 #include "titans/titan_fly_base.hpp"
 #include "titans/v1/titan_heads.hpp"
+#include "titans/v1/titans_v1b.hpp"
 #include "world/art/art_canvas.hpp"
 
 using namespace eng;
@@ -48,4 +49,5 @@ const std::vector<TitanBodyRow>& TitanTemplates::Rows() {
 
 void TitanTemplates::Register() {
     for (const TitanBodyRow& r : Rows()) TitanBuilder::Register(r);
+    TitanV1bTemplates::Register();
 }

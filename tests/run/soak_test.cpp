@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -37,10 +38,21 @@ constexpr double kTitanSeconds = 5.0;
 // The titans that have their bodies (the others' skills drop nothing and say so) and whose skill
 // is open at start (a locked one is not picked). A titan added to the game is added here, or its
 // visit would leave the display hidden.
+// A titan with its template in the game. One opened by rewarded ads is picked once per ad the
+// first time (headless, each pick watches one); one locked otherwise is left out.
 bool TitanInGame(SkillID id) {
-    if (id != SkillID::TitanRadio && id != SkillID::ClockMan) return false;
+    using S = SkillID;
+    for (S built : {S::TitanRadio, S::ClockMan, S::TitanPC, S::TitanTVMan, S::TVWomen, S::ToiletEmperor, S::Wukong})
+        if (id == built) {
+            const ButtonSkill* lock = LockSkillData::Shared().Row(id);
+            return !lock || lock->lockType == NewLockType::none || lock->lockType == NewLockType::LockByMultiAds;
+        }
+    return false;
+}
+
+int PicksToOpen(SkillID id) {
     const ButtonSkill* lock = LockSkillData::Shared().Row(id);
-    return !lock || lock->lockType == NewLockType::none;
+    return lock && lock->lockType == NewLockType::LockByMultiAds ? std::max(1, lock->adsWatchUnlockMax) : 1;
 }
 
 // The part of the screen clear of the palette, its panel and the buttons (pixels, origin at
@@ -95,8 +107,12 @@ public:
                     // reset and home buttons are there when their turn comes.
                     const bool titan = SkillIDs::Family(id) == SkillFamily::titan && TitanInGame(id);
                     if (titan && t + kTitanSeconds + 1 > end) id = SkillID::C4;
-                    Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
-                    t += 0.1;
+                    const int picks = titan && id != SkillID::C4 && !opened_.count(id) ? PicksToOpen(id) : 1;
+                    if (titan && id != SkillID::C4) opened_.insert(id);
+                    for (int i = 0; i < picks; ++i) {
+                        Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
+                        t += 0.1;
+                    }
                     if (titan && id != SkillID::C4) {
                         t = Touch(t, 0);
                         Add(t + 0.5, {{"stick", {{"name", "moveJoystick"}, {"dir", {Unit() * 2 - 1, Unit()}}, {"duration", 4.0}}}});
@@ -168,6 +184,7 @@ private:
 
     std::mt19937_64 rng_;
     std::vector<SkillID> unused_;
+    std::set<SkillID> opened_;
     json events_ = json::array();
     double start_ = kStartUpSeconds, last_ = 0;
     Area area_;

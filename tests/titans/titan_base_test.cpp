@@ -341,8 +341,9 @@ TEST_F(TitanBase_, AScriptDropsWalksFliesAndClosesATitan) {
 }
 
 TEST_F(TitanBase_, ATitanWithoutItsTemplateDropsNothingAndSaysSo) {
-    EXPECT_EQ(Drop(SkillID::Wukong), nullptr);
-    EXPECT_TRUE(Log::Contains("Wukong: not available yet"));
+    // A titan whose template is not in this build yet.
+    EXPECT_EQ(Drop(SkillID::TitanCameraMan), nullptr);
+    EXPECT_TRUE(Log::Contains("TitanCameraMan: not available yet"));
     EXPECT_TRUE(InGamePanelShown());
 }
 
