@@ -751,7 +751,10 @@ void ToiletEmperor::HitByWater() {
     TitanFlyBase::HitByWater();
 }
 
-void ToiletEmperor::TitanVoice() { Play(audioEnum::ToiletEmperorVoice); }
+void ToiletEmperor::TitanVoice() {
+    ++voices_;
+    Play(audioEnum::ToiletEmperorVoice);
+}
 
 // ================= staff monkey =================
 
@@ -828,7 +831,7 @@ void SomersaultCloud::Update() {
     if (!hadTarget) return;
     GameObject* t = target.get();
     // The titan it flew to is gone (destroyed mid-approach): nothing left to reach.
-    if (!t || t->isDestroyPending() || !t->activeInHierarchy() && !t->transformPtr()->parent()) {
+    if (!t || t->isDestroyPending()) {
         PoolMgr::Despawn(gameObject());
         return;
     }

@@ -277,6 +277,7 @@ public:
     eng::Handle<eng::ParticleSystem> laserSpawnEffect;
     bool isAttack = false;
     int shots() const { return shots_; }
+    int voices() const { return voices_; }
 
 protected:
     void InitComponents() override;
@@ -291,6 +292,7 @@ protected:
 
 private:
     int shots_ = 0;
+    int voices_ = 0;
 };
 
 // ---------------- staff monkey ----------------
