@@ -292,9 +292,21 @@ void BuildBlade(GameObject& root) {
 void BuildSlash(GameObject& root) {
     GameObject* fx = GameObject::Create("SlashEffect", root.transformPtr());
     Drawn(*fx, "crescent", "Texture/Titan/TiviMan/slash", {6, 12}, 36, {20, 0}, [](ArtCanvas& c) {
+        // A crescent bulging toward +x: an outer arc and a flatter inner one.
         const float w = c.w(), h = c.h();
-        c.Ellipse(w * 0.3f, h * 0.5f, w * 0.7f, h * 0.5f, Color{0.75f, 0.95f, 1, 0.7f});
-        c.Ellipse(w * 0.05f, h * 0.5f, w * 0.62f, h * 0.46f, Color{0, 0, 0, 0});
+        for (int layer = 0; layer < 2; ++layer) {
+            const float k = layer == 0 ? 1.0f : 0.8f;
+            std::vector<Vec2> pts;
+            for (int i = -8; i <= 8; ++i) {
+                const float a = static_cast<float>(i) * 0.17f;
+                pts.push_back({w * (0.1f + 0.85f * k * std::cos(a)), h * (0.5f + 0.48f * std::sin(a))});
+            }
+            for (int i = 8; i >= -8; --i) {
+                const float a = static_cast<float>(i) * 0.17f;
+                pts.push_back({w * (0.1f + 0.45f * k * std::cos(a)), h * (0.5f + 0.46f * std::sin(a))});
+            }
+            c.Polygon(pts, layer == 0 ? Color{0.6f, 0.9f, 1, 0.55f} : Color{0.95f, 1, 1, 0.85f});
+        }
     });
     GameObject* sparks = GameObject::Create("sparks", fx->transformPtr());
     sparks->transform().setLocalPosition({20, 0, 0});

@@ -139,7 +139,11 @@ GameObject* TitanPcSwordsGroup::ShootSword() {
     Transform* launch = axis->GetChild(0);
     // The launch node's x axis lies in the plane (the blade's push is along it), so the blade
     // takes its rotation as it is.
-    GameObject* blade = Spawn(PrefabsSkillName::TitanPcSwords, XY(launch->position()), launch->rotation());
+    // A mirrored ring shows its swords mirrored: the blade leaves the way the sword is drawn.
+    Vec2 dir = XY(launch->right());
+    if (transform()->lossyScale().x < 0) dir.x = -dir.x;
+    GameObject* blade = Spawn(PrefabsSkillName::TitanPcSwords, XY(launch->position()),
+                              Quat::Euler(0, 0, std::atan2(dir.y, dir.x) * kRad2Deg));
     if (blade) TitanShots::Fired(blade);
     return blade;
 }

@@ -67,6 +67,14 @@ TEST_F(V1bWeapons, RingShotGateAndReArm) {
     again->SetStart(titan->transformPtr());
     EXPECT_EQ(again->swordsEnable.size(), n);
     EXPECT_NE(again->ShootSword(), nullptr);
+
+    // Facing left, a stick pushed left sends the blades left.
+    titan->transform().setLocalScale({-1, 1, 1});
+    Frames(40);
+    for (int i = 0; i < 120; ++i) again->RotateAllSword(Vec2{1, 0});  // the titan passes the stick negated
+    GameObject* left = again->ShootSword();
+    ASSERT_NE(left, nullptr);
+    EXPECT_LT(left->GetComponent<TitanPcSwords>()->Axis().x, -0.9f);
 }
 
 TEST_F(V1bWeapons, BladeIsHarmlessForTenUnitsThenPushesWithoutDamageAndNeverTunnels) {
@@ -220,11 +228,11 @@ TEST_F(V1bScenes, EachTitanDropsLandsFightsAndLeaves) {
         Vec2 move, attack;
     };
     const Row rows[] = {
+        {SkillID::Wukong, {-0.6f, 0}, {-0.9f, -0.3f}},  // first: its staff needs the city standing
         {SkillID::TitanPC, {-0.9f, -0.2f}, {}},
         {SkillID::TitanTVMan, {-0.9f, -0.2f}, {}},
         {SkillID::TVWomen, {-0.5f, 0}, {-0.9f, -0.3f}},
         {SkillID::ToiletEmperor, {-0.9f, -0.2f}, {}},
-        {SkillID::Wukong, {-0.6f, 0}, {-0.9f, -0.3f}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(SkillIDs::Name(r.id));
@@ -239,7 +247,13 @@ TEST_F(V1bScenes, EachTitanDropsLandsFightsAndLeaves) {
             Seconds(0.5f);
             Hold(r.move + Vec2{0, (i % 2) * 0.01f}, r.attack == Vec2{} ? Vec2{} : r.attack + Vec2{0, (i % 2) * 0.01f});
         }
-        EXPECT_GT(Wrecked() + (TitanStats::shots() - shotsBefore), before) << "it did nothing to the city";
+        // The staff's strikes count for the monkey (earlier titans may have cleared its ground).
+        int struck = 0;
+        if (auto* w = dynamic_cast<Wukong*>(t)) {
+            struck = w->ironStaff ? w->ironStaff->strikes() : 0;
+            EXPECT_GT(struck, 0) << "the spinning staff met nothing";
+        }
+        EXPECT_GT(Wrecked() + (TitanStats::shots() - shotsBefore) + struck, before) << "it did nothing to the city";
         Hold({});
         Seconds(0.2f);
         Handle<GameObject> h(t->gameObject());
