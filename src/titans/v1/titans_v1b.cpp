@@ -285,7 +285,10 @@ void TitanPC::Update() {
         AttackWithJoystick();
     }
     const Vec2 d = MoveDirection();
-    if (!AtRest(d) && !isHitByWater() && swordsGroupScript) swordsGroupScript->RotateAllSword(direction() > 0 ? d : -d);
+    // The mirrored ring shows an angle mirrored about the vertical: facing left it is given the
+    // stick mirrored the same way, so the swords (and the blades) point where the stick does.
+    if (!AtRest(d) && !isHitByWater() && swordsGroupScript)
+        swordsGroupScript->RotateAllSword(direction() > 0 ? d : Vec2{-d.x, d.y});
 }
 
 void TitanPC::AttackWithJoystick() {

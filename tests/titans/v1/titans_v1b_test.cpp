@@ -71,10 +71,13 @@ TEST_F(V1bWeapons, RingShotGateAndReArm) {
     // Facing left, a stick pushed left sends the blades left.
     titan->transform().setLocalScale({-1, 1, 1});
     Frames(40);
-    for (int i = 0; i < 120; ++i) again->RotateAllSword(Vec2{1, 0});  // the titan passes the stick negated
+    // The titan hands a mirrored ring the stick (-0.8, 0.6) mirrored about the vertical.
+    for (int i = 0; i < 120; ++i) again->RotateAllSword(Vec2{0.8f, 0.6f});
     GameObject* left = again->ShootSword();
     ASSERT_NE(left, nullptr);
-    EXPECT_LT(left->GetComponent<TitanPcSwords>()->Axis().x, -0.9f);
+    const Vec2 axis = left->GetComponent<TitanPcSwords>()->Axis();
+    EXPECT_NEAR(axis.x, -0.8f, 0.05f);  // up and to the left, as the stick points
+    EXPECT_NEAR(axis.y, 0.6f, 0.05f);
 }
 
 TEST_F(V1bWeapons, BladeIsHarmlessForTenUnitsThenPushesWithoutDamageAndNeverTunnels) {
