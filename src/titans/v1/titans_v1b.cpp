@@ -496,10 +496,11 @@ Routine TiviWomenScreenLight::DamagerAuto() {
 }
 
 bool TiviWomenScreenLight::InCone(Vec2 p) const {
-    // The cone opens along the node's +x from its apex, in world units whatever the mirror.
+    // The cone opens along the node's +x as drawn: a mirrored titan shows it mirrored about
+    // the vertical.
     const Vec2 apex = XY(transform()->position());
     Vec2 axis = XY(transform()->right());
-    if (transform()->lossyScale().x < 0) axis = -axis;
+    if (transform()->lossyScale().x < 0) axis.x = -axis.x;
     const Vec2 d = p - apex;
     const float along = Vec2::Dot(d, axis);
     if (along < 0 || along > kConeLength) return false;
@@ -510,7 +511,7 @@ bool TiviWomenScreenLight::InCone(Vec2 p) const {
 int TiviWomenScreenLight::Strike() {
     const Vec2 apex = XY(transform()->position());
     Vec2 axis = XY(transform()->right());
-    if (transform()->lossyScale().x < 0) axis = -axis;
+    if (transform()->lossyScale().x < 0) axis.x = -axis.x;
     const Vec2 mid = apex + axis * (kConeLength * 0.5f);
     const float r = std::sqrt(kConeLength * kConeLength * 0.25f + kConeHalfWidth * kConeHalfWidth);
     std::vector<Collider2D*> in;
@@ -550,7 +551,9 @@ float TiviWomen::ScreenAngle(Vec2 stick, bool facingLeft) {
     if (!facingLeft) return std::clamp(a, -40.0f, 40.0f);
     if (a > -140 && a < 0) a = -140;
     else if (a > 0 && a < 140) a = 140;
-    return a + 180;
+    // The screens hang in the mirrored titan, which shows an angle mirrored about the vertical:
+    // 180 - a shows the stick's own angle (a half turn, a + 180, would show it upside down).
+    return 180 - a;
 }
 
 void TiviWomen::AttackWithJoystick() {

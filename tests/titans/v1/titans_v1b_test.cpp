@@ -142,6 +142,29 @@ TEST_F(V1bWeapons, LightStrikesAtMostTwentyInItsConeAndUnjoints) {
     EXPECT_TRUE(trigger->damages.empty());
 }
 
+TEST_F(V1bWeapons, ScreensTurnWithinTheirLimitsAndShineWhereTheStickPoints) {
+    struct Row {
+        Vec2 stick;
+        bool left;
+        float deg;
+    };
+    // Facing left the angle is what the mirrored titan needs to show the stick's own angle.
+    const Row rows[] = {{{1, 0}, false, 0},     {{0, 1}, false, 40},  {{0, -1}, false, -40},     {{-1, 0}, false, 40},
+                        {{-1, 0}, true, 0},     {{0, 1}, true, 40},   {{0, -1}, true, 320},      {{1, 0}, true, 180}};
+    for (const Row& r : rows)
+        EXPECT_NEAR(TiviWomen::ScreenAngle(r.stick, r.left), r.deg, 0.01f) << r.stick.x << "," << r.stick.y << " " << r.left;
+
+    // A light in a mirrored titan, turned for a stick 20 degrees above the left horizontal.
+    GameObject* body = Node("titan", {0, 0});
+    body->transform().setLocalScale({-1, 1, 1});
+    GameObject* light = GameObject::Create("screenLight", body->transformPtr());
+    auto* l = light->AddComponent<TiviWomenScreenLight>();
+    light->transform().setRotation(Quat::Euler(0, 0, TiviWomen::ScreenAngle({-0.94f, 0.342f}, true)));
+    EXPECT_TRUE(l->InCone({-15, 5.5f}));
+    EXPECT_FALSE(l->InCone({-15, -5.5f}));
+    EXPECT_FALSE(l->InCone({15, 5.5f}));
+}
+
 TEST_F(V1bWeapons, BallRoamsWithinFiftyAndBlastsWhatItCrosses) {
     auto* ball = Spawn<ToiletEmperorBullet>(PrefabsSkillName::ToiletEmperorBullet, {0, 0});
     ASSERT_NE(ball, nullptr);
