@@ -200,8 +200,6 @@ void Screen(TitanBuildContext& ctx, GameObject* parent, Vec2 at, Vec2 size, bool
     light->setName("screenLight");
     // The sprite is painted from its centre: the cone's apex sits at the screen.
     light->transform().setLocalPosition({(size.x * 0.5f + L * 0.5f) * ctx.scale, 0, 0});
-    GameObject* apex = ctx.Node("apex", axis, {size.x * 0.5f, 0});
-    (void)apex;
     light->AddComponent<TiviWomenScreenLight>();
 }
 

@@ -237,7 +237,6 @@ void TitanPcSwords::Hit(Vec2 at) {
     PoolMgr::Despawn(gameObject());
     ContactDame(at);
     Effect(PrefabsEffectName::TitanPcSwordHit, at - axis * kEffectBack, rot);
-    (void)rot;
 }
 
 int TitanPcSwords::ContactDame(Vec2 at) {

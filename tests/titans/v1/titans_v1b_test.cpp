@@ -348,3 +348,39 @@ TEST_F(V1bScenes, MonkeyCallsItsCloudFromBehindAndLandingHidesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+int ActiveIn(const char* pool) {
+    auto stats = PoolMgr::instance()->PoolStats();
+    auto it = stats.find(pool);
+    return it == stats.end() ? 0 : it->second.active;
+}
+
+// Another map while the ring's blades fly and the monkey's cloud is on its way: all of it is
+// back in its pools.
+TEST_F(V1bScenes, AnotherMapTakesBackEverythingTheyFired) {
+    TitanBase* pc = Land(SkillID::TitanPC, {130, -5});
+    ASSERT_NE(pc, nullptr);
+    Hold({0.9f, 0.1f});
+    Seconds(1.2f);
+    EXPECT_GE(ActiveIn("TitanPcSwords"), 1);
+    EXPECT_EQ(ActiveIn("TitanPcSwordsGroup"), 1);
+    MainGame::instance()->LoadMap(1);
+    Seconds(0.1f);
+    Hold({});
+    EXPECT_EQ(ActiveIn("TitanPcSwords"), 0);
+    EXPECT_EQ(ActiveIn("TitanPcSwordsGroup"), 0);
+
+    TitanBase* monkey = Land(SkillID::Wukong, {130, -5});
+    ASSERT_NE(monkey, nullptr);
+    Hold({0, 0.9f});
+    Seconds(1.0f / 30);
+    EXPECT_EQ(ActiveIn("SomersaultCloud"), 1);
+    MainGame::instance()->LoadMap(1);
+    Seconds(0.1f);
+    Hold({});
+    EXPECT_EQ(ActiveIn("SomersaultCloud"), 0);
+}
+
+}  // namespace
