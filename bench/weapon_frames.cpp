@@ -148,6 +148,25 @@ const Special kSpecial[] = {
     {"TitanAlien", R"([{"t": 0.1, "skill": "TitanAlien"}, {"t": 0.2, "skill": "TitanAlien"}, {"t": 0.5, "tap": [650, 300]},
                       {"t": 4.6, "stick": {"name": "attackJoystick", "dir": [0.8, -0.5], "duration": 0.1}},
                       {"t": 4.7, "stick": {"name": "attackJoystick", "dir": [0.8, -0.55], "duration": 5.2}}])"},
+    // The sword ring, the blade monitor and the toilet fire with the move stick; the screens and
+    // the staff with the attack stick. Each pick watches an ad, so a locked one opens too.
+    {"TitanPC", R"([{"t": 0.1, "skill": "TitanPC"}, {"t": 0.2, "skill": "TitanPC"}, {"t": 0.3, "skill": "TitanPC"},
+                   {"t": 0.5, "tap": [800, 300]},
+                   {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, -0.2], "duration": 5.3}}])"},
+    {"TitanTVMan", R"([{"t": 0.1, "skill": "TitanTVMan"}, {"t": 0.2, "skill": "TitanTVMan"}, {"t": 0.3, "skill": "TitanTVMan"},
+                      {"t": 0.5, "tap": [800, 300]},
+                      {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, -0.2], "duration": 5.3}}])"},
+    {"TVWomen", R"([{"t": 0.1, "skill": "TVWomen"}, {"t": 0.2, "skill": "TVWomen"}, {"t": 0.3, "skill": "TVWomen"},
+                   {"t": 0.5, "tap": [800, 300]},
+                   {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [1, 0], "duration": 5.3}},
+                   {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 5.1}}])"},
+    {"ToiletEmperor", R"([{"t": 0.1, "skill": "ToiletEmperor"}, {"t": 0.2, "skill": "ToiletEmperor"}, {"t": 0.3, "skill": "ToiletEmperor"},
+                         {"t": 0.5, "tap": [800, 300]},
+                         {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, -0.2], "duration": 5.3}}])"},
+    {"Wukong", R"([{"t": 0.1, "skill": "Wukong"}, {"t": 0.2, "skill": "Wukong"}, {"t": 0.3, "skill": "Wukong"},
+                  {"t": 0.5, "tap": [800, 300]},
+                  {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.5, 0.9], "duration": 3}},
+                  {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 5.1}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

@@ -5,6 +5,7 @@
 #include "titans/titan_fly_base.hpp"
 #include "titans/v1/titan_heads.hpp"
 #include "titans/v1/titan_v1a_templates.hpp"
+#include "titans/v1/titans_v1b.hpp"
 #include "world/art/art_canvas.hpp"
 
 using namespace eng;
@@ -52,4 +53,5 @@ void TitanTemplates::Register() {
     for (const TitanBodyRow& r : Rows()) TitanBuilder::Register(r);
     TitanHeads::RegisterShots();
     TitanV1aTemplates::RegisterShots();
+    TitanV1bTemplates::Register();
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -38,23 +39,30 @@ constexpr double kFlyerDepartSeconds = 3.5;
 // The titans that have their bodies (the others' skills drop nothing and say so) and whose skill
 // is open at start (a locked one is not picked). A titan added to the game is added here, or its
 // visit would leave the display hidden.
+// A titan with its template in the game. One opened by rewarded ads is picked once per ad the
+// first time (headless, each pick watches one); one locked otherwise is left out.
 bool TitanInGame(SkillID id) {
+    using S = SkillID;
     // The piloted flyers take the panel as a titan does.
-    const bool piloted = id == SkillID::AstroToilet || id == SkillID::AstroDuchess;
-    switch (id) {
-        case SkillID::TitanRadio: case SkillID::ClockMan: case SkillID::AstroGToilet: case SkillID::TitanCameraMan:
-        case SkillID::DestroyedTitansDuo: case SkillID::TitanDrillMan: case SkillID::ErlangShen:
-        case SkillID::MostlySirenTitan: case SkillID::TitanSonar: case SkillID::TitanSpeakerMan: case SkillID::TitanAlien:
-        case SkillID::AstroToilet: case SkillID::AstroDuchess:
-            break;
-        default: return false;
-    }
+    const bool piloted = id == S::AstroToilet || id == S::AstroDuchess;
+    static const std::set<S> built{S::TitanRadio, S::ClockMan, S::AstroGToilet, S::TitanCameraMan,
+                                   S::DestroyedTitansDuo, S::TitanDrillMan, S::ErlangShen, S::MostlySirenTitan,
+                                   S::TitanSonar, S::TitanSpeakerMan, S::TitanAlien, S::TitanPC, S::TitanTVMan,
+                                   S::TVWomen, S::ToiletEmperor, S::Wukong, S::AstroToilet, S::AstroDuchess};
+    if (!built.count(id)) return false;
     const ButtonSkill* lock = LockSkillData::Shared().Row(id);
     // A flyer whose lock one pick opens (a timed lock, or one ad to go) comes out at its
     // first pick: it must be closed like the rest.
     if (piloted && lock && lock->lockType != NewLockType::LockByMultiAds) return true;
     if (piloted && lock && lock->adsWatchUnlockMax - lock->adsWatchUnlockHasWatch <= 1) return true;
-    return !lock || lock->lockType == NewLockType::none;
+    if (piloted) return !lock || lock->lockType == NewLockType::none;
+    // A titan behind several ads is picked once per ad the first time (each pick watches one).
+    return !lock || lock->lockType == NewLockType::none || lock->lockType == NewLockType::LockByMultiAds;
+}
+
+int PicksToOpen(SkillID id) {
+    const ButtonSkill* lock = LockSkillData::Shared().Row(id);
+    return lock && lock->lockType == NewLockType::LockByMultiAds ? std::max(1, lock->adsWatchUnlockMax) : 1;
 }
 
 // The part of the screen clear of the palette, its panel and the buttons (pixels, origin at
@@ -115,11 +123,16 @@ public:
                     // A piloted flyer gives the display back only at the end of its climb.
                     const double away = flyer ? kFlyerDepartSeconds : 0.0;
                     if (titan && t + kTitanSeconds + away + 1 > end) id = SkillID::C4;
-                    // A locked titan opens after a few picks (each watches an ad) and would then
-                    // be dropped by a random touch and never sent off: the soak leaves those out.
+                    // A locked titan the soak cannot open would be dropped by a random touch once
+                    // opened and never sent off: the soak leaves those out.
                     if (SkillIDs::Family(id) == SkillFamily::titan && !TitanInGame(id)) id = SkillID::C4;
-                    Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
-                    t += 0.1;
+                    const bool opens = titan && id != SkillID::C4 && SkillIDs::Family(id) == SkillFamily::titan;
+                    const int picks = opens && !opened_.count(id) ? PicksToOpen(id) : 1;
+                    if (opens) opened_.insert(id);
+                    for (int i = 0; i < picks; ++i) {
+                        Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
+                        t += 0.1;
+                    }
                     if (titan && id != SkillID::C4) {
                         t = Touch(t, 0);
                         Add(t + 0.5, {{"stick", {{"name", "moveJoystick"}, {"dir", {Unit() * 2 - 1, Unit()}}, {"duration", 4.0}}}});
@@ -191,6 +204,7 @@ private:
 
     std::mt19937_64 rng_;
     std::vector<SkillID> unused_;
+    std::set<SkillID> opened_;
     json events_ = json::array();
     double start_ = kStartUpSeconds, last_ = 0;
     Area area_;
