@@ -36,6 +36,7 @@
 //
 // A skill that needs another input than its touch mode's default gets one line in kSpecial:
 // events with "t" counted from the moment the skill is picked (world points follow the camera).
+// A titan's line drops it and steers it with {"stick": {"name": ..., "dir": [x, y], "duration": s}}.
 #include "game_frames.hpp"
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -94,6 +95,16 @@ const Special kSpecial[] = {
     {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"TeleportGate", R"([{"t": 0.5, "tap": [1000, 500]}, {"t": 0.9, "tap": [560, 300]}])"},
+    // Titans: dropped with a tap, landed, then walked and fired with the panel's sticks (the
+    // radio titan aims and fires with the move stick, and flies with it pushed up).
+    {"TitanRadio", R"([{"t": 0.5, "tap": [800, 300]},
+                      {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [0.9, 0.2], "duration": 2.6}},
+                      {"t": 7.3, "stick": {"name": "moveJoystick", "dir": [0.4, 0.9], "duration": 2.6}}])"},
+    // The clock titan's skill opens after three rewarded ads (headless, each pick watches one).
+    {"ClockMan", R"([{"t": 0.1, "skill": "ClockMan"}, {"t": 0.2, "skill": "ClockMan"}, {"t": 0.3, "skill": "ClockMan"},
+                    {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [1, 0], "duration": 5.3}},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 5.1}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

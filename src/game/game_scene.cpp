@@ -27,6 +27,8 @@
 #include "frame/in_game_display.hpp"
 #include "frame/camera_shake.hpp"
 #include "frame/camera_touch_event.hpp"
+#include "frame/control_titan_ui.hpp"
+#include "titans/titan_templates.hpp"
 #include "frame/main_game.hpp"
 #include "frame/pool_mgr.hpp"
 #include "frame/sounds/game_sounds.hpp"
@@ -53,7 +55,6 @@
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
 #include "skills/skill_script_actions.hpp"
-#include "titans/control_titan_ui.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -259,9 +260,32 @@ void BuildSettings(Transform* canvas) {
     root->gameObject()->AddComponent<SettingMain>();
 }
 
+// The pilot's panel: the move stick low on the left, the attack stick low on the right with the
+// form and special buttons above it, the close button in the top right corner.
+void BuildStick(const char* name, Transform* holder, Vec2 anchor, Vec2 pos) {
+    constexpr float kRing = 300, kKnob = 130;
+    RectTransform* ring = UiBuilder::Box(name, holder, anchor, {kRing, kRing}, pos);
+    Image* back = ring->gameObject()->AddComponent<Image>();
+    back->setSprite(UiArt::Disc());
+    back->setColor({1, 1, 1, 0.18f});
+    RectTransform* knob = UiBuilder::Box("knob", ring->transform(), {0.5f, 0.5f}, {kKnob, kKnob});
+    knob->setPivot({0.5f, 0.5f});
+    Image* k = knob->gameObject()->AddComponent<Image>();
+    k->setSprite(UiArt::Disc());
+    k->setColor({1, 1, 1, 0.7f});
+    k->raycastTarget = false;
+    ring->gameObject()->AddComponent<Joystick>()->setHandle(knob);
+}
+
 void BuildTitanPanel(Transform* canvas) {
     RectTransform* root = UiBuilder::Fill("ControlTitanUI", canvas);
-    UiBuilder::Fill("buttonHolder", root->transform());
+    Transform* holder = UiBuilder::Fill(ControlTitanUI::kButtonsHolder, root->transform())->transform();
+    BuildStick(ControlTitanUI::kMoveJoystick, holder, {0, 0}, {120, 110});
+    BuildStick(ControlTitanUI::kAttackJoystick, holder, {1, 0}, {-120, 110});
+    UiBuilder::MakeButton(ControlTitanUI::kChangerFormButton, holder, {1, 0}, {200, 90}, {-170, 450}, kButtonDark, "Form", 40);
+    UiBuilder::MakeButton(ControlTitanUI::kSpecialSkillButton, holder, {1, 0}, {200, 90}, {-390, 450}, kButtonDark, "Special",
+                          40);
+    UiBuilder::MakeButton(ControlTitanUI::kCloseButton, holder, {1, 1}, {120, 120}, {-200, -40}, kButtonAccent, "X", 60);
     root->gameObject()->AddComponent<ControlTitanUI>();
 }
 
@@ -302,6 +326,7 @@ void GameScene::Build(int mapNumber) {
     FieldTemplates::Register();
     VehicleTemplates::Register();
     PlacedWeaponTemplates::Register();
+    TitanTemplates::Register();
     SetBlockPanel::RegisterTemplates();
     SkillButton::requestRewardedAd = [](std::function<void(bool)> done) {
         AdManager* ads = AdManager::Exists() ? AdManager::Instance() : nullptr;
@@ -566,6 +591,7 @@ void GameScene::AddReport(nlohmann::json& report) {
 
 void RegisterGame() {
     SkillScriptActions::Register();
+    Joystick::RegisterScriptAction({ControlTitanUI::kMoveJoystick, ControlTitanUI::kAttackJoystick});
     AppHooks hooks;
     hooks.check = [](const AppOptions& o, std::string& error) {
         return o.mapFile.empty() || MainMap::CheckMapFile(o.mapFile, error);

@@ -1,15 +1,15 @@
 #pragma once
 // Every manager class the skill list names, and how to reach each family's managers. The bomb
 // managers live in their own file; while it is not there, their skills have no manager and
-// selecting one says so. Titans come from their drop bases' stand-ins until their managers
-// exist: a stand-in object named after the manager class, found under the switch.
+// selecting one says so. The first-generation titans have a manager class each; a
+// second-generation titan still to come has a pending manager object named after its class,
+// found under the switch.
 #include "skills/managers/aircraft_managers.hpp"
 #include "skills/managers/charge_and_path_managers.hpp"
 #include "skills/managers/creature_managers.hpp"
 #include "skills/managers/disaster_managers.hpp"
 #include "skills/managers/weapon_managers.hpp"
-#include "titans/titan_drop_base.hpp"
-#include "titans/titan_v2_drop_base.hpp"
+#include "skills/managers/titan_managers.hpp"
 
 #if __has_include("skills/managers/bomb_managers.hpp")
 #include "skills/managers/bomb_managers.hpp"

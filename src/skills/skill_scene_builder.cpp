@@ -36,11 +36,6 @@ void AddManager(Transform* under, const char* name, SkillID id) {
     m->skillType = SkillIDs::Mode(id);
 }
 
-template <class Standin>
-void AddStandin(Transform* under, const char* name) {
-    GameObject::Create(name, under)->AddComponent<Standin>();
-}
-
 #define DEMOLISH_BUILD_none(M, id)
 #define DEMOLISH_BUILD_own(M, id) AddManager<M>(under, #M, id);
 #if DEMOLISH_HAS_BOMB_MANAGERS
@@ -48,8 +43,8 @@ void AddStandin(Transform* under, const char* name) {
 #else
 #define DEMOLISH_BUILD_bomb(M, id)
 #endif
-#define DEMOLISH_BUILD_titan(M, id) AddStandin<TitanDropBase>(under, #M);
-#define DEMOLISH_BUILD_titanv2(M, id) AddStandin<TitanV2DropBase>(under, #M);
+#define DEMOLISH_BUILD_titan(M, id) AddManager<M>(under, #M, id);
+#define DEMOLISH_BUILD_titanv2(M, id) AddManager<TitanV2PendingManager>(under, #M, id);
 
 void BuildManagers(Transform* under) {
 #define DEMOLISH_SKILL_BUILD(v, id, mgr, mode, family) DEMOLISH_BUILD_##family(mgr, SkillID::id)

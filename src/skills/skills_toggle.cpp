@@ -28,8 +28,8 @@ Standin* FindStandin(const char* managerName) {
 #else
 #define DEMOLISH_REACH_bomb(M) static_cast<SkillManagerCore*>(nullptr)
 #endif
-#define DEMOLISH_REACH_titan(M) FindStandin<TitanDropBase>(#M)
-#define DEMOLISH_REACH_titanv2(M) FindStandin<TitanV2DropBase>(#M)
+#define DEMOLISH_REACH_titan(M) M::instance()
+#define DEMOLISH_REACH_titanv2(M) FindStandin<TitanV2PendingManager>(#M)
 
 template <class M>
 bool Apply(M* manager, bool on) {

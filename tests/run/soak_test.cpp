@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "run/run_child.hpp"
+#include "skills/lock_skill_data.hpp"
 #include "skills/skill_id.hpp"
 
 namespace fs = std::filesystem;
@@ -24,11 +25,23 @@ using nlohmann::json;
 namespace {
 
 constexpr double kMapSeconds = 24;  // one map's share of a round (covers included)
+// The first round uses every skill once, titans with their visits among them: its maps last longer.
+constexpr double kFirstRoundMapSeconds = 42;
 // The start-up covers (loading screen, then the menu's transition) take touches this long.
 constexpr double kStartUpSeconds = 4.5;
 // Map starts, reset and home run under a cover that takes touches for about 2.3 s.
 constexpr double kCoverSeconds = 2.4;
 constexpr int kMaps = 5;
+// A titan's visit: a push of the stick while it falls and lands (at most 4 s), then the close button.
+constexpr double kTitanSeconds = 5.0;
+// The titans that have their bodies (the others' skills drop nothing and say so) and whose skill
+// is open at start (a locked one is not picked). A titan added to the game is added here, or its
+// visit would leave the display hidden.
+bool TitanInGame(SkillID id) {
+    if (id != SkillID::TitanRadio && id != SkillID::ClockMan) return false;
+    const ButtonSkill* lock = LockSkillData::Shared().Row(id);
+    return !lock || lock->lockType == NewLockType::none;
+}
 
 // The part of the screen clear of the palette, its panel and the buttons (pixels, origin at
 // the bottom-left).
@@ -51,13 +64,14 @@ public:
             for (size_t i = maps.size(); i > 1; --i) std::swap(maps[i - 1], maps[Below(i)]);
         for (int map : maps) {
             const double t0 = start_;
+            const double mapSeconds = round == 0 ? kFirstRoundMapSeconds : kMapSeconds;
             // After the cover of the home press before it.
             const double startAt = t0 + kCoverSeconds - 0.5;
             Add(startAt, {{"press", "StartMap" + std::to_string(map)}});
             double t = startAt + kCoverSeconds;  // the map loads under its cover
             // Every touch ends before home is pressed: the press is finger 0 too.
-            const double end = t0 + kMapSeconds - 2.2;
-            const double resetAt = t0 + 4 + Unit() * (kMapSeconds - 8);
+            const double end = t0 + mapSeconds - 2.2;
+            const double resetAt = t0 + 4 + Unit() * (mapSeconds - 8);
             bool reset = false;
             while (t < end) {
                 if (!reset && t >= resetAt) {
@@ -76,8 +90,20 @@ public:
                     } else {
                         id = SkillIDs::At(static_cast<int>(Below(SkillIDs::kCount)));
                     }
+                    // A titan takes the display away until it is sent off: it is dropped with a
+                    // tap, steered a little and closed before anything else happens, so the
+                    // reset and home buttons are there when their turn comes.
+                    const bool titan = SkillIDs::Family(id) == SkillFamily::titan && TitanInGame(id);
+                    if (titan && t + kTitanSeconds + 1 > end) id = SkillID::C4;
                     Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
                     t += 0.1;
+                    if (titan && id != SkillID::C4) {
+                        t = Touch(t, 0);
+                        Add(t + 0.5, {{"stick", {{"name", "moveJoystick"}, {"dir", {Unit() * 2 - 1, Unit()}}, {"duration", 4.0}}}});
+                        Add(t + kTitanSeconds, {{"press", "CloseControlTitanUI"}});
+                        t += kTitanSeconds + 0.2;
+                        continue;
+                    }
                     // Mostly released as its touch mode says (always, the first time), else
                     // any touch at all.
                     const bool asMeant = round == 0 || Below(4) != 0;
@@ -90,8 +116,8 @@ public:
                 }
                 t += 0.15 + Unit() * 0.5;
             }
-            Add(t0 + kMapSeconds - 0.5, {{"press", "HomeButton"}});
-            start_ = t0 + kMapSeconds;
+            Add(t0 + mapSeconds - 0.5, {{"press", "HomeButton"}});
+            start_ = t0 + mapSeconds;
         }
     }
 

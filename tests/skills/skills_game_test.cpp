@@ -121,7 +121,7 @@ TEST_F(GameFixture, SelectingEverySkillKeepsAtMostOneManagerAwake) {
         Toggle()->ActiveSkill(id);
         Frame();
         const SkillFamily fam = SkillIDs::Family(id);
-        const bool wakes = fam == SkillFamily::own || fam == SkillFamily::bomb;
+        const bool wakes = fam != SkillFamily::none;
         EXPECT_EQ(SkillsToggle::skillID, id) << name;
         EXPECT_EQ(AwakeManagers(), wakes ? 1 : 0) << name;
         if (wakes) {

@@ -41,11 +41,18 @@ Collider2D::Collider2D(const Collider2D& o)
       MoveWatcher(),  // a copy watches nothing until it is placed
       isTrigger_(o.isTrigger_),
       usedByEffector_(o.usedByEffector_),
+      collisionGroup_(o.collisionGroup_),
       offset_(o.offset_),
       density_(o.density_),
       friction_(o.friction_),
       bounciness_(o.bounciness_),
       creationId_(g_nextColliderId++) {}
+
+void Collider2D::setCollisionGroup(int g) {
+    if (g == collisionGroup_) return;
+    collisionGroup_ = g;
+    if (world_) world_->Refilter(this);
+}
 
 Collider2D::~Collider2D() {
     if (world_ && (body_ || ownBody_)) Detach(false);

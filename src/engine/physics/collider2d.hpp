@@ -38,6 +38,10 @@ public:
     // Set by effectors that act on what enters this collider.
     bool usedByEffector() const { return usedByEffector_; }
     void setUsedByEffector(bool u) { usedByEffector_ = u; }
+    // Colliders that share a non-zero group never touch each other, whatever their layers
+    // (the parts of one ragdoll, a giant and what it fires). 0: no group.
+    int collisionGroup() const { return collisionGroup_; }
+    void setCollisionGroup(int g);
 
     Rigidbody2D* attachedRigidbody() const { return rb_; }
     // World box around the fixtures; empty (zero size at the transform) when not in the world.
@@ -92,6 +96,7 @@ private:
 
     bool isTrigger_ = false;
     bool usedByEffector_ = false;
+    int collisionGroup_ = 0;
     Vec2 offset_{};
     float density_ = kDefaultDensity;
     float friction_ = kDefaultFriction;

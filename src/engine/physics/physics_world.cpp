@@ -230,6 +230,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) const {
     const Collider2D* b = ColliderOf(fb);
     if (!a || !b) return true;
     if (!Physics2D::LayersCollide(a->gameObject()->layer(), b->gameObject()->layer())) return false;
+    if (a->collisionGroup_ != 0 && a->collisionGroup_ == b->collisionGroup_) return false;
     if (!ignoredPairs_.empty() && ignoredPairs_.count(PairKey(a, b))) return false;
     return true;
 }

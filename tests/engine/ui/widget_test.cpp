@@ -1,5 +1,6 @@
 #include "ui_fixture.hpp"
 
+#include "engine/input/script_timeline.hpp"
 #include "engine/ui/joystick.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/slider.hpp"
@@ -150,4 +151,56 @@ TEST_F(UIFixture, JoystickDirectionIsUnitBoundedAndZeroWhenReleased) {
     EXPECT_NEAR(stick->Direction().x, 0.6f, 1e-5f);
     stick->ClearInjectedDirection();
     EXPECT_EQ(stick->Direction(), Vec2::zero());
+}
+
+// A script holds a named stick in a direction for a time, then lets go; a name the game did not
+// declare or a direction off [-1, 1] stops the script at load.
+TEST_F(UIFixture, AScriptHoldsANamedStickForItsDurationAndRefusesBadHolds) {
+    RectTransform* base = Box("moveJoystick", {100, 100, 200, 200});
+    base->gameObject()->AddComponent<Image>();
+    RectTransform* knob = RectTransform::Create("knob", base->transform());
+    auto* stick = base->gameObject()->AddComponent<Joystick>();
+    stick->setHandle(knob);
+    Joystick::RegisterScriptAction({"moveJoystick", "attackJoystick"});
+    EXPECT_EQ(Joystick::Find("moveJoystick"), stick);
+    EXPECT_EQ(Joystick::Find("attackJoystick"), nullptr);
+
+    struct Bad {
+        const char* event;
+        const char* why;
+    };
+    for (Bad b : {Bad{R"({"name": "jumpJoystick", "dir": [1, 0], "duration": 1})", "names no stick"},
+                  Bad{R"({"name": "moveJoystick", "dir": [1.5, 0], "duration": 1})", "from -1 to 1"},
+                  Bad{R"({"name": "moveJoystick", "dir": [1], "duration": 1})", "from -1 to 1"},
+                  Bad{R"({"name": "moveJoystick", "dir": [0, 1], "duration": -1})", "duration"},
+                  Bad{R"({"dir": [0, 1], "duration": 1})", "name"}}) {
+        ScriptTimeline bad;
+        std::string error;
+        EXPECT_FALSE(bad.Load(std::string(R"([{"t": 0, "stick": )") + b.event + "}]", error)) << b.event;
+        EXPECT_NE(error.find(b.why), std::string::npos) << error;
+    }
+
+    ScriptTimeline script;
+    std::string error;
+    ASSERT_TRUE(script.Load(R"([{"t": 0.1, "stick": {"name": "moveJoystick", "dir": [0.6, -0.8], "duration": 0.5}}])", error))
+        << error;
+    float t = 0;
+    auto run = [&](float seconds) {
+        for (int n = static_cast<int>(seconds * 60 + 0.5f); n > 0; --n) {
+            t += 1.0f / 60;
+            script.Update(t);
+            Frame();
+        }
+    };
+    run(0.05f);
+    EXPECT_EQ(stick->Direction(), Vec2::zero());
+    run(0.1f);
+    EXPECT_NEAR(stick->Direction().x, 0.6f, 1e-5f);
+    EXPECT_NEAR(stick->Direction().y, -0.8f, 1e-5f);
+    EXPECT_TRUE(stick->isHeld());
+    EXPECT_NEAR(knob->anchoredPosition().x, 60, 0.5f) << "the knob shows the held direction";
+    run(0.5f);
+    EXPECT_EQ(stick->Direction(), Vec2::zero()) << "exactly zero once the hold ends";
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_EQ(knob->anchoredPosition(), Vec2::zero());
 }
