@@ -55,6 +55,8 @@
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
 #include "skills/skill_script_actions.hpp"
+#include "titans/v2/metalon/metalon_templates.hpp"
+#include "titans/v2/nova/nova_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -325,6 +327,8 @@ void GameScene::Build(int mapNumber) {
     Sun::RegisterArt();
     FieldTemplates::Register();
     VehicleTemplates::Register();
+    MetalonTemplates::Register();
+    NovaTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SetBlockPanel::RegisterTemplates();

@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "frame/ui_builder.hpp"
 #include "skills/skill_button.hpp"
+#include "skills/managers/titanv2_managers.hpp"
 #include "skills/skill_manager_table.hpp"
 #include "skills/skills_toggle.hpp"
 #include "skills/tags_skill.hpp"
@@ -44,7 +45,7 @@ void AddManager(Transform* under, const char* name, SkillID id) {
 #define DEMOLISH_BUILD_bomb(M, id)
 #endif
 #define DEMOLISH_BUILD_titan(M, id) AddManager<M>(under, #M, id);
-#define DEMOLISH_BUILD_titanv2(M, id) AddManager<TitanV2PendingManager>(under, #M, id);
+#define DEMOLISH_BUILD_titanv2(M, id) Titanv2Managers::Add(under, #M, id);
 
 void BuildManagers(Transform* under) {
 #define DEMOLISH_SKILL_BUILD(v, id, mgr, mode, family) DEMOLISH_BUILD_##family(mgr, SkillID::id)

@@ -29,7 +29,7 @@ Standin* FindStandin(const char* managerName) {
 #define DEMOLISH_REACH_bomb(M) static_cast<SkillManagerCore*>(nullptr)
 #endif
 #define DEMOLISH_REACH_titan(M) M::instance()
-#define DEMOLISH_REACH_titanv2(M) FindStandin<TitanV2PendingManager>(#M)
+#define DEMOLISH_REACH_titanv2(M) FindStandin<TitanV2DropBase>(#M)
 
 template <class M>
 bool Apply(M* manager, bool on) {

@@ -25,6 +25,8 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       type_(o.type_),
       mass_(o.mass_),
       autoMass_(o.autoMass_),
+      customCenter_(o.customCenter_),
+      center_(o.center_),
       gravityScale_(o.gravityScale_),
       drag_(o.drag_),
       angularDrag_(o.angularDrag_),
@@ -184,23 +186,40 @@ void Rigidbody2D::UnlinkJoint(Joint2D* j) {
         }
 }
 
+void Rigidbody2D::setCenterOfMass(Vec2 local) {
+    customCenter_ = true;
+    center_ = local;
+    RefreshMass();
+}
+
 void Rigidbody2D::RefreshMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     body_->ResetMassData();
-    if (autoMass_) return;
+    if (autoMass_) {
+        if (customCenter_) {
+            b2MassData md;
+            body_->GetMassData(&md);
+            const b2Vec2 c(center_.x, center_.y);
+            md.I = md.I - md.mass * b2Dot(md.center, md.center) + md.mass * b2Dot(c, c);
+            md.center = c;
+            body_->SetMassData(&md);
+        }
+        return;
+    }
     b2MassData md;
     body_->GetMassData(&md);
     const float m = mass_ > 0 ? mass_ : kDefaultMass;
     const float c2 = b2Dot(md.center, md.center);
     b2MassData out;
-    out.center = md.center;
+    out.center = customCenter_ ? b2Vec2(center_.x, center_.y) : md.center;
     out.mass = m;
+    const float oc2 = b2Dot(out.center, out.center);
     if (body_->GetFixtureList() && md.mass > 0) {
         // Keep the shape's mass distribution, scaled to the set mass.
         const float ic = md.I - md.mass * c2;
-        out.I = ic * (m / md.mass) + m * c2;
+        out.I = ic * (m / md.mass) + m * oc2;
     } else {
-        out.I = m * 0.1f;  // no colliders: something finite so torques still turn it
+        out.I = m * 0.1f + m * oc2;  // no colliders: something finite so torques still turn it
     }
     body_->SetMassData(&out);
 }

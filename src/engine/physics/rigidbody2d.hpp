@@ -56,6 +56,9 @@ public:
     void setUseAutoMass(bool a);
     float inertia() const { return body_ ? body_->GetInertia() : 0.0f; }
     Vec2 centerOfMass() const;       // local
+    // Puts the centre of mass at a local point instead of the colliders' centroid (kept
+    // through later mass refreshes).
+    void setCenterOfMass(Vec2 local);
     Vec2 worldCenterOfMass() const;
 
     float gravityScale() const { return gravityScale_; }
@@ -150,6 +153,8 @@ private:
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     float mass_ = kDefaultMass;
     bool autoMass_ = false;
+    bool customCenter_ = false;
+    Vec2 center_{};
     float gravityScale_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = kDefaultAngularDrag;
