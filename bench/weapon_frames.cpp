@@ -94,6 +94,10 @@ const Special kSpecial[] = {
     {"rpg", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"ClickGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
     {"LightGun", R"([{"t": 0.5, "path": {"points": [[500, 300], [800, 330]], "duration": 0.6}}])"},
+    // Both forms: the robot builds at the tap, slides, flies and fires both lasers; the form
+    // button builds the car, which drives and fires a rocket; the form button again, and the
+    // robot's laser once more (a 12 s slot shows the second change through).
+    {"MetalonTitanv2", R"([{"t": 0.3, "tap": [800, 300]}, {"t": 1.2, "stick": {"name": "attackJoystick", "dir": [0.6, -0.8], "duration": 2.0}}, {"t": 1.2, "stick": {"name": "moveJoystick", "dir": [1, 0], "duration": 0.8}}, {"t": 2.0, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 1.2}}, {"t": 3.2, "stick": {"name": "attackJoystick", "dir": [-0.7, -0.7], "duration": 0.6}}, {"t": 3.9, "press": "ChangerFormButton"}, {"t": 6.0, "stick": {"name": "moveJoystick", "dir": [1, 0], "duration": 1.2}}, {"t": 6.2, "press": "SpecialSkillButton"}, {"t": 7.3, "stick": {"name": "moveJoystick", "dir": [-1, 0], "duration": 0.6}}, {"t": 8.0, "press": "ChangerFormButton"}, {"t": 10.6, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 1.2}}])"},
     {"TeleportGate", R"([{"t": 0.5, "tap": [1000, 500]}, {"t": 0.9, "tap": [560, 300]}])"},
     // Titans: dropped with a tap, landed, then walked and fired with the panel's sticks (the
     // radio titan aims and fires with the move stick, and flies with it pushed up).

@@ -93,7 +93,10 @@ public:
                     // A titan takes the display away until it is sent off: it is dropped with a
                     // tap, steered a little and closed before anything else happens, so the
                     // reset and home buttons are there when their turn comes.
-                    const bool titan = SkillIDs::Family(id) == SkillFamily::titan && TitanInGame(id);
+                    // The transforming titan holds the screen as the others do (a close press
+                    // while its skill is still locked does nothing).
+                    const bool titan = (SkillIDs::Family(id) == SkillFamily::titan && TitanInGame(id)) ||
+                                       id == SkillID::MetalonTitanv2 || id == SkillID::NovaStrikerMkXv2;
                     if (titan && t + kTitanSeconds + 1 > end) id = SkillID::C4;
                     Add(t, {{"skill", std::string(SkillIDs::Name(id))}});
                     t += 0.1;
@@ -101,7 +104,8 @@ public:
                         t = Touch(t, 0);
                         Add(t + 0.5, {{"stick", {{"name", "moveJoystick"}, {"dir", {Unit() * 2 - 1, Unit()}}, {"duration", 4.0}}}});
                         Add(t + kTitanSeconds, {{"press", "CloseControlTitanUI"}});
-                        t += kTitanSeconds + 0.2;
+                        // A striker fades out for 1.2 s before it gives the screen back.
+                        t += kTitanSeconds + (id == SkillID::NovaStrikerMkXv2 ? 1.5 : 0.2);
                         continue;
                     }
                     // Mostly released as its touch mode says (always, the first time), else

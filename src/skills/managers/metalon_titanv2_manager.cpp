@@ -12,12 +12,19 @@ using eng::Vec2;
 
 const char* MetalonTitanv2Manager::TemplatePath() const { return MetalonTitanv2Prefabs::kRobotPath; }
 
-void MetalonTitanv2Manager::InitInAwake() {
-    TitanV2DropBase::InitInAwake();
+void MetalonTitanv2Manager::LoadTitanPrefabs() {
+    if (titanPrefabs) return;
     MetalonTitanv2Prefabs::Load();
+    titanPrefabs = MetalonTitanv2Prefabs::MetalonTitanv2TitanPrefabs;
 }
 
+// The templates are built at the first drop, not with the game scene: built at start-up they
+// left a second game of the same process drawing nothing (seen in the front-end pictures'
+// test), and a drop a moment later costs nothing a player sees.
+void MetalonTitanv2Manager::InitInAwake() {}
+
 void MetalonTitanv2Manager::ReleaseSkill() {
+    LoadTitanPrefabs();
     Titanv2Controls::SetMainUIInGame(false);
     Titanv2Controls::CloseSelectingSkill();
     const Vec2 p = TolveFunction::GetMousePosInWorld();

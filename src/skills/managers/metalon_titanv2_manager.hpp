@@ -16,5 +16,7 @@ protected:
     void HandOver(eng::GameObject* titan) override;
 
 private:
+    // The family's templates, at the first drop.
+    void LoadTitanPrefabs();
     eng::Vec2 spawnTitanPos_{};
 };

@@ -22,6 +22,7 @@
 #include "titans/v2/metalon/metalon_titanv2.hpp"
 #include "titans/v2/metalon/metalon_titanv2_biological_rocket.hpp"
 #include "titans/v2/metalon/metalon_titanv2_car_form.hpp"
+#include "titans/v2/metalon/metalon_titanv2_car_wheel.hpp"
 #include "titans/v2/metalon/metalon_titanv2_gun.hpp"
 #include "titans/v2/metalon/metalon_titanv2_prefabs.hpp"
 #include "titans/v2/metalon/metalon_titanv2_robo_assembly.hpp"
@@ -469,6 +470,7 @@ void BuildCar(GameObject& root) {
         c->setRadius(kWheelRadius);
         c->setFriction(1.2f);
         w->AddComponent<HingeJoint2D>()->setConnectedBody(chassis);
+        w->AddComponent<MetalonTitanv2CarWheel>();
     }
     auto* car = root.AddComponent<MetalonTitanv2CarForm>();
     car->maxHealth = 1000;
