@@ -157,6 +157,11 @@ TEST_F(NovaStrikerFixture, TheRapidGunWindsUpThenFiresEverySeventyMillisecondsOn
     EXPECT_GE(gun->shotsFired(), 1 + static_cast<int>(0.68f / 0.09f));
     EXPECT_LE(gun->shotsFired(), 1 + static_cast<int>(0.68f / 0.07f));
     EXPECT_GT(Played(audioEnum::NovaStrikerMkXv2GunFire), 0);
+    // The bolts leave the way the stick points: to the left and down.
+    Transform* muzzle = TolveFunction::FindFirstChildWithName(gun->transform(), "spawnBullet");
+    ASSERT_NE(muzzle, nullptr);
+    const Vec3 out = -muzzle->up();
+    EXPECT_NEAR(std::atan2(out.y, out.x) * kRad2Deg, std::atan2(-0.2f, -1.0f) * kRad2Deg, 8) << out.x << " " << out.y;
 }
 
 TEST_F(NovaStrikerFixture, ABoltHitsTheFirstThingOnlySkipsTitansAndStartsCleanFromItsPool) {
