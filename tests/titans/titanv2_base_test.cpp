@@ -271,6 +271,34 @@ TEST_F(Titanv2BaseFixture, HoverLiftIsTheClimbForceScaledByTheRemainingHeight) {
     EXPECT_FLOAT_EQ(head->gravityScale(), 1);
 }
 
+TEST_F(Titanv2BaseFixture, ClimbAndHoverForcesOfOneStepOnABareHead) {
+    // A head alone, weightless: one physics step's change of speed is the step's force x dt / m.
+    GameObject* root = scene.CreateGameObject("flier");
+    root->transform().setPosition({0, Titanv2FlyBase::kServiceCeiling / 2, 0});
+    auto* rb = root->AddComponent<Rigidbody2D>();
+    rb->setMass(5);
+    rb->setGravityScale(0);
+    root->AddComponent<BoxCollider2D>()->setSize({1, 1});
+    root->AddComponent<ConstantForce2D>();
+    auto* flier = root->AddComponent<TestTitan>();
+    Frames(1);
+    const float dt = Time::fixedDeltaTime();
+    flier->Move({0, 1});
+    scene.Tick(dt);  // one step: n = 0.5
+    EXPECT_NEAR(rb->velocity().y, 0.5f * Titanv2FlyBase::flyForce * dt * dt / 5, 0.05f);
+    // Near the ceiling: the velocity is damped to 0.9, then the lift of sin(t x 80) x 200000 plus
+    // mass x g x 800 is added (t = the routine's clock, two steps in).
+    rb->setPosition({0, 76});
+    rb->setVelocity({10, 0});
+    scene.Tick(dt);
+    const float t = 2 * dt;
+    const float lift = std::sin(t * Titanv2FlyBase::kHoverWobbleRate) * Titanv2FlyBase::kHoverWobble +
+                       5 * 9.81f * Titanv2FlyBase::kHoverGravityFactor;
+    EXPECT_TRUE(flier->hovering());
+    EXPECT_NEAR(rb->velocity().x, 9, 0.05f);
+    EXPECT_NEAR(rb->velocity().y, lift * dt * dt / 5, 0.1f);
+}
+
 TEST_F(Titanv2BaseFixture, GunFiresAfterItsWindUpThenAtItsRateUntilStopped) {
     GameObject* g = scene.CreateGameObject("gun");
     auto* gun = g->AddComponent<CountingGun>();
