@@ -160,9 +160,8 @@ GameObject* TitanBuildContext::Node(const char* name, GameObject* parent, Vec2 l
     return Child(name, (parent ? parent : &root)->transformPtr(), local * scale);
 }
 
-GameObject* TitanBuildContext::Sprite(const char* name, GameObject* parent, Vec2 local, Vec2 size,
-                                      const std::string& spritePath, int order) const {
-    (void)size;
+GameObject* TitanBuildContext::Sprite(const char* name, GameObject* parent, Vec2 local, const std::string& spritePath,
+                                      int order) const {
     GameObject* go = Node(name, parent, local);
     AddRenderer(go, spritePath, order);
     return go;
@@ -291,7 +290,6 @@ void TitanBuilder::Build(GameObject& root, const TitanBodyRow& row) {
         bodies.emplace_back(d.name, rb);
     }
     lift->force = {0, HeadLift(mass)};
-    (void)headRb;
 
     // Every collider of the titan in the titans' group: its parts never jam against each other
     // and what it fires never touches it.

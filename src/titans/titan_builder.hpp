@@ -29,9 +29,16 @@ struct TitanBuildContext {
     eng::GameObject* Part(const char* name) const;
     // A plain node under `parent` at `local` (scaled).
     eng::GameObject* Node(const char* name, eng::GameObject* parent, eng::Vec2 local) const;
-    // A sprite under `parent` painted by `paint` at `size` (scaled), drawn at `order`.
+    // A node under `parent` at `local` (scaled) drawing the sprite registered under spritePath
+    // (its painter sets its size), at `order` on the titans' sorting layer.
+    eng::GameObject* Sprite(const char* name, eng::GameObject* parent, eng::Vec2 local, const std::string& spritePath,
+                            int order) const;
+    // The same; `size` is not used (the painter sizes the sprite), kept for callers that pass it.
     eng::GameObject* Sprite(const char* name, eng::GameObject* parent, eng::Vec2 local, eng::Vec2 size,
-                            const std::string& spritePath, int order) const;
+                            const std::string& spritePath, int order) const {
+        (void)size;
+        return Sprite(name, parent, local, spritePath, order);
+    }
     // A light named "glow" (it fades when the titan shorts out).
     eng::GameObject* Glow(eng::GameObject* parent, eng::Vec2 local, float radius, eng::Color color) const;
 };

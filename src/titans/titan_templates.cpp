@@ -48,4 +48,5 @@ const std::vector<TitanBodyRow>& TitanTemplates::Rows() {
 
 void TitanTemplates::Register() {
     for (const TitanBodyRow& r : Rows()) TitanBuilder::Register(r);
+    TitanHeads::RegisterShots();
 }

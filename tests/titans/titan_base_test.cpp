@@ -47,6 +47,11 @@ struct TitanBase_ : TitansFixture {
         t->SetUpInAppeart();
         return t;
     }
+    int Active(PrefabsEffectName id) const {
+        auto stats = PoolMgr::instance()->PoolStats();
+        auto it = stats.find(std::string(PoolIdName(id)));
+        return it == stats.end() ? 0 : it->second.active;
+    }
     ProbeTitan* Standing(float x = 130) {
         ProbeTitan* t = Pilot({x, kGroundY + 13});
         Seconds(2.5f);
@@ -191,6 +196,57 @@ TEST_F(TitanBase_, StoppingTheWeaponLeavesWalkingAndHoverRunning) {
     EXPECT_TRUE(t->isHovering());
 }
 
+// A part has no life of its own: hits bleed (at most once per random 0-1 s), fire counts double,
+// burning and melting are refused, a broken joint lets a part other than the head vanish about
+// one time in ten, and a teleport moves the whole titan at most once per 0.05 s.
+TEST_F(TitanBase_, PartsBleedTakeFireDoubleNeverBurnAndMoveTheirTitan) {
+    ProbeTitan* t = Standing();
+    TitanPartBase* arm = TolveFunction::FindFirstChildWithName(t->transform(), "Up_Arm1")->gameObject()->GetComponent<TitanPartBase>();
+    const float full = arm->health();
+    arm->IDamageByFire(40);
+    EXPECT_FLOAT_EQ(arm->health(), full - 80);
+    arm->IStartBurn();
+    arm->IStartMelt(1, 0);
+    EXPECT_FALSE(arm->isBurning);
+    EXPECT_FALSE(arm->isMelting);
+    const int bloodBefore = Active(PrefabsEffectName::SpeakerManBlood);
+    arm->IDamage(100000, {});
+    EXPECT_EQ(arm->health(), 0);
+    EXPECT_FALSE(arm->isDead()) << "a part is never marked dead";
+    arm->IDamage(10, {});  // within the same frame: at most one blood
+    EXPECT_EQ(Active(PrefabsEffectName::SpeakerManBlood), bloodBefore + 1);
+    Seconds(1.05f);
+    const int bloodLater = Active(PrefabsEffectName::SpeakerManBlood);
+    arm->IDamage(10, {});
+    EXPECT_EQ(Active(PrefabsEffectName::SpeakerManBlood), bloodLater + 1) << "a part at 0 health still bleeds";
+
+    // Breaks, counted on fresh parts: the head never goes, the rest about one in ten.
+    int vanished = 0;
+    auto* head = t->GetComponent<TitanPartBase>();
+    for (int i = 0; i < 300; ++i) head->OnJointBreak2D(nullptr);
+    EXPECT_FALSE(head->vanished());
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* go = scene->CreateGameObject("loose");
+        auto* part = go->AddComponent<TitanPartBase>();
+        part->bodyType = TitanPartBase::BodyType::lowArm;
+        part->OnJointBreak2D(nullptr);
+        vanished += part->vanished() ? 1 : 0;
+        scene->DestroyImmediate(go);
+    }
+    EXPECT_GT(vanished, 70);
+    EXPECT_LT(vanished, 130);
+
+    const Vec2 at = Pos(t);
+    arm->ITeleport(at + Vec2{30, 10});
+    EXPECT_NEAR(Pos(t).x, at.x + 30, 0.01f);
+    Seconds(2.0f / 60);  // 0.033 s later: refused
+    arm->ITeleport(at + Vec2{60, 10});
+    EXPECT_NEAR(Pos(t).x, at.x + 30, 0.01f);
+    Seconds(2.0f / 60);
+    arm->ITeleport(at + Vec2{60, 10});
+    EXPECT_NEAR(Pos(t).x, at.x + 60, 0.01f);
+}
+
 TEST(TitanHover, ThrustWeakensNearTheCeilingWhereASpringHolds) {
     struct Case {
         float y, vy, force;
@@ -249,6 +305,23 @@ TEST_F(TitanBase_, AShortedTitanKeepsItsCloseButtonAndAFlierGoesAtOnce) {
     EXPECT_FALSE(h);
 }
 
+// The harbour's water does it for real: a radio titan dropped into the basin shorts out and
+// can still be sent away.
+TEST_F(TitanBase_, DroppedIntoTheHarbourATitanShortsOutAndCanBeSentAway) {
+    MainGame::instance()->LoadMap(2);  // the third map, counted from 0
+    Seconds(3);
+    Handle<TitanBase> t(Drop(SkillID::TitanRadio, {4, 0}));
+    ASSERT_TRUE(t);
+    Seconds(5);
+    EXPECT_TRUE(t->isHitByWater());
+    EXPECT_EQ(TitanStats::shortCircuited(), 1);
+    EXPECT_TRUE(Panel()->CloseControlTitanButton->gameObject()->activeInHierarchy());
+    Panel()->CloseControlTitanButton->onClick.Invoke();
+    Seconds(1.0f / 30);
+    EXPECT_FALSE(t);
+    EXPECT_TRUE(InGamePanelShown());
+}
+
 // Close-button listeners used to pile up and call titans already gone.
 TEST_F(TitanBase_, TheCloseButtonCallsOnlyTheTitanSteeredNow) {
     Handle<TitanBase> first(Drop(SkillID::TitanRadio, {10, -5}));
@@ -302,7 +375,7 @@ TEST_F(TitanBase_, AResetTakesTheTitanAwayAndGivesTheDisplayBack) {
     Seconds(3);
     ASSERT_TRUE(t);
     EXPECT_FALSE(InGamePanelShown());
-    MainGame::instance()->LoadMap(1);
+    MainGame::instance()->LoadMap(MainGame::currenMap);  // the reset button
     Seconds(1.0f / 30);
     EXPECT_FALSE(t);
     EXPECT_FALSE(Panel()->isPanelShown());

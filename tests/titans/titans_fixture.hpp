@@ -17,6 +17,7 @@
 #include "engine/input/input_system.hpp"
 #include "engine/input/script_timeline.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/particle_system_updater.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/storage/player_prefs.hpp"
 #include "engine/ui/joystick.hpp"
@@ -57,6 +58,8 @@ struct TitansFixture : ::testing::Test {
         eng::Scene::SetCurrent(scene.get());
         scene->AddSystem<eng::InputSystem>();
         eng::UISystem::Ensure(*scene);
+        // Particles run as in the game: a shell waits for its smoke trail to fade.
+        eng::ParticleSystemUpdater::Install(*scene);
         SkillScriptActions::Register();
         eng::Joystick::RegisterScriptAction({ControlTitanUI::kMoveJoystick, ControlTitanUI::kAttackJoystick});
         GameScene::Build(1);

@@ -18,4 +18,6 @@ public:
 
     static void FinishRadio(TitanBuildContext& ctx);
     static void FinishClock(TitanBuildContext& ctx);
+    // The pooled things their weapons fire: the radio bullet and aim marker, the clock shell.
+    static void RegisterShots();
 };
