@@ -62,6 +62,7 @@
 #include "skills/tags_skill.hpp"
 #include "skills/skill_script_actions.hpp"
 #include "titans/v2/metalon/metalon_templates.hpp"
+#include "titans/v2/nova/nova_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -407,6 +408,7 @@ void GameScene::Build(int mapNumber) {
     FieldTemplates::Register();
     VehicleTemplates::Register();
     MetalonTemplates::Register();
+    NovaTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SummonedCreatureTemplates::Register();

@@ -119,7 +119,7 @@ public:
                     // while its skill is still locked does nothing).
                     const bool flyer = id == SkillID::AstroToilet || id == SkillID::AstroDuchess;
                     const bool titan = ((SkillIDs::Family(id) == SkillFamily::titan || flyer) && TitanInGame(id)) ||
-                                       id == SkillID::MetalonTitanv2;
+                                       id == SkillID::MetalonTitanv2 || id == SkillID::NovaStrikerMkXv2;
                     // A piloted flyer gives the display back only at the end of its climb.
                     const double away = flyer ? kFlyerDepartSeconds : 0.0;
                     if (titan && t + kTitanSeconds + away + 1 > end) id = SkillID::C4;
@@ -137,7 +137,8 @@ public:
                         t = Touch(t, 0);
                         Add(t + 0.5, {{"stick", {{"name", "moveJoystick"}, {"dir", {Unit() * 2 - 1, Unit()}}, {"duration", 4.0}}}});
                         Add(t + kTitanSeconds, {{"press", "CloseControlTitanUI"}});
-                        t += kTitanSeconds + away + 0.2;
+                        // A striker fades out for 1.2 s before it gives the screen back.
+                        t += kTitanSeconds + away + (id == SkillID::NovaStrikerMkXv2 ? 1.5 : 0.2);
                         continue;
                     }
                     // Mostly released as its touch mode says (always, the first time), else

@@ -4,6 +4,7 @@
 
 #include "skills/managers/metalon_titanv2_manager.hpp"
 #include "skills/managers/titan_managers.hpp"
+#include "skills/managers/titanv2_sky_managers.hpp"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Row {
 };
 constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
+    {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
 };
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The second-generation titans that fall from the sky above the touch: each manager names its
+// template, and the titan it makes takes the panel when it lands.
+#include "skills/managers/titan_managers.hpp"
+
+template <class Self>
+class Titanv2SkyDrop : public TitanV2DropManager<Self> {
+public:
+    eng::Vec2 GetTitanDropPos() override { return this->GetTitanDropPosInSky(); }
+
+protected:
+    // The titan's SetUI, then its SetUpInAppeart.
+    void HandOver(eng::GameObject* titan) override;
+};
+
+class NovaStrikerMkXv2Manager final : public Titanv2SkyDrop<NovaStrikerMkXv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
