@@ -166,6 +166,7 @@ void NativeAdsItem::RegisterAd() {
         Log::Warning("NativeAdsItem: no native ad slot \"" + ids + "\"");
         return;
     }
+    handleAlive_ = handle->lifeToken();
     Handle<NativeAdsItem> self(this);
     handle->AddLoadedListener(this, [self](const SimAd& ad) {
         if (self) self->NativeLoaded(ad);
@@ -173,12 +174,18 @@ void NativeAdsItem::RegisterAd() {
     isset = handle->RegisterObject(this);
 }
 
+NativeAdHandler* NativeAdsItem::LiveHandle() {
+    const std::shared_ptr<bool> alive = handleAlive_.lock();
+    if (!alive || !*alive) handle = nullptr;
+    return handle;
+}
+
 void NativeAdsItem::NativeLoaded(const SimAd&) {
-    if (handle && handle->RegisterObject(this)) isset = true;
+    if (NativeAdHandler* h = LiveHandle(); h && h->RegisterObject(this)) isset = true;
 }
 
 void NativeAdsItem::OnDestroy() {
-    if (handle) handle->RemoveLoadedListener(this);
+    if (NativeAdHandler* h = LiveHandle()) h->RemoveLoadedListener(this);
     handle = nullptr;
 }
 

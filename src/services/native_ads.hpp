@@ -75,6 +75,8 @@ public:
     void AddLoadedListener(const void* owner, std::function<void(const SimAd&)> fn);
     void RemoveLoadedListener(const void* owner);
     std::vector<std::function<void()>> OnNativeLoading;
+    // Expires with this handler: a panel may outlive the ad client that owns it.
+    std::weak_ptr<bool> lifeToken() const { return alive_; }
 
 private:
     void Load();
@@ -105,6 +107,11 @@ public:
     void CheckShow();
     void Close();
     void DelayClose();
+
+private:
+    // The slot's handler while it still exists (the client may go first when a scene is cleared).
+    NativeAdHandler* LiveHandle();
+    std::weak_ptr<bool> handleAlive_;
 };
 
 // A native ad the network draws itself from a template, over the game.
