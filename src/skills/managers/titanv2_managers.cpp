@@ -24,6 +24,7 @@ constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
     {"XF00Valkyriev2Manager", &AddOne<XF00Valkyriev2Manager>},
+    {"Krampuselv2Manager", &AddOne<Krampuselv2Manager>},
 };
 
 }  // namespace

@@ -22,3 +22,8 @@ class XF00Valkyriev2Manager final : public Titanv2SkyDrop<XF00Valkyriev2Manager>
 protected:
     const char* TemplatePath() const override;
 };
+
+class Krampuselv2Manager final : public Titanv2SkyDrop<Krampuselv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
