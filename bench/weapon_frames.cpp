@@ -173,6 +173,18 @@ const Special kSpecial[] = {
                     {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
                     {"t": 7.4, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 2.5}},
                     {"t": 8.0, "stick": {"name": "attackJoystick", "dir": [-0.8, -0.6], "duration": 1.9}}])"},
+    // The winged valkyrie (the striker's rapid gun on its first arm): lands, rakes the city, takes
+    // off with its wings beating and fires from the air.
+    {"XF00Valkyriev2", R"([{"t": 0.1, "skill": "XF00Valkyriev2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
+                    {"t": 7.4, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 2.5}},
+                    {"t": 8.0, "stick": {"name": "attackJoystick", "dir": [-0.8, -0.6], "duration": 1.9}}])"},
+    // The winter goblin: lands, freezes the city with its ice gun, lobs turkeys with the other
+    // arm, then takes off with its wings beating.
+    {"Krampuselv2", R"([{"t": 0.1, "skill": "Krampuselv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
+                    {"t": 7.4, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 3.0}},
+                    {"t": 8.0, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 2.0}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

@@ -23,6 +23,8 @@ struct Row {
 constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
+    {"XF00Valkyriev2Manager", &AddOne<XF00Valkyriev2Manager>},
+    {"Krampuselv2Manager", &AddOne<Krampuselv2Manager>},
 };
 
 }  // namespace

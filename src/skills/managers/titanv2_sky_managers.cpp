@@ -2,6 +2,8 @@
 
 #include "titans/v2/nova/nova_striker_mkxv2.hpp"
 #include "titans/v2/titanv2_base.hpp"
+#include "titans/v2/valkyrie/xf00_valkyriev2.hpp"
+#include "titans/v2/krampusel/krampuselv2.hpp"
 
 template <class Self>
 void Titanv2SkyDrop<Self>::HandOver(eng::GameObject* titan) {
@@ -13,3 +15,7 @@ void Titanv2SkyDrop<Self>::HandOver(eng::GameObject* titan) {
 
 const char* NovaStrikerMkXv2Manager::TemplatePath() const { return NovaStrikerMkXv2::kTemplatePath; }
 template class Titanv2SkyDrop<NovaStrikerMkXv2Manager>;
+const char* XF00Valkyriev2Manager::TemplatePath() const { return XF00Valkyriev2::kTemplatePath; }
+template class Titanv2SkyDrop<XF00Valkyriev2Manager>;
+const char* Krampuselv2Manager::TemplatePath() const { return Krampuselv2::kTemplatePath; }
+template class Titanv2SkyDrop<Krampuselv2Manager>;

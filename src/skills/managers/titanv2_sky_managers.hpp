@@ -17,3 +17,13 @@ class NovaStrikerMkXv2Manager final : public Titanv2SkyDrop<NovaStrikerMkXv2Mana
 protected:
     const char* TemplatePath() const override;
 };
+
+class XF00Valkyriev2Manager final : public Titanv2SkyDrop<XF00Valkyriev2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
+
+class Krampuselv2Manager final : public Titanv2SkyDrop<Krampuselv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
