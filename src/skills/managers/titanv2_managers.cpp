@@ -23,6 +23,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
+    {"OptiTitanv2Manager", &AddOne<OptiTitanv2Manager>},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "skills/managers/titanv2_sky_managers.hpp"
 
 #include "titans/v2/nova/nova_striker_mkxv2.hpp"
+#include "titans/v2/opti/opti_titanv2.hpp"
 #include "titans/v2/titanv2_base.hpp"
 
 template <class Self>
@@ -13,3 +14,6 @@ void Titanv2SkyDrop<Self>::HandOver(eng::GameObject* titan) {
 
 const char* NovaStrikerMkXv2Manager::TemplatePath() const { return NovaStrikerMkXv2::kTemplatePath; }
 template class Titanv2SkyDrop<NovaStrikerMkXv2Manager>;
+
+const char* OptiTitanv2Manager::TemplatePath() const { return OptiTitanv2::kTemplatePath; }
+template class Titanv2SkyDrop<OptiTitanv2Manager>;
