@@ -24,6 +24,7 @@ constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
     {"OptiTitanv2Manager", &AddOne<OptiTitanv2Manager>},
+    {"ScreenlordTitanv2Manager", &AddOne<ScreenlordTitanv2Manager>},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "titans/v2/nova/nova_striker_mkxv2.hpp"
 #include "titans/v2/opti/opti_titanv2.hpp"
+#include "titans/v2/screenlord/screenlord_titanv2.hpp"
 #include "titans/v2/titanv2_base.hpp"
 
 template <class Self>
@@ -17,3 +18,6 @@ template class Titanv2SkyDrop<NovaStrikerMkXv2Manager>;
 
 const char* OptiTitanv2Manager::TemplatePath() const { return OptiTitanv2::kTemplatePath; }
 template class Titanv2SkyDrop<OptiTitanv2Manager>;
+
+const char* ScreenlordTitanv2Manager::TemplatePath() const { return ScreenlordTitanv2::kTemplatePath; }
+template class Titanv2SkyDrop<ScreenlordTitanv2Manager>;

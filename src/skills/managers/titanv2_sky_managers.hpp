@@ -22,3 +22,8 @@ class OptiTitanv2Manager final : public Titanv2SkyDrop<OptiTitanv2Manager> {
 protected:
     const char* TemplatePath() const override;
 };
+
+class ScreenlordTitanv2Manager final : public Titanv2SkyDrop<ScreenlordTitanv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
