@@ -91,6 +91,7 @@ TEST_F(OptiFixture, TheHammerStrikesWhatItTouchesOnlyWhileHeldAndNeverATitansPar
     hammer->OnTriggerEnter2D(partCol);
     EXPECT_TRUE(part->damage.empty());
     EXPECT_TRUE(part->pushes.empty());
+    Seconds(0.1f);
     hammer->OnTriggerEnter2D(blockCol);
     ASSERT_EQ(block->damage.size(), 1u);
     EXPECT_GE(block->damage[0], 50);

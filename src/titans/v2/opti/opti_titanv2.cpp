@@ -81,12 +81,12 @@ void OptiTitanv2Hammer::OnTriggerEnter2D(Collider2D* other) {
     if (!isActive || !other) return;
     const float now = Time::time();
     if (now - lastTimeHit < kHitGap) return;
+    lastTimeHit = now;
     // Every other melee weapon of these titans passes over the titans' own parts; a hammer
     // that struck them would fling its own arm and legs about.
     if (TitanShots::IsTitanPart(other->gameObject())) return;
     ObjBase* obj = other->gameObject()->GetComponent<ObjBase>();
     if (!obj) return;
-    lastTimeHit = now;
     const Vec2 objPos = Flat(other->transform()->position());
     obj->IDamage(Random::Range(kDamageMin, kDamageMax), objPos);
     obj->ISetVelocity(Away(Flat(transform()->position()), objPos, kPush));
