@@ -185,6 +185,15 @@ const Special kSpecial[] = {
                     {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
                     {"t": 7.4, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 3.0}},
                     {"t": 8.0, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 2.0}}])"},
+    // The hammer titan: swings its hammer through the city to the left, then charges the cyber
+    // gun and lets two balls roll through it to the right.
+    {"OptiTitanv2", R"([{"t": 0.1, "skill": "OptiTitanv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.2], "duration": 2.5}},
+                    {"t": 7.4, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 4.5}}])"},
+    // The screen-headed lord: cuts to the left with its sword, then pulses the city to the right.
+    {"ScreenlordTitanv2", R"([{"t": 0.1, "skill": "ScreenlordTitanv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.2], "duration": 2.5}},
+                    {"t": 7.4, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 4.5}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

@@ -65,6 +65,8 @@
 #include "titans/v2/nova/nova_templates.hpp"
 #include "titans/v2/valkyrie/valkyrie_templates.hpp"
 #include "titans/v2/krampusel/krampusel_templates.hpp"
+#include "titans/v2/opti/opti_templates.hpp"
+#include "titans/v2/screenlord/screenlord_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -413,6 +415,8 @@ void GameScene::Build(int mapNumber) {
     NovaTemplates::Register();
     ValkyrieTemplates::Register();
     KrampuselTemplates::Register();
+    OptiTemplates::Register();
+    ScreenlordTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SummonedCreatureTemplates::Register();

@@ -25,6 +25,8 @@ constexpr Row kRows[] = {
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
     {"XF00Valkyriev2Manager", &AddOne<XF00Valkyriev2Manager>},
     {"Krampuselv2Manager", &AddOne<Krampuselv2Manager>},
+    {"OptiTitanv2Manager", &AddOne<OptiTitanv2Manager>},
+    {"ScreenlordTitanv2Manager", &AddOne<ScreenlordTitanv2Manager>},
 };
 
 }  // namespace

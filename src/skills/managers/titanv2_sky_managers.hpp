@@ -23,7 +23,17 @@ protected:
     const char* TemplatePath() const override;
 };
 
+class OptiTitanv2Manager final : public Titanv2SkyDrop<OptiTitanv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
+
 class Krampuselv2Manager final : public Titanv2SkyDrop<Krampuselv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
+
+class ScreenlordTitanv2Manager final : public Titanv2SkyDrop<ScreenlordTitanv2Manager> {
 protected:
     const char* TemplatePath() const override;
 };
