@@ -23,6 +23,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
+    {"SonarSentinelv2Manager", &AddOne<SonarSentinelv2Manager>},
 };
 
 }  // namespace

@@ -17,3 +17,8 @@ class NovaStrikerMkXv2Manager final : public Titanv2SkyDrop<NovaStrikerMkXv2Mana
 protected:
     const char* TemplatePath() const override;
 };
+
+class SonarSentinelv2Manager final : public Titanv2SkyDrop<SonarSentinelv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
