@@ -24,6 +24,7 @@ constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
     {"SonarSentinelv2Manager", &AddOne<SonarSentinelv2Manager>},
+    {"ChronoMagev2Manager", &AddOne<ChronoMagev2Manager>},
 };
 
 }  // namespace

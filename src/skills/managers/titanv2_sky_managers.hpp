@@ -22,3 +22,8 @@ class SonarSentinelv2Manager final : public Titanv2SkyDrop<SonarSentinelv2Manage
 protected:
     const char* TemplatePath() const override;
 };
+
+class ChronoMagev2Manager final : public Titanv2SkyDrop<ChronoMagev2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
