@@ -194,6 +194,14 @@ const Special kSpecial[] = {
     {"ScreenlordTitanv2", R"([{"t": 0.1, "skill": "ScreenlordTitanv2"}, {"t": 0.5, "tap": [800, 300]},
                     {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.2], "duration": 2.5}},
                     {"t": 7.4, "stick": {"name": "attackJoystick", "dir": [0.9, -0.3], "duration": 4.5}}])"},
+    // The sonar sentinel: walks into the city with both dart guns spraying volleys down and ahead.
+    {"SonarSentinelv2", R"([{"t": 0.1, "skill": "SonarSentinelv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.6, "stick": {"name": "moveJoystick", "dir": [-0.9, 0], "duration": 5.3}},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 5.1}}])"},
+    // The chrono mage: energy fans into the city on the left, then shurikens thrown to the right.
+    {"ChronoMageTitanv2", R"([{"t": 0.1, "skill": "ChronoMageTitanv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.6, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 3.0}},
+                    {"t": 7.8, "stick": {"name": "attackJoystick", "dir": [0.9, 0.2], "duration": 2.1}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

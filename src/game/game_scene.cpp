@@ -67,6 +67,8 @@
 #include "titans/v2/krampusel/krampusel_templates.hpp"
 #include "titans/v2/opti/opti_templates.hpp"
 #include "titans/v2/screenlord/screenlord_templates.hpp"
+#include "titans/v2/sonar/sonar_templates.hpp"
+#include "titans/v2/chrono/chrono_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -417,6 +419,8 @@ void GameScene::Build(int mapNumber) {
     KrampuselTemplates::Register();
     OptiTemplates::Register();
     ScreenlordTemplates::Register();
+    SonarTemplates::Register();
+    ChronoTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SummonedCreatureTemplates::Register();

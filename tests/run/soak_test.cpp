@@ -121,7 +121,8 @@ public:
                     const bool titan = ((SkillIDs::Family(id) == SkillFamily::titan || flyer) && TitanInGame(id)) ||
                                        id == SkillID::MetalonTitanv2 || id == SkillID::NovaStrikerMkXv2 ||
                                        id == SkillID::XF00Valkyriev2 || id == SkillID::Krampuselv2 ||
-                                       id == SkillID::OptiTitanv2 || id == SkillID::ScreenlordTitanv2;
+                                       id == SkillID::OptiTitanv2 || id == SkillID::ScreenlordTitanv2 ||
+                                       id == SkillID::SonarSentinelv2 || id == SkillID::ChronoMageTitanv2;
                     // A piloted flyer gives the display back only at the end of its climb.
                     const double away = flyer ? kFlyerDepartSeconds : 0.0;
                     if (titan && t + kTitanSeconds + away + 1 > end) id = SkillID::C4;

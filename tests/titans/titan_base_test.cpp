@@ -416,8 +416,8 @@ TEST_F(TitanBase_, AScriptDropsWalksFliesAndClosesATitan) {
 
 TEST_F(TitanBase_, ATitanWithoutItsTemplateDropsNothingAndSaysSo) {
     // A titan whose template is not in this build yet (a second-generation one still to come).
-    EXPECT_EQ(Drop(SkillID::ChronoMageTitanv2), nullptr);
-    EXPECT_TRUE(Log::Contains("ChronoMageTitanv2: not available yet"));
+    EXPECT_EQ(Drop(SkillID::TRexBerserkerXv2), nullptr);
+    EXPECT_TRUE(Log::Contains("TRexBerserkerXv2: not available yet"));
     EXPECT_TRUE(InGamePanelShown());
 }
 

@@ -27,6 +27,8 @@ constexpr Row kRows[] = {
     {"Krampuselv2Manager", &AddOne<Krampuselv2Manager>},
     {"OptiTitanv2Manager", &AddOne<OptiTitanv2Manager>},
     {"ScreenlordTitanv2Manager", &AddOne<ScreenlordTitanv2Manager>},
+    {"SonarSentinelv2Manager", &AddOne<SonarSentinelv2Manager>},
+    {"ChronoMagev2Manager", &AddOne<ChronoMagev2Manager>},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "titans/v2/nova/nova_striker_mkxv2.hpp"
 #include "titans/v2/opti/opti_titanv2.hpp"
 #include "titans/v2/screenlord/screenlord_titanv2.hpp"
+#include "titans/v2/sonar/sonar_sentinelv2.hpp"
+#include "titans/v2/chrono/chrono_magev2.hpp"
 #include "titans/v2/titanv2_base.hpp"
 #include "titans/v2/valkyrie/xf00_valkyriev2.hpp"
 #include "titans/v2/krampusel/krampuselv2.hpp"
@@ -27,3 +29,9 @@ template class Titanv2SkyDrop<OptiTitanv2Manager>;
 
 const char* ScreenlordTitanv2Manager::TemplatePath() const { return ScreenlordTitanv2::kTemplatePath; }
 template class Titanv2SkyDrop<ScreenlordTitanv2Manager>;
+
+const char* SonarSentinelv2Manager::TemplatePath() const { return SonarSentinelv2::kTemplatePath; }
+template class Titanv2SkyDrop<SonarSentinelv2Manager>;
+
+const char* ChronoMagev2Manager::TemplatePath() const { return ChronoMagev2::kTemplatePath; }
+template class Titanv2SkyDrop<ChronoMagev2Manager>;

@@ -23,6 +23,11 @@ protected:
     const char* TemplatePath() const override;
 };
 
+class SonarSentinelv2Manager final : public Titanv2SkyDrop<SonarSentinelv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
+
 class OptiTitanv2Manager final : public Titanv2SkyDrop<OptiTitanv2Manager> {
 protected:
     const char* TemplatePath() const override;
@@ -34,6 +39,11 @@ protected:
 };
 
 class ScreenlordTitanv2Manager final : public Titanv2SkyDrop<ScreenlordTitanv2Manager> {
+protected:
+    const char* TemplatePath() const override;
+};
+
+class ChronoMagev2Manager final : public Titanv2SkyDrop<ChronoMagev2Manager> {
 protected:
     const char* TemplatePath() const override;
 };
