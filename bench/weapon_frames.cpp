@@ -173,6 +173,12 @@ const Special kSpecial[] = {
                     {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
                     {"t": 7.4, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 2.5}},
                     {"t": 8.0, "stick": {"name": "attackJoystick", "dir": [-0.8, -0.6], "duration": 1.9}}])"},
+    // The winged sentinel: lands, fires the spinning gun into the city, saws on the other arm,
+    // then takes off with its wings beating.
+    {"CaelionTitanv2", R"([{"t": 0.1, "skill": "CaelionTitanv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
+                    {"t": 7.4, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 2.5}},
+                    {"t": 7.6, "stick": {"name": "attackJoystick", "dir": [0.8, -0.6], "duration": 2.3}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

@@ -63,6 +63,7 @@
 #include "skills/skill_script_actions.hpp"
 #include "titans/v2/metalon/metalon_templates.hpp"
 #include "titans/v2/nova/nova_templates.hpp"
+#include "titans/v2/caelion/caelion_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -409,6 +410,7 @@ void GameScene::Build(int mapNumber) {
     VehicleTemplates::Register();
     MetalonTemplates::Register();
     NovaTemplates::Register();
+    CaelionTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SummonedCreatureTemplates::Register();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "skills/managers/caelion_titanv2_manager.hpp"
 #include "skills/managers/metalon_titanv2_manager.hpp"
 #include "skills/managers/titan_managers.hpp"
 #include "skills/managers/titanv2_sky_managers.hpp"
@@ -23,6 +24,7 @@ struct Row {
 constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
+    {"CaelionTitanv2Manager", &AddOne<CaelionTitanv2Manager>},
 };
 
 }  // namespace
