@@ -64,6 +64,7 @@
 #include "titans/v2/metalon/metalon_templates.hpp"
 #include "titans/v2/nova/nova_templates.hpp"
 #include "titans/v2/caelion/caelion_templates.hpp"
+#include "titans/v2/trex/trex_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -411,6 +412,7 @@ void GameScene::Build(int mapNumber) {
     MetalonTemplates::Register();
     NovaTemplates::Register();
     CaelionTemplates::Register();
+    TRexTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SummonedCreatureTemplates::Register();

@@ -120,7 +120,7 @@ public:
                     const bool flyer = id == SkillID::AstroToilet || id == SkillID::AstroDuchess;
                     const bool titan = ((SkillIDs::Family(id) == SkillFamily::titan || flyer) && TitanInGame(id)) ||
                                        id == SkillID::MetalonTitanv2 || id == SkillID::NovaStrikerMkXv2 ||
-                                       id == SkillID::CaelionTitanv2;
+                                       id == SkillID::CaelionTitanv2 || id == SkillID::TRexBerserkerXv2;
                     // A piloted flyer gives the display back only at the end of its climb.
                     const double away = flyer ? kFlyerDepartSeconds : 0.0;
                     if (titan && t + kTitanSeconds + away + 1 > end) id = SkillID::C4;

@@ -6,6 +6,7 @@
 #include "skills/managers/metalon_titanv2_manager.hpp"
 #include "skills/managers/titan_managers.hpp"
 #include "skills/managers/titanv2_sky_managers.hpp"
+#include "skills/managers/trex_berserker_xv2_manager.hpp"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr Row kRows[] = {
     {"MetalonTitanv2Manager", &AddOne<MetalonTitanv2Manager>},
     {"NovaStrikerMkXv2Manager", &AddOne<NovaStrikerMkXv2Manager>},
     {"CaelionTitanv2Manager", &AddOne<CaelionTitanv2Manager>},
+    {"TRexBerserkerXv2Manager", &AddOne<TRexBerserkerXv2Manager>},
 };
 
 }  // namespace
