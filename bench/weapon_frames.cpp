@@ -202,6 +202,17 @@ const Special kSpecial[] = {
     {"ChronoMageTitanv2", R"([{"t": 0.1, "skill": "ChronoMageTitanv2"}, {"t": 0.5, "tap": [800, 300]},
                     {"t": 4.6, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 3.0}},
                     {"t": 7.8, "stick": {"name": "attackJoystick", "dir": [0.9, 0.2], "duration": 2.1}}])"},
+    // The winged sentinel: lands, fires the spinning gun into the city, saws on the other arm,
+    // then takes off with its wings beating.
+    {"CaelionTitanv2", R"([{"t": 0.1, "skill": "CaelionTitanv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
+                    {"t": 7.4, "stick": {"name": "moveJoystick", "dir": [0, 1], "duration": 2.5}},
+                    {"t": 7.6, "stick": {"name": "attackJoystick", "dir": [0.8, -0.6], "duration": 2.3}}])"},
+    // The berserker: lands, walks into the city drilling with one arm, then the other.
+    {"TRexBerserkerXv2", R"([{"t": 0.1, "skill": "TRexBerserkerXv2"}, {"t": 0.5, "tap": [800, 300]},
+                    {"t": 4.8, "stick": {"name": "moveJoystick", "dir": [-1, 0], "duration": 5.0}},
+                    {"t": 4.8, "stick": {"name": "attackJoystick", "dir": [-0.9, -0.3], "duration": 2.5}},
+                    {"t": 7.5, "stick": {"name": "attackJoystick", "dir": [0.8, -0.4], "duration": 2.3}}])"},
 };
 
 // The default input of each touch mode, on the city's middle right of the open palette.

@@ -69,6 +69,8 @@
 #include "titans/v2/screenlord/screenlord_templates.hpp"
 #include "titans/v2/sonar/sonar_templates.hpp"
 #include "titans/v2/chrono/chrono_templates.hpp"
+#include "titans/v2/caelion/caelion_templates.hpp"
+#include "titans/v2/trex/trex_templates.hpp"
 #include "weapons/bombs/bomb_templates.hpp"
 #include "weapons/disasters/disaster_templates.hpp"
 #include "weapons/field/field_templates.hpp"
@@ -421,6 +423,8 @@ void GameScene::Build(int mapNumber) {
     ScreenlordTemplates::Register();
     SonarTemplates::Register();
     ChronoTemplates::Register();
+    CaelionTemplates::Register();
+    TRexTemplates::Register();
     PlacedWeaponTemplates::Register();
     TitanTemplates::Register();
     SummonedCreatureTemplates::Register();

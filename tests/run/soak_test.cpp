@@ -51,11 +51,8 @@ bool TitanInGame(SkillID id) {
                                    S::TVWomen, S::ToiletEmperor, S::Wukong, S::AstroToilet, S::AstroDuchess};
     if (!built.count(id)) return false;
     const ButtonSkill* lock = LockSkillData::Shared().Row(id);
-    // A flyer whose lock one pick opens (a timed lock, or one ad to go) comes out at its
-    // first pick: it must be closed like the rest.
-    if (piloted && lock && lock->lockType != NewLockType::LockByMultiAds) return true;
-    if (piloted && lock && lock->adsWatchUnlockMax - lock->adsWatchUnlockHasWatch <= 1) return true;
-    if (piloted) return !lock || lock->lockType == NewLockType::none;
+    // A flyer behind any lock is opened the way a titan is (see PicksToOpen) and then closed.
+    if (piloted) return true;
     // A titan behind several ads is picked once per ad the first time (each pick watches one).
     return !lock || lock->lockType == NewLockType::none || lock->lockType == NewLockType::LockByMultiAds;
 }
@@ -122,14 +119,15 @@ public:
                                        id == SkillID::MetalonTitanv2 || id == SkillID::NovaStrikerMkXv2 ||
                                        id == SkillID::XF00Valkyriev2 || id == SkillID::Krampuselv2 ||
                                        id == SkillID::OptiTitanv2 || id == SkillID::ScreenlordTitanv2 ||
-                                       id == SkillID::SonarSentinelv2 || id == SkillID::ChronoMageTitanv2;
+                                       id == SkillID::SonarSentinelv2 || id == SkillID::ChronoMageTitanv2 ||
+                                       id == SkillID::CaelionTitanv2 || id == SkillID::TRexBerserkerXv2;
                     // A piloted flyer gives the display back only at the end of its climb.
                     const double away = flyer ? kFlyerDepartSeconds : 0.0;
                     if (titan && t + kTitanSeconds + away + 1 > end) id = SkillID::C4;
                     // A locked titan the soak cannot open would be dropped by a random touch once
                     // opened and never sent off: the soak leaves those out.
                     if (SkillIDs::Family(id) == SkillFamily::titan && !TitanInGame(id)) id = SkillID::C4;
-                    const bool opens = titan && id != SkillID::C4 && SkillIDs::Family(id) == SkillFamily::titan;
+                    const bool opens = titan && id != SkillID::C4 && (SkillIDs::Family(id) == SkillFamily::titan || flyer);
                     const int picks = opens && !opened_.count(id) ? PicksToOpen(id) : 1;
                     if (opens) opened_.insert(id);
                     for (int i = 0; i < picks; ++i) {

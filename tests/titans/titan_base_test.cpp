@@ -414,11 +414,4 @@ TEST_F(TitanBase_, AScriptDropsWalksFliesAndClosesATitan) {
     EXPECT_GE(TitanStats::flying(), 2);
 }
 
-TEST_F(TitanBase_, ATitanWithoutItsTemplateDropsNothingAndSaysSo) {
-    // A titan whose template is not in this build yet (a second-generation one still to come).
-    EXPECT_EQ(Drop(SkillID::TRexBerserkerXv2), nullptr);
-    EXPECT_TRUE(Log::Contains("TRexBerserkerXv2: not available yet"));
-    EXPECT_TRUE(InGamePanelShown());
-}
-
 }  // namespace

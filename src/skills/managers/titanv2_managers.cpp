@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "skills/managers/caelion_titanv2_manager.hpp"
 #include "skills/managers/metalon_titanv2_manager.hpp"
 #include "skills/managers/titan_managers.hpp"
 #include "skills/managers/titanv2_sky_managers.hpp"
+#include "skills/managers/trex_berserker_xv2_manager.hpp"
 
 namespace {
 
@@ -29,6 +31,8 @@ constexpr Row kRows[] = {
     {"ScreenlordTitanv2Manager", &AddOne<ScreenlordTitanv2Manager>},
     {"SonarSentinelv2Manager", &AddOne<SonarSentinelv2Manager>},
     {"ChronoMagev2Manager", &AddOne<ChronoMagev2Manager>},
+    {"CaelionTitanv2Manager", &AddOne<CaelionTitanv2Manager>},
+    {"TRexBerserkerXv2Manager", &AddOne<TRexBerserkerXv2Manager>},
 };
 
 }  // namespace
