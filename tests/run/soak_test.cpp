@@ -27,7 +27,7 @@ namespace {
 
 constexpr double kMapSeconds = 24;  // one map's share of a round (covers included)
 // The first round uses every skill once, titans with their visits among them: its maps last longer.
-constexpr double kFirstRoundMapSeconds = 42;
+constexpr double kFirstRoundMapSeconds = 56;
 // The start-up covers (loading screen, then the menu's transition) take touches this long.
 constexpr double kStartUpSeconds = 4.5;
 // Map starts, reset and home run under a cover that takes touches for about 2.3 s.
