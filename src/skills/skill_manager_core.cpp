@@ -116,3 +116,33 @@ int SkillManagerCore::ReleaseCount(SkillID id) {
 }
 
 void SkillManagerCore::ClearReleaseCounts() { releaseCounts_.fill(0); }
+
+void SkillManagerCore::HandleDrawnPathTouch(eng::Vec2& mouseDownPos, const std::function<void()>& startDrawing,
+                                            const std::function<void()>& fly, const std::function<void()>& reset,
+                                            const std::function<void()>& released) {
+    using namespace eng;
+    if (Input::touchCount() != 1) return;
+    const Touch t = Input::GetTouch(0);
+    if (t.phase == TouchPhase::Began) {
+        clickOutUI = !TolveFunction::isClickInUI();
+        if (!clickOutUI) return;
+        hasSetDragBeginPos = false;
+        mouseDownPos = t.position;
+        clickDownTime = Time::time();
+    } else if (t.phase == TouchPhase::Moved) {
+        if (!clickOutUI || hasSetDragBeginPos) return;
+        if (Time::time() < clickDownTime + CameraTouchEvent::TIME_TO_DRAG_CAMERA &&
+            Vec2::Distance(mouseDownPos, t.position) > CameraTouchEvent::THRESHOLD_TO_BEGIN_DRAG_CAMERA) {
+            hasSetDragBeginPos = true;
+            startDrawing();
+        }
+    } else if (t.phase == TouchPhase::Ended) {
+        // Only a path drawn by a touch that began in the city is flown.
+        if (!clickOutUI) return;
+        const bool drew = hasSetDragBeginPos;
+        if (drew) fly();
+        reset();
+        if (drew) released();
+        clickOutUI = false;
+    }
+}

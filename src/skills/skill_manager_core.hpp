@@ -4,6 +4,7 @@
 // the class-wide state (the instance, the click times, the click circle) on top of this, so
 // the switch and the palette can hold any manager through one pointer type.
 #include <array>
+#include <functional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
@@ -58,6 +59,13 @@ protected:
     virtual void ReleaseDragSkill();
     // Called each frame for skills that read the touches themselves.
     virtual void HandleSkillOther() {}
+    // The touch rule of the skills a finger draws, for their HandleSkillOther: a touch begun
+    // outside the UI that moves past the drag threshold in time calls `startDrawing` once; its
+    // lift calls `fly` when a path was begun, then `reset`, then `released` when one was begun.
+    // `mouseDownPos` is the manager's own record of the touch-down point.
+    void HandleDrawnPathTouch(eng::Vec2& mouseDownPos, const std::function<void()>& startDrawing,
+                              const std::function<void()>& fly, const std::function<void()>& reset,
+                              const std::function<void()>& released);
     // Called by drawn-path managers when their stroke is released.
     virtual void ReleaseSkillOther();
     // Called when a click-skill touch goes down outside the UI.

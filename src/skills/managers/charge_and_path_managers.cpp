@@ -240,31 +240,13 @@ void CruiseMissileManager::OnDisable() {
 }
 
 void CruiseMissileManager::HandleSkillOther() {
-    if (Input::touchCount() != 1) return;
-    const Touch t = Input::GetTouch(0);
-    if (t.phase == TouchPhase::Began) {
-        clickOutUI = !TolveFunction::isClickInUI();
-        if (!clickOutUI) return;
-        hasSetDragBeginPos = false;
-        mouseDownPos = t.position;
-        clickDownTime = Time::time();
-    } else if (t.phase == TouchPhase::Moved) {
-        if (!clickOutUI || hasSetDragBeginPos) return;
-        if (Time::time() < clickDownTime + CameraTouchEvent::TIME_TO_DRAG_CAMERA &&
-            Vec2::Distance(mouseDownPos, t.position) > CameraTouchEvent::THRESHOLD_TO_BEGIN_DRAG_CAMERA) {
-            hasSetDragBeginPos = true;
+    HandleDrawnPathTouch(
+        mouseDownPos,
+        [this] {
             StopRoutine(sampler_);
             sampler_ = StartRoutine(DrawPoints());
-        }
-    } else if (t.phase == TouchPhase::Ended) {
-        // Only a course drawn by a touch that began in the city is flown.
-        if (!clickOutUI) return;
-        const bool drew = hasSetDragBeginPos;
-        if (drew) RocketCruiseLoader();
-        Reset();
-        if (drew) ReleaseSkillOther();
-        clickOutUI = false;
-    }
+        },
+        [this] { RocketCruiseLoader(); }, [this] { Reset(); }, [this] { ReleaseSkillOther(); });
 }
 
 Routine CruiseMissileManager::DrawPoints() {

@@ -235,30 +235,13 @@ void DragonDanceManager::InitInAwake() {
 void DragonDanceManager::OnDisable() { Reset(); }
 
 void DragonDanceManager::HandleSkillOther() {
-    if (Input::touchCount() != 1) return;
-    const Touch t = Input::GetTouch(0);
-    if (t.phase == TouchPhase::Began) {
-        clickOutUI = !TolveFunction::isClickInUI();
-        if (!clickOutUI) return;
-        hasSetDragBeginPos = false;
-        mouseDownPos = t.position;
-        clickDownTime = Time::time();
-    } else if (t.phase == TouchPhase::Moved) {
-        if (!clickOutUI || hasSetDragBeginPos) return;
-        if (Time::time() < clickDownTime + CameraTouchEvent::TIME_TO_DRAG_CAMERA &&
-            Vec2::Distance(mouseDownPos, t.position) > CameraTouchEvent::THRESHOLD_TO_BEGIN_DRAG_CAMERA) {
-            hasSetDragBeginPos = true;
+    HandleDrawnPathTouch(
+        mouseDownPos,
+        [this] {
             StopRoutine(sampler_);
             sampler_ = StartRoutine(DrawPoints());
-        }
-    } else if (t.phase == TouchPhase::Ended) {
-        if (!clickOutUI) return;
-        const bool drew = hasSetDragBeginPos;
-        if (drew) DragonDanceLoader();
-        Reset();
-        if (drew) ReleaseSkillOther();
-        clickOutUI = false;
-    }
+        },
+        [this] { DragonDanceLoader(); }, [this] { Reset(); }, [this] { ReleaseSkillOther(); });
 }
 
 Routine DragonDanceManager::DrawPoints() {
